@@ -1,0 +1,99 @@
+#pragma once
+// The exercise window's controls as form data: one table for both layouts.
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "ui/color.h"
+
+namespace curvata {
+
+enum class Layout { Large, Small };
+
+enum class Control : std::uint8_t {
+  btnContinue,
+  btnTallerShorter,
+  picVaxis,
+  btnReviewMissed,
+  btnNextProblem,
+  lblIntGRAnsCk,
+  lblGRAnsClick,
+  lblIntAnsClick,
+  lblAnsClick,
+  lblNo,
+  lblRight,
+  lblStoryIntro,
+  lblStory,
+  lblErrorMess,
+  lblWhichGraph,
+  lblHaxis,
+};
+inline constexpr int kControlTypes = 16;
+
+enum class ControlKind : std::uint8_t { Label, Button, Option, Picture };
+enum class Align : std::uint8_t { Left, Center };
+
+struct TwipsRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+struct FontSpec {
+  const char* family;
+  double points;
+  bool bold;
+};
+
+// Layout-dependent label behaviour.
+struct LabelStyle {
+  bool wordWrap = false;
+  bool autoSize = false;  // the label's box is fitted to its text
+  bool border = false;
+};
+
+struct ControlSpec {
+  Control control;
+  int index;
+  ControlKind kind;
+  const char* caption;
+  TwipsRect large;
+  TwipsRect small;
+  FontSpec font;
+  std::optional<Color> textColor;  // empty: the system window-text colour
+  bool transparent;
+  Align align;
+  LabelStyle largeStyle;
+  LabelStyle smallStyle;
+  bool visible;
+  bool enabled;
+};
+
+inline const TwipsRect& RectFor(const ControlSpec& spec, Layout layout) {
+  return layout == Layout::Large ? spec.large : spec.small;
+}
+inline const LabelStyle& StyleFor(const ControlSpec& spec, Layout layout) {
+  return layout == Layout::Large ? spec.largeStyle : spec.smallStyle;
+}
+
+// Every element of every control, element 0 of the label arrays included.
+std::span<const ControlSpec> ControlTable();
+
+// Number of elements of a control (1 for a single control).
+int ElementCount(Control control);
+// Position of (control, index) in ControlTable(); index must be valid.
+int FlatIndex(Control control, int index);
+int ControlCount();
+
+inline constexpr Control kNumberLabelArrays[] = {Control::lblAnsClick, Control::lblGRAnsClick,
+                                                 Control::lblIntAnsClick, Control::lblIntGRAnsCk};
+
+// Client areas in twips.
+inline constexpr TwipsRect kLargeClient{0, 0, 11475, 8625};
+inline constexpr TwipsRect kSmallClient{0, 0, 12660, 7320};
+// The small layout draws in a user unit of 12660/850 twips across and 15 down.
+inline constexpr double kSmallUnitTwipsX = 12660.0 / 850.0;
+inline constexpr double kSmallUnitTwipsY = 15.0;
+
+}  // namespace curvata

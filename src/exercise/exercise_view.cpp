@@ -1,0 +1,39 @@
+#include "exercise/exercise_view.h"
+
+#include <cassert>
+
+namespace curvata {
+
+ExerciseView::ExerciseView(Layout layout, double unitTwipsX, double unitTwipsY)
+    : layout_(layout), unitTwipsX_(unitTwipsX), unitTwipsY_(unitTwipsY) {
+  Reset();
+}
+
+void ExerciseView::Reset() {
+  controls_.clear();
+  for (const ControlSpec& spec : ControlTable()) {
+    const TwipsRect& r = RectFor(spec, layout_);
+    controls_.push_back({spec.caption, spec.visible, spec.enabled, StyleFor(spec, layout_).border,
+                         static_cast<double>(r.left), static_cast<double>(r.top)});
+  }
+  caption.clear();
+  defaultButton = Control::btnContinue;
+}
+
+ControlState& ExerciseView::operator()(Control control, int index) {
+  assert(index >= 0 && index < ElementCount(control));
+  return controls_[static_cast<std::size_t>(FlatIndex(control, index))];
+}
+
+const ControlState& ExerciseView::operator()(Control control, int index) const {
+  assert(index >= 0 && index < ElementCount(control));
+  return controls_[static_cast<std::size_t>(FlatIndex(control, index))];
+}
+
+void ExerciseView::PlaceAt(Control control, int index, PointF at) {
+  ControlState& c = (*this)(control, index);
+  c.left = at.x * unitTwipsX_;
+  c.top = at.y * unitTwipsY_;
+}
+
+}  // namespace curvata

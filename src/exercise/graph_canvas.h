@@ -1,0 +1,17 @@
+#pragma once
+// The graph frame, its axes and captions, and the drawing and erasing of a
+// problem's three curves.
+#include "exercise/exercise_context.h"
+
+namespace curvata {
+
+void SetUpFrame(ExerciseState& s, Layout layout);
+void DrawAxes(ExerciseState& s, DrawingSurface& surface);
+void ShowAxisCaptions(ExerciseContext& ctx);
+// Draws shape `shape` twice, the second time one unit lower.
+void DrawThick(ExerciseState& s, DrawingSurface& surface, int shape);
+void DrawProblemCurves(ExerciseContext& ctx);
+void ClearLabelSpot(ExerciseContext& ctx, int slot);
+void IsolateCorrectCurve(ExerciseContext& ctx);
+
+}  // namespace curvata

@@ -1,0 +1,14 @@
+#pragma once
+// The practice problems: the pools, presenting a problem, judging an answer,
+// the missed list and the review passes.
+#include "exercise/exercise_context.h"
+
+namespace curvata {
+
+// Action 0, after the frame is set up: resets the practice and shows the first problem.
+void StartPracticeProblems(ExerciseContext& ctx);
+void ChooseNextProblem(ExerciseContext& ctx);
+void StartReview(ExerciseContext& ctx);
+void JudgeAnswer(ExerciseContext& ctx, int n);
+
+}  // namespace curvata
