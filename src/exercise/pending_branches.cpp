@@ -2,7 +2,6 @@
 // Every section goes away as its module lands.
 #include "exercise/curve_shapes.h"
 #include "exercise/graph_canvas.h"
-#include "exercise/introduction.h"
 #include "exercise/practice_flow.h"
 
 namespace curvata {
@@ -25,12 +24,5 @@ void ChooseNextProblem(ExerciseContext&) {}
 void StartReview(ExerciseContext&) {}
 void JudgeAnswer(ExerciseContext&, int) {}
 // --- end practice flow ---
-
-// --- introduction ---
-void StartIntroduction(ExerciseContext&) {}
-void AnswerTallerShorter(ExerciseContext&, int) {}
-void ContinueIntroduction(ExerciseContext&) {}
-void AnswerIntroQuestion(ExerciseContext&) {}
-// --- end introduction ---
 
 }  // namespace curvata

@@ -1,0 +1,304 @@
+#include "exercise/introduction.h"
+
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include "exercise/curve_shapes.h"
+#include "exercise/graph_canvas.h"
+
+namespace curvata {
+namespace {
+
+constexpr const char* kFirstGraphText =
+    "Here is a graph showing the height of something over a certain period of time.\r"
+    "Does the graph show something getting taller or getting shorter?";
+constexpr const char* kTallerText = "Right. The height gets bigger over time.";
+constexpr const char* kShorterText = "Read from left to right. The height gets bigger.";
+constexpr const char* kQuestion1Text =
+    "Which of the three graphs shows something getting shorter?\r"
+    "Click on the number of the correct graph, or type it.";
+constexpr const char* kQuestion1Wrong = "That graph doesn't show the height getting smaller.";
+constexpr const char* kQuestion1Right = "Right. It shows the height getting smaller.";
+constexpr const char* kQuestion2Text = "Which graph shows the height staying the same?";
+constexpr const char* kQuestion2Wrong = "That graph shows the height getting ";
+constexpr const char* kSpeedGraphText = "Here is a graph showing the speed of a car over a certain period of time.";
+constexpr const char* kEndText =
+    "You have completed the introduction.\r"
+    "Click Continue to start practice problems.";
+
+// Shapes and heights of the lesson's straight graphs; 3.5 units make one percent of the height.
+constexpr int kRisingLine = 11;
+constexpr int kFallingLine = 13;
+constexpr int kLevelLine = 14;
+constexpr double kHeightUnit = 3.5;
+
+// A number label's top-left corner: `right` units right of the origin, `up` height percent above it.
+struct LabelSpot {
+  int index;
+  double right;
+  double up;
+};
+
+constexpr LabelSpot kHeightGraphLabels[] = {{1, 25, 96}, {3, 25, 57}, {2, 25, 19}};
+constexpr LabelSpot kSpeedPartLabels[] = {{1, 80, 30}, {2, 295, 10}, {3, 500, 30}};
+
+// The speed graph's questions; answer n names part n, whose wrong-pick message is kPartWrong[n - 1].
+struct PartQuestion {
+  const char* text;
+  Int16 rightPart;
+  Int16 nextStep;
+  const char* rightMessage;  // nullptr: the message stays empty
+  bool framedFromStart;      // small layout: every message of the question is framed
+};
+
+constexpr PartQuestion kPartQuestions[] = {
+    {"What part of the graph shows the car speeding up?", 3, 5, nullptr, false},
+    {"What part of the graph shows the car sitting still?", 2, 6,
+     "Right. When the speed is zero, the car is sitting still.", true},
+    {"What part of the graph shows the car slowing down?", 1, 7, kEndText, true},
+};
+constexpr const char* kPartWrong[] = {"That part shows it slowing down.", "That part shows it sitting still.",
+                                      "That part shows it speeding up."};
+
+void ForRow(ExerciseView& view, Control row, bool visible) {
+  for (int n = 1; n <= 3; ++n) view(row, n).visible = visible;
+}
+
+void EnableAndShowRow(ExerciseView& view, Control row) {
+  for (int n = 1; n <= 3; ++n) {
+    view(row, n).enabled = true;
+    view.Show(row, n);
+  }
+}
+
+// Only the small layout frames its message label.
+void FrameMessage(ExerciseContext& ctx, bool on) {
+  if (ctx.layout() == Layout::Small) ctx.view(Control::lblErrorMess).border = on;
+}
+
+void ShowMessage(ExerciseView& view, std::string text) {
+  view.SetText(Control::lblErrorMess, std::move(text));
+  view.Show(Control::lblErrorMess);
+}
+
+void ShowLesson(ExerciseView& view, const char* text) {
+  view.SetText(Control::lblStoryIntro, text);
+  view.Show(Control::lblStoryIntro);
+}
+
+void ShowLabelAt(ExerciseContext& ctx, Control row, const LabelSpot& spot) {
+  const ExerciseState& s = ctx.state;
+  ctx.view.PlaceAt(row, spot.index,
+                   PointF{static_cast<float>(s.OriginX + spot.right),
+                          static_cast<float>(s.OriginY - spot.up * kHeightUnit)});
+  ctx.view.Show(row, spot.index);
+}
+
+void OpenQuestion(ExerciseState& s, Int16 question) {
+  s.AcceptAnswer = -1;
+  s.IntroQuestion = question;
+}
+
+void OfferContinue(ExerciseContext& ctx, Int16 nextStep) {
+  ctx.view.Show(Control::btnContinue);
+  ctx.state.IntroStep = nextStep;
+  ctx.state.AcceptAnswer = 0;
+}
+
+// The car slows to a stop, sits still on the axis, then speeds up again. The two
+// passes one unit apart make the graph as thick as the others.
+void DrawCarSpeed(ExerciseState& s, DrawingSurface& surface) {
+  const double lastY = s.OriginY + 1.0;
+  for (s.PenY = s.OriginY; s.PenY <= lastY; s.PenY = static_cast<float>(s.PenY + 1.0)) {
+    s.PenX = s.OriginX;
+    s.StepX = static_cast<float>(0.5 * s.GraphWidth / 68);
+    s.StepY = 3.5f;
+    FallCurve(s, surface);
+    s.PenX = static_cast<float>(s.OriginX + 68.0 * s.StepX);
+    surface.Line(PointF{s.PenX, s.PenY}, PointF{static_cast<float>(s.PenX + 30.0), s.PenY}, s.DrawColor);
+    s.PenX = static_cast<float>(s.PenX + 6 * 3.5);
+    RiseCurve(s, surface);
+  }
+}
+
+// --- the steps that Continue performs, in order ---
+
+void ShowThreeHeightGraphs(ExerciseContext& ctx) {
+  ExerciseState& s = ctx.state;
+  ExerciseView& view = ctx.view;
+  view.Hide(Control::btnTallerShorter, 0);
+  view.Hide(Control::btnTallerShorter, 1);
+  view.Hide(Control::btnContinue);
+  view.Hide(Control::lblErrorMess);
+  s.DrawColor = s.CurveColor[1];
+  DrawThick(s, ctx.surface, kFallingLine);
+  ShowLabelAt(ctx, Control::lblGRAnsClick, kHeightGraphLabels[0]);
+  s.DrawColor = s.CurveColor[3];
+  DrawThick(s, ctx.surface, kLevelLine);
+  ShowLabelAt(ctx, Control::lblGRAnsClick, kHeightGraphLabels[1]);
+  ShowLabelAt(ctx, Control::lblGRAnsClick, kHeightGraphLabels[2]);
+  ShowLesson(view, kQuestion1Text);
+  EnableAndShowRow(view, Control::lblAnsClick);
+  OpenQuestion(s, 1);
+}
+
+void AskSameHeight(ExerciseContext& ctx) {
+  ctx.state.AcceptAnswer = -1;
+  ForRow(ctx.view, Control::lblRight, false);
+  ctx.view.SetText(Control::lblErrorMess, "");
+  ctx.view.Hide(Control::lblErrorMess);
+  ctx.view.Hide(Control::btnContinue);
+  ctx.view.SetText(Control::lblStoryIntro, kQuestion2Text);
+  ctx.state.IntroQuestion = 2;
+}
+
+void ShowSpeedGraph(ExerciseContext& ctx) {
+  ExerciseState& s = ctx.state;
+  ctx.view.Hide(Control::btnContinue);
+  ctx.surface.Clear();
+  DrawAxes(s, ctx.surface);
+  for (Control row : {Control::lblGRAnsClick, Control::lblAnsClick, Control::lblRight}) {
+    ForRow(ctx.view, row, false);
+  }
+  s.HAxisLabel = "time";
+  s.VAxisLabel = "speed";
+  ShowAxisCaptions(ctx);
+  s.DrawColor = s.CurveColor[2];
+  DrawCarSpeed(s, ctx.surface);
+  ctx.view.SetText(Control::lblStoryIntro, kSpeedGraphText);
+  OfferContinue(ctx, 4);
+}
+
+void AskPartQuestion(ExerciseContext& ctx, Int16 question) {
+  ctx.view.Hide(Control::btnContinue);
+  ctx.view.SetText(Control::lblStoryIntro, kPartQuestions[question - 3].text);
+  OpenQuestion(ctx.state, question);
+  EnableAndShowRow(ctx.view, Control::lblIntAnsClick);
+}
+
+void AskSpeedingUp(ExerciseContext& ctx) {
+  for (const LabelSpot& spot : kSpeedPartLabels) ShowLabelAt(ctx, Control::lblIntGRAnsCk, spot);
+  AskPartQuestion(ctx, 3);
+}
+
+void AskSittingStill(ExerciseContext& ctx) {
+  ctx.view.Hide(Control::lblRight, 3);
+  AskPartQuestion(ctx, 4);
+}
+
+void AskSlowingDown(ExerciseContext& ctx) {
+  ctx.view.Hide(Control::lblRight, 2);
+  ctx.view.Hide(Control::lblErrorMess);
+  AskPartQuestion(ctx, 5);
+}
+
+void HandOverToPractice(ExerciseContext& ctx) {
+  ctx.state.IntroMode = 0;
+  ctx.state.ActionCode = 0;
+  for (Control c : {Control::lblErrorMess, Control::btnContinue, Control::lblStoryIntro}) ctx.view.Hide(c);
+  ForRow(ctx.view, Control::lblIntGRAnsCk, false);
+  for (int n = 1; n <= 3; ++n) {
+    ctx.view.Hide(Control::lblIntAnsClick, n);
+    ctx.view(Control::lblIntAnsClick, n).enabled = false;
+  }
+  ctx.startPractice();
+}
+
+constexpr void (*kSteps[])(ExerciseContext&) = {ShowThreeHeightGraphs, AskSameHeight,  ShowSpeedGraph,
+                                                 AskSpeedingUp,         AskSittingStill, AskSlowingDown,
+                                                 HandOverToPractice};
+
+// --- the questions ---
+
+void AnswerGettingShorter(ExerciseContext& ctx) {
+  const Int16 chosen = ctx.state.Chosen;
+  ForRow(ctx.view, Control::lblNo, false);
+  if (chosen > 1) {
+    ShowMessage(ctx.view, kQuestion1Wrong);
+    FrameMessage(ctx, true);
+    ctx.view.Show(Control::lblNo, chosen);
+    return;
+  }
+  ctx.view.Show(Control::lblRight, chosen);
+  ShowMessage(ctx.view, kQuestion1Right);
+  FrameMessage(ctx, true);
+  OfferContinue(ctx, 2);
+}
+
+void AnswerStayingTheSame(ExerciseContext& ctx) {
+  ExerciseState& s = ctx.state;
+  ForRow(ctx.view, Control::lblNo, false);
+  if (s.Chosen == 1 || s.Chosen == 2) {
+    s.IntroWord = s.Chosen == 1 ? "smaller." : "bigger.";
+    ShowMessage(ctx.view, kQuestion2Wrong + s.IntroWord);
+    FrameMessage(ctx, true);
+    ctx.view.Show(Control::lblNo, s.Chosen);
+    return;
+  }
+  ctx.view.Show(Control::lblRight, s.Chosen);
+  ctx.view.Hide(Control::lblErrorMess);
+  OfferContinue(ctx, 3);
+}
+
+void AnswerPartQuestion(ExerciseContext& ctx, const PartQuestion& q) {
+  const Int16 chosen = ctx.state.Chosen;
+  ForRow(ctx.view, Control::lblNo, false);
+  ShowMessage(ctx.view, "");
+  if (q.framedFromStart) FrameMessage(ctx, true);
+  if (chosen != q.rightPart) {
+    ctx.view.Show(Control::lblNo, chosen);
+    ctx.view.SetText(Control::lblErrorMess, kPartWrong[chosen - 1]);
+    FrameMessage(ctx, true);
+    return;
+  }
+  ctx.view.Show(Control::lblRight, q.rightPart);
+  if (q.rightMessage != nullptr) ctx.view.SetText(Control::lblErrorMess, q.rightMessage);
+  if (!q.framedFromStart) FrameMessage(ctx, false);
+  OfferContinue(ctx, q.nextStep);
+}
+
+}  // namespace
+
+void StartIntroduction(ExerciseContext& ctx) {
+  ExerciseState& s = ctx.state;
+  // A window closed with a question open keeps AcceptAnswer; the first screen asks none.
+  s.AcceptAnswer = 0;
+  ctx.surface.Clear();
+  DrawAxes(s, ctx.surface);
+  s.DrawColor = s.CurveColor[2];
+  s.HAxisLabel = "time";
+  s.VAxisLabel = "height";
+  ShowAxisCaptions(ctx);
+  DrawThick(s, ctx.surface, kRisingLine);
+  ShowLesson(ctx.view, kFirstGraphText);
+  ctx.view.Show(Control::btnTallerShorter, 0);
+  ctx.view.Show(Control::btnTallerShorter, 1);
+}
+
+void AnswerTallerShorter(ExerciseContext& ctx, int option) {
+  const bool taller = option == 0;
+  ShowMessage(ctx.view, taller ? kTallerText : kShorterText);
+  FrameMessage(ctx, true);
+  if (!taller) return;
+  ctx.state.IntroStep = 1;
+  ctx.view.Show(Control::btnContinue);
+}
+
+void ContinueIntroduction(ExerciseContext& ctx) {
+  const int step = ctx.state.IntroStep;
+  if (step >= 1 && step <= static_cast<int>(std::size(kSteps))) kSteps[step - 1](ctx);
+}
+
+void AnswerIntroQuestion(ExerciseContext& ctx) {
+  switch (ctx.state.IntroQuestion) {
+    case 1: AnswerGettingShorter(ctx); break;
+    case 2: AnswerStayingTheSame(ctx); break;
+    case 3:
+    case 4:
+    case 5: AnswerPartQuestion(ctx, kPartQuestions[ctx.state.IntroQuestion - 3]); break;
+    default: break;
+  }
+}
+
+}  // namespace curvata
