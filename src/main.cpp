@@ -1,1 +1,39 @@
-int main() { return 0; }
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "shell/qt/main_window.h"
+#include "shell/qt/qt_screen.h"
+
+namespace {
+
+// Without a display Qt would abort with a backtrace; say what is missing instead.
+bool DisplayAvailable() {
+#if defined(Q_OS_LINUX)
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform != nullptr && *platform != '\0') return true;
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+#else
+  return true;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!DisplayAvailable()) {
+    std::fputs(
+        "curvata: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+        "Curvata is a desktop program and needs a graphical session. To run it without one,\n"
+        "start it on a virtual X server:  xvfb-run -a curvata\n",
+        stderr);
+    return 2;
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Curvata"));
+  curvata::MainWindow window(curvata::ReadScreen());
+  window.showMaximized();
+  return QApplication::exec();
+}

@@ -1,0 +1,210 @@
+#include "exercise/qt/exercise_form.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "exercise/qt/caption_picture.h"
+#include "ui/numbers.h"
+#include "ui/qt/clickable_label.h"
+#include "ui/qt/qt_color.h"
+#include "ui/qt/window_colors.h"
+
+namespace curvata {
+namespace {
+
+QFont FontOf(const FontSpec& spec) {
+  QFont font(QString::fromLatin1(spec.family));
+  font.setPointSizeF(spec.points);
+  font.setBold(spec.bold);
+  return font;
+}
+
+QString DisplayText(const std::string& text) {
+  return QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+Qt::Alignment AlignmentOf(Align align) {
+  return (align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
+}
+
+const TwipsRect& ClientOf(Layout layout) { return layout == Layout::Large ? kLargeClient : kSmallClient; }
+
+}  // namespace
+
+double ExerciseForm::UnitTwipsX(Layout layout, const ScreenInfo& screen) {
+  return layout == Layout::Large ? screen.twipsPerPixelX : kSmallUnitTwipsX;
+}
+
+double ExerciseForm::UnitTwipsY(Layout layout, const ScreenInfo& screen) {
+  return layout == Layout::Large ? screen.twipsPerPixelY : kSmallUnitTwipsY;
+}
+
+ExerciseForm::ExerciseForm(ExerciseWindow& exercise, const ScreenInfo& screen, QWidget* parent)
+    : QWidget(parent), exercise_(exercise), screen_(screen) {
+  const WindowColors colors = WindowColors::Light();
+  setPalette(colors.Apply(palette()));
+  setAutoFillBackground(false);
+  QFont font(QStringLiteral("Times New Roman"));
+  font.setPointSizeF(12);
+  setFont(font);
+  setFocusPolicy(Qt::StrongFocus);
+
+  const Layout layout = exercise_.layout();
+  const TwipsRect& client = ClientOf(layout);
+  const QSize size(RoundToInt(client.width / screen_.twipsPerPixelX),
+                   RoundToInt(client.height / screen_.twipsPerPixelY));
+  setFixedSize(size);
+  surface_ = std::make_unique<ImageSurface>(size, UnitTwipsX(layout, screen_) / screen_.twipsPerPixelX,
+                                            UnitTwipsY(layout, screen_) / screen_.twipsPerPixelY,
+                                            FromQColor(colors.background));
+  CreateControls();
+  installEventFilter(this);
+}
+
+ExerciseForm::~ExerciseForm() {
+  if (loaded_) exercise_.Unload();
+}
+
+// The window is closed at once; Qt deletes the widgets a little later, and by then
+// a new window may already draw for the same exercise.
+void ExerciseForm::closeEvent(QCloseEvent* event) {
+  if (loaded_) exercise_.Unload();
+  loaded_ = false;
+  QWidget::closeEvent(event);
+}
+
+void ExerciseForm::CreateControls() {
+  const Layout layout = exercise_.layout();
+  const WindowColors colors = WindowColors::Light();
+  for (const ControlSpec& spec : ControlTable()) {
+    QWidget* widget = nullptr;
+    const TwipsRect& r = RectFor(spec, layout);
+    const QSize size(RoundToInt(r.width / screen_.twipsPerPixelX), RoundToInt(r.height / screen_.twipsPerPixelY));
+    switch (spec.kind) {
+      case ControlKind::Label: {
+        auto* label = new ClickableLabel(this);
+        label->setAlignment(AlignmentOf(spec.align));
+        label->setWordWrap(StyleFor(spec, layout).wordWrap);
+        label->setAutoFillBackground(!spec.transparent);
+        widget = label;
+        break;
+      }
+      case ControlKind::Button: widget = new QPushButton(QString::fromLatin1(spec.caption), this); break;
+      case ControlKind::Option: widget = new QRadioButton(QString::fromLatin1(spec.caption), this); break;
+      case ControlKind::Picture:
+        vaxis_ = std::make_unique<ImageCaptionBox>(size, FontOf(spec.font), FromQColor(colors.text),
+                                                   FromQColor(colors.background));
+        widget = new CaptionPicture(*vaxis_, this);
+        break;
+    }
+    widget->setFont(FontOf(spec.font));
+    if (spec.textColor) {
+      QPalette p = widget->palette();
+      p.setColor(QPalette::WindowText, ToQColor(*spec.textColor));
+      widget->setPalette(p);
+    }
+    widget->resize(size);
+    widget->installEventFilter(this);
+    widget->setVisible(false);
+    widgets_.push_back(widget);
+    Connect(spec.control, spec.index, widget);
+  }
+}
+
+void ExerciseForm::Connect(Control control, int index, QWidget* widget) {
+  if (auto* label = qobject_cast<ClickableLabel*>(widget)) {
+    if (index > 0 && std::find(std::begin(kNumberLabelArrays), std::end(kNumberLabelArrays), control) !=
+                         std::end(kNumberLabelArrays)) {
+      connect(label, &ClickableLabel::clicked, this,
+              [this, control, index] { Handle([&] { exercise_.ClickNumber(control, index); }); });
+    }
+  } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+    connect(option, &QRadioButton::clicked, this,
+            [this, index] { Handle([&] { exercise_.ClickTallerShorter(index); }); });
+  } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    connect(button, &QPushButton::clicked, this, [this, control] {
+      Handle([&] {
+        switch (control) {
+          case Control::btnContinue: exercise_.ClickContinue(); break;
+          case Control::btnNextProblem: exercise_.ClickNextProblem(); break;
+          case Control::btnReviewMissed: exercise_.ClickReviewMissed(); break;
+          default: break;
+        }
+      });
+    });
+  }
+}
+
+void ExerciseForm::Load(std::int16_t programMode) {
+  if (exercise_.IsLoaded()) return;
+  exercise_.Load(*surface_, *vaxis_, programMode);
+  loaded_ = true;
+  Render();
+}
+
+QWidget* ExerciseForm::Widget(Control control, int index) const {
+  if (index < 0 || index >= ElementCount(control)) return nullptr;
+  return widgets_[static_cast<std::size_t>(FlatIndex(control, index))];
+}
+
+void ExerciseForm::Render() {
+  const ExerciseView& view = exercise_.View();
+  const QString caption = QString::fromStdString(view.caption);
+  setWindowTitle(caption);
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->setWindowTitle(caption);
+  for (const ControlSpec& spec : ControlTable()) RenderControl(spec, Widget(spec.control, spec.index));
+  update();
+}
+
+void ExerciseForm::RenderControl(const ControlSpec& spec, QWidget* widget) {
+  const ExerciseView& view = exercise_.View();
+  const ControlState& state = view(spec.control, spec.index);
+  const QPoint at(RoundToInt(state.left / screen_.twipsPerPixelX), RoundToInt(state.top / screen_.twipsPerPixelY));
+  if (widget->pos() != at) widget->move(at);
+  widget->setEnabled(state.enabled);
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    const QString text = DisplayText(state.text);
+    if (label->text() != text) label->setText(text);
+    label->setFrameShape(state.border ? QFrame::Box : QFrame::NoFrame);
+    const LabelStyle& style = StyleFor(spec, view.layout());
+    if (style.autoSize) {
+      if (style.wordWrap) {
+        label->resize(label->width(), label->heightForWidth(label->width()));
+      } else {
+        label->adjustSize();
+      }
+    }
+  } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    button->setDefault(spec.control == view.defaultButton);
+  } else if (spec.control == Control::picVaxis) {
+    widget->setAccessibleName(QString::fromStdString(state.text));
+    widget->update();
+  }
+  if (widget->isVisibleTo(this) != state.visible) widget->setVisible(state.visible);
+}
+
+void ExerciseForm::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0, surface_->Image()); }
+
+bool ExerciseForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      bool pressed = false;
+      Handle([&] { pressed = exercise_.PressDefaultButton(); });
+      if (pressed) return true;
+    } else if (key->text().size() == 1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      const int c = key->text().at(0).unicode();
+      if (c >= '1' && c <= '3') {
+        Handle([&] { exercise_.KeyPress(c); });
+        return true;
+      }
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace curvata

@@ -1,0 +1,59 @@
+#pragma once
+// The exercise window's Qt form: its client area shows the drawing surface, and
+// one real widget stands for each control. After every action it renders the
+// behaviour's view model onto the widgets.
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "exercise/exercise_window.h"
+#include "shell/screen_info.h"
+#include "ui/qt/image_caption_box.h"
+#include "ui/qt/image_surface.h"
+
+namespace curvata {
+
+class ExerciseForm final : public QWidget {
+  Q_OBJECT
+ public:
+  ExerciseForm(ExerciseWindow& exercise, const ScreenInfo& screen, QWidget* parent = nullptr);
+  ~ExerciseForm() override;
+
+  // Starts the program `programMode` names and shows its first state.
+  void Load(std::int16_t programMode);
+
+  QWidget* Widget(Control control, int index = 0) const;
+  const ImageSurface& Surface() const { return *surface_; }
+  ExerciseWindow& Exercise() const { return exercise_; }
+  bool IsLoaded() const { return loaded_; }
+
+  // Twips per drawing unit of a layout on this screen.
+  static double UnitTwipsX(Layout layout, const ScreenInfo& screen);
+  static double UnitTwipsY(Layout layout, const ScreenInfo& screen);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateControls();
+  void Connect(Control control, int index, QWidget* widget);
+  void Render();
+  void RenderControl(const ControlSpec& spec, QWidget* widget);
+  template <typename Action>
+  void Handle(Action action) {
+    action();
+    Render();
+  }
+
+  ExerciseWindow& exercise_;
+  ScreenInfo screen_;
+  std::unique_ptr<ImageSurface> surface_;
+  std::unique_ptr<ImageCaptionBox> vaxis_;
+  std::vector<QWidget*> widgets_;  // by FlatIndex
+  bool loaded_ = false;  // the exercise draws on this form
+};
+
+}  // namespace curvata

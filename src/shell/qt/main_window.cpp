@@ -1,0 +1,147 @@
+#include "shell/qt/main_window.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QResizeEvent>
+
+#include "exercise/qt/exercise_form.h"
+#include "shell/qt/centre_on_resize.h"
+#include "shell/qt/qt_placement.h"
+
+namespace curvata {
+namespace {
+
+enum class Command { None, FileMenu, Close, Exit, Intro, Practice, About };
+
+struct MenuEntry {
+  int level;  // 0: a menu of the bar, 1: an item in the menu above it
+  const char* name;
+  const char* caption;  // "-" is a separator
+  const char* shortcut;
+  bool enabled;
+  Command command;
+};
+
+constexpr MenuEntry kMenus[] = {
+    {0, "mnuFile", "&File", "", true, Command::FileMenu},
+    {1, "mnuFileClose", "&Close", "Ctrl+W", true, Command::Close},
+    {1, "mnuFileS2", "-", "", true, Command::None},
+    {1, "mnuFileExit", "E&xit", "", true, Command::Exit},
+    {0, "mnuEdit", "&Edit", "", true, Command::None},
+    {1, "mnuEditUndo", "&Undo", "Ctrl+Z", false, Command::None},
+    {1, "mnuEditS1", "-", "", true, Command::None},
+    {1, "mnuEditItem(0)", "Cu&t", "Ctrl+X", false, Command::None},
+    {1, "mnuEditItem(1)", "C&opy", "Ctrl+C", false, Command::None},
+    {1, "mnuEditItem(2)", "&Paste", "Ctrl+V", false, Command::None},
+    {1, "mnuEditItem(3)", "&Delete", "Del", false, Command::None},
+    {0, "mnuCurvata", "&Programs", "", true, Command::None},
+    {1, "mnuIntro", "Curvata:  &Introduction", "", true, Command::Intro},
+    {1, "mnuPS0", "-", "", true, Command::None},
+    {1, "mnuPractice", "Curvata:  &Practice Problems", "", true, Command::Practice},
+    {1, "mnuPS1", "-", "", true, Command::None},
+    {1, "mnuAbout", "About Curvata", "", true, Command::About},
+};
+
+}  // namespace
+
+MainWindow::MainWindow(const ScreenInfo& screen, QWidget* parent)
+    : QMainWindow(parent), screen_(screen), mdi_(new QMdiArea(this)) {
+  setWindowTitle(QStringLiteral("Curvata"));
+  setCentralWidget(mdi_);
+  BuildMenus();
+  globals_.SmallScreen = ScreenTestSmall(screen_);
+}
+
+MainWindow::~MainWindow() {
+  // The forms refer to the exercise object: let them go first.
+  delete mdi_;
+}
+
+void MainWindow::BuildMenus() {
+  QMenu* menu = nullptr;
+  for (const MenuEntry& entry : kMenus) {
+    const QString caption = QString::fromUtf8(entry.caption);
+    if (entry.level == 0) {
+      menu = menuBar()->addMenu(caption);
+      menu->menuAction()->setObjectName(QString::fromLatin1(entry.name));
+      if (entry.command == Command::FileMenu) connect(menu, &QMenu::aboutToShow, this, &MainWindow::RefreshCloseState);
+      continue;
+    }
+    QAction* action = entry.caption == std::string_view("-") ? menu->addSeparator() : menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(entry.name));
+    action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+    action->setEnabled(entry.enabled);
+    switch (entry.command) {
+      case Command::Close: connect(action, &QAction::triggered, this, &MainWindow::CloseActiveChild); break;
+      case Command::Exit: connect(action, &QAction::triggered, [] { QCoreApplication::exit(0); }); break;
+      case Command::Intro: connect(action, &QAction::triggered, this, [this] { OpenExercise(1); }); break;
+      case Command::Practice: connect(action, &QAction::triggered, this, [this] { OpenExercise(2); }); break;
+      case Command::About: connect(action, &QAction::triggered, this, &MainWindow::ShowAbout); break;
+      default: break;
+    }
+  }
+}
+
+QAction* MainWindow::action(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
+
+ExerciseForm* MainWindow::exerciseForm() const {
+  auto* form = exerciseWindow_ ? qobject_cast<ExerciseForm*>(exerciseWindow_->widget()) : nullptr;
+  return form != nullptr && form->IsLoaded() ? form : nullptr;
+}
+
+void MainWindow::RefreshCloseState() {
+  const auto windows = mdi_->subWindowList();
+  const bool childOpen = std::any_of(windows.begin(), windows.end(), [](QMdiSubWindow* w) { return w->isVisible(); });
+  action("mnuFileClose")->setEnabled(childOpen);
+}
+
+void MainWindow::CloseActiveChild() {
+  if (QMdiSubWindow* active = mdi_->activeSubWindow()) active->close();
+}
+
+void MainWindow::OpenExercise(std::int16_t programMode) {
+  globals_.ProgramMode = programMode;
+  if (exerciseForm() != nullptr) return;  // a running program is never restarted from the menu
+  const Layout layout = globals_.SmallScreen == -1 ? Layout::Small : Layout::Large;
+  if (!exercise_) {
+    exercise_ = std::make_unique<ExerciseWindow>(layout, ExerciseForm::UnitTwipsX(layout, screen_),
+                                                 ExerciseForm::UnitTwipsY(layout, screen_), random_);
+  }
+  auto* form = new ExerciseForm(*exercise_, screen_);
+  auto* window = new QMdiSubWindow;
+  window->setWidget(form);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint);
+  mdi_->addSubWindow(window);
+  window->adjustSize();
+  exerciseWindow_ = window;
+  PlaceWindow(*window, mdi_->viewport()->size(), screen_);
+  new CentreOnResize(*window, nullptr, [this] { return mdi_->viewport()->size(); }, screen_);
+  form->Load(globals_.ProgramMode);
+  window->show();
+  form->setFocus();
+}
+
+void MainWindow::ShowAbout() {
+  QDialog about(this);
+  about.setWindowTitle(QStringLiteral("About \"Curvata\""));
+  about.exec();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (sized_ != 0 || windowState() != Qt::WindowNoState || !isVisible()) return;
+  sized_ = -1;
+  const WindowPlace place = RestoredMainWindow(screen_);
+  const QSize frame = frameGeometry().size() - size();
+  resize(static_cast<int>(place.width / screen_.twipsPerPixelX) - frame.width(),
+         static_cast<int>(place.height / screen_.twipsPerPixelY) - frame.height());
+  move(static_cast<int>(place.left / screen_.twipsPerPixelX), static_cast<int>(place.top / screen_.twipsPerPixelY));
+}
+
+}  // namespace curvata

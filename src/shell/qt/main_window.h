@@ -1,0 +1,55 @@
+#pragma once
+// The program's frame: a main window with the menu bar and an MDI area that holds
+// the welcome and exercise windows.
+#include <QMainWindow>
+#include <QPointer>
+#include <cstdint>
+#include <memory>
+
+#include "exercise/exercise_window.h"
+#include "shell/globals.h"
+#include "shell/screen_info.h"
+#include "ui/random_source.h"
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace curvata {
+
+class ExerciseForm;
+
+class MainWindow final : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit MainWindow(const ScreenInfo& screen, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  const Globals& globals() const { return globals_; }
+  const ScreenInfo& screen() const { return screen_; }
+  QMdiArea* mdiArea() const { return mdi_; }
+  QAction* action(const char* name) const;
+  // The open exercise window's form, if any.
+  ExerciseForm* exerciseForm() const;
+
+  void RefreshCloseState();
+  void CloseActiveChild();
+  void OpenExercise(std::int16_t programMode);
+  void ShowAbout();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void BuildMenus();
+
+  ScreenInfo screen_;
+  Globals globals_;
+  std::int16_t sized_ = 0;
+  QMdiArea* mdi_;
+  ClockRandomSource random_;
+  std::unique_ptr<ExerciseWindow> exercise_;  // created at first load, kept for the run
+  QPointer<QMdiSubWindow> exerciseWindow_;
+};
+
+}  // namespace curvata

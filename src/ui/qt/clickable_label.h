@@ -1,0 +1,23 @@
+#pragma once
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace curvata {
+
+// A label that reports a click (press and release of the left button on it).
+class ClickableLabel final : public QLabel {
+  Q_OBJECT
+ public:
+  using QLabel::QLabel;
+
+ signals:
+  void clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+    QLabel::mouseReleaseEvent(e);
+  }
+};
+
+}  // namespace curvata

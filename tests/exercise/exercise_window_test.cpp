@@ -1,0 +1,187 @@
+#include "exercise/exercise_window.h"
+
+#include <gtest/gtest.h>
+
+#include "support/recording_surface.h"
+
+namespace curvata {
+namespace {
+
+using testing::RecordingCaptionBox;
+using testing::RecordingSurface;
+using testing::ScriptedRandom;
+
+class ExerciseWindowTest : public ::testing::TestWithParam<Layout> {
+ protected:
+  ExerciseWindowTest() : window_(GetParam(), 15, 15, random_) {}
+
+  // A loaded window waiting in a state the test sets by hand, with no branch to run:
+  // IntroStep and IntroQuestion 0 make the introduction's branches return at once.
+  void LoadIdle(std::int16_t introMode, std::int16_t accept) {
+    window_.Load(surface_, vaxis_, 1);
+    ExerciseState& s = window_.State();
+    s.IntroStep = 0;
+    s.IntroQuestion = 0;
+    s.IntroMode = introMode;
+    s.AcceptAnswer = accept;
+    s.ActionCode = 99;  // no branch: shows whether a handler wrote a code
+  }
+
+  ScriptedRandom random_;
+  RecordingSurface surface_;
+  RecordingCaptionBox vaxis_;
+  ExerciseWindow window_;
+};
+
+TEST_P(ExerciseWindowTest, NumberKeysGiveTheirCodeInEachMode) {
+  struct Case {
+    int key;
+    std::int16_t introMode;
+    std::int16_t code;  // 99: ignored
+  };
+  for (const Case& c : {Case{'1', 0, 1}, Case{'2', 0, 2}, Case{'3', 0, 3}, Case{'2', -1, 10}, Case{'3', -1, 11},
+                        Case{'0', 0, 99}, Case{'4', -1, 99}, Case{'a', 0, 99}, Case{13, 0, 99}, Case{'2', 1, 2}}) {
+    LoadIdle(c.introMode, -1);
+    window_.KeyPress(c.key);
+    EXPECT_EQ(window_.State().ActionCode, c.code) << "key " << c.key << " mode " << c.introMode;
+    window_.Unload();
+  }
+}
+
+TEST_P(ExerciseWindowTest, NumberInputNeedsAnAnswerAwaitedAndNoClosingMessage) {
+  LoadIdle(0, 0);
+  window_.KeyPress('2');
+  EXPECT_EQ(window_.State().ActionCode, 99);
+
+  window_.State().ActionCode = -1;
+  window_.State().AcceptAnswer = -1;
+  window_.KeyPress('2');
+  EXPECT_EQ(window_.State().ActionCode, -1);
+}
+
+TEST_P(ExerciseWindowTest, ClicksOnEveryNumberArrayAnswerLikeTheKey) {
+  for (Control array : kNumberLabelArrays) {
+    for (std::int16_t mode : {std::int16_t{0}, std::int16_t{-1}}) {
+      LoadIdle(mode, -1);
+      window_.ClickNumber(array, 3);
+      EXPECT_EQ(window_.State().ActionCode, 99) << "hidden labels cannot be clicked";
+      // Make the label clickable as the program would before asking.
+      const_cast<ExerciseView&>(window_.View()).Show(array, 3);
+      window_.ClickNumber(array, 3);
+      EXPECT_EQ(window_.State().ActionCode, mode == -1 ? 11 : 3);
+      window_.Unload();
+    }
+  }
+}
+
+TEST_P(ExerciseWindowTest, OutOfRangeElementsAndOtherControlsAreIgnored) {
+  LoadIdle(0, -1);
+  window_.ClickNumber(Control::lblAnsClick, 0);
+  window_.ClickNumber(Control::lblAnsClick, 4);
+  window_.ClickNumber(Control::lblAnsClick, -7);
+  window_.ClickNumber(Control::lblStory, 1);
+  window_.ClickTallerShorter(2);
+  EXPECT_EQ(window_.State().ActionCode, 99);
+}
+
+TEST_P(ExerciseWindowTest, IntroductionButtonsActOnlyWhileVisibleAndNotAfterTheEnd) {
+  LoadIdle(-1, 0);
+  auto& view = const_cast<ExerciseView&>(window_.View());
+  struct Case {
+    Control control;
+    int index;
+    std::int16_t code;
+  };
+  for (const Case& c : {Case{Control::btnContinue, 0, 8}, Case{Control::btnTallerShorter, 0, 6},
+                        Case{Control::btnTallerShorter, 1, 7}}) {
+    auto click = [&] {
+      if (c.control == Control::btnContinue) {
+        window_.ClickContinue();
+      } else {
+        window_.ClickTallerShorter(c.index);
+      }
+    };
+    window_.State().ActionCode = 99;
+    view.Hide(c.control, c.index);
+    click();
+    EXPECT_EQ(window_.State().ActionCode, 99) << "hidden " << c.code;
+    view.Show(c.control, c.index);
+    click();
+    EXPECT_EQ(window_.State().ActionCode, c.code);
+    window_.State().ActionCode = -1;
+    click();
+    EXPECT_EQ(window_.State().ActionCode, -1) << "after the closing message " << c.code;
+    view.Hide(c.control, c.index);
+  }
+}
+
+// The practice buttons are guarded only by being visible. With every list empty
+// both reach the end of practice, which shows the closing message.
+TEST_P(ExerciseWindowTest, PracticeButtonsActWheneverVisible) {
+  for (Control button : {Control::btnNextProblem, Control::btnReviewMissed}) {
+    LoadIdle(0, 0);
+    auto& view = const_cast<ExerciseView&>(window_.View());
+    window_.State() = ExerciseState{};
+    window_.State().ActionCode = -1;
+    auto click = [&] { button == Control::btnNextProblem ? window_.ClickNextProblem() : window_.ClickReviewMissed(); };
+    click();
+    EXPECT_FALSE(view(Control::lblErrorMess).visible) << "a hidden button does nothing";
+    view.Show(button);
+    click();
+    EXPECT_TRUE(view(Control::lblErrorMess).visible);
+    EXPECT_EQ(view(Control::lblErrorMess).text.rfind("Congratulations!", 0), 0u);
+    window_.Unload();
+  }
+}
+
+TEST_P(ExerciseWindowTest, EnterPressesOnlyAVisibleDefaultButton) {
+  LoadIdle(-1, 0);
+  auto& view = const_cast<ExerciseView&>(window_.View());
+  EXPECT_EQ(view.defaultButton, Control::btnContinue);
+  EXPECT_FALSE(window_.PressDefaultButton());
+  EXPECT_EQ(window_.State().ActionCode, 99);
+  view.Show(Control::btnContinue);
+  EXPECT_TRUE(window_.PressDefaultButton());
+  EXPECT_EQ(window_.State().ActionCode, 8);
+}
+
+TEST_P(ExerciseWindowTest, LoadStartsTheChosenProgramOnceAndUnloadKeepsTheFields) {
+  window_.Load(surface_, vaxis_, 1);
+  EXPECT_EQ(window_.View().caption, "Curvata -- Introduction");
+  EXPECT_EQ(window_.State().IntroMode, -1);
+  EXPECT_EQ(window_.State().OriginX, GetParam() == Layout::Large ? 96 : 136);
+
+  window_.State().Tries = 42;
+  window_.Load(surface_, vaxis_, 2);  // already loaded: nothing happens
+  EXPECT_EQ(window_.View().caption, "Curvata -- Introduction");
+  EXPECT_EQ(window_.State().IntroMode, -1);
+
+  window_.Unload();
+  EXPECT_FALSE(window_.IsLoaded());
+  EXPECT_EQ(window_.State().Tries, 42);
+  window_.KeyPress('1');  // no controls: nothing to act on
+  window_.ClickNextProblem();
+  EXPECT_EQ(window_.State().Tries, 42);
+
+  RecordingSurface fresh;
+  window_.Load(fresh, vaxis_, 2);
+  EXPECT_EQ(window_.View().caption, "Curvata -- Practice Problems");
+  EXPECT_EQ(window_.State().IntroMode, 0);
+}
+
+TEST_P(ExerciseWindowTest, LoadingResetsTheControlsToTheFormData) {
+  window_.Load(surface_, vaxis_, 1);
+  window_.Unload();
+  window_.Load(surface_, vaxis_, 2);
+  window_.Unload();
+  const_cast<ExerciseView&>(window_.View()).Show(Control::btnReviewMissed);
+  window_.Load(surface_, vaxis_, 1);
+  EXPECT_FALSE(window_.View()(Control::btnReviewMissed).visible);
+  EXPECT_FALSE(window_.View()(Control::lblAnsClick, 0).enabled);
+  EXPECT_TRUE(window_.View()(Control::lblHaxis).visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLayouts, ExerciseWindowTest, ::testing::Values(Layout::Large, Layout::Small));
+
+}  // namespace
+}  // namespace curvata

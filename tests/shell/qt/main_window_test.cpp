@@ -1,0 +1,175 @@
+#include "shell/qt/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "exercise/qt/exercise_form.h"
+
+namespace curvata {
+namespace {
+
+constexpr ScreenInfo kLargeScreen{1280, 1024, 15, 15};
+constexpr ScreenInfo kSmallScreen{800, 600, 15, 15};
+constexpr ScreenInfo kTinyScreen{640, 480, 15, 15};
+
+struct Shown {
+  explicit Shown(const ScreenInfo& screen, QSize size = {1280, 1000}) : window(screen) {
+    window.resize(size);
+    window.show();
+    QApplication::processEvents();
+  }
+  MainWindow window;
+};
+
+TEST(MainWindow, MenusAsTheProgramDefinesThem) {
+  MainWindow window(kLargeScreen);
+  EXPECT_EQ(window.windowTitle(), "Curvata");
+  struct Item {
+    const char* text;
+    const char* shortcut;
+    bool enabled;
+  };
+  const std::vector<std::vector<Item>> expected = {
+      {{"&File", "", true}, {"&Close", "Ctrl+W", true}, {"", "", true}, {"E&xit", "", true}},
+      {{"&Edit", "", true},
+       {"&Undo", "Ctrl+Z", false},
+       {"", "", true},
+       {"Cu&t", "Ctrl+X", false},
+       {"C&opy", "Ctrl+C", false},
+       {"&Paste", "Ctrl+V", false},
+       {"&Delete", "Del", false}},
+      {{"&Programs", "", true},
+       {"Curvata:  &Introduction", "", true},
+       {"", "", true},
+       {"Curvata:  &Practice Problems", "", true},
+       {"", "", true},
+       {"About Curvata", "", true}}};
+  const QList<QAction*> menus = window.menuBar()->actions();
+  ASSERT_EQ(menus.size(), 3);
+  for (int m = 0; m < 3; ++m) {
+    const auto& items = expected[static_cast<std::size_t>(m)];
+    EXPECT_EQ(menus[m]->text(), items[0].text);
+    const QList<QAction*> actions = menus[m]->menu()->actions();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(items.size() - 1));
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+      const Item& item = items[static_cast<std::size_t>(i + 1)];
+      EXPECT_EQ(actions[i]->isSeparator(), *item.text == '\0') << item.text;
+      EXPECT_EQ(actions[i]->text(), item.text);
+      EXPECT_EQ(actions[i]->shortcut().toString(), item.shortcut);
+      EXPECT_EQ(actions[i]->isEnabled(), item.enabled) << item.text;
+    }
+  }
+}
+
+TEST(MainWindow, ChoosesTheLayoutFromTheScreen) {
+  EXPECT_EQ(MainWindow(kLargeScreen).globals().SmallScreen, 0);
+  EXPECT_EQ(MainWindow(kSmallScreen).globals().SmallScreen, -1);
+}
+
+TEST(MainWindow, CloseIsRefreshedOnlyWhenTheFileMenuOpens) {
+  Shown s(kLargeScreen);
+  QAction* close = s.window.action("mnuFileClose");
+  QMenu* file = s.window.menuBar()->actions()[0]->menu();
+  emit file->aboutToShow();
+  EXPECT_FALSE(close->isEnabled());
+
+  s.window.OpenExercise(2);
+  EXPECT_FALSE(close->isEnabled()) << "nothing but opening the menu updates it";
+  emit file->aboutToShow();
+  EXPECT_TRUE(close->isEnabled());
+
+  close->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(s.window.exerciseForm(), nullptr);
+  EXPECT_TRUE(s.window.mdiArea()->subWindowList().isEmpty());
+  close->trigger();  // nothing to close: nothing happens
+  emit file->aboutToShow();
+  EXPECT_FALSE(close->isEnabled());
+}
+
+TEST(MainWindow, ProgramsOpenTheExerciseWindowOnceCentredAndCaptioned) {
+  Shown s(kLargeScreen);
+  s.window.action("mnuIntro")->trigger();
+  ExerciseForm* form = s.window.exerciseForm();
+  ASSERT_NE(form, nullptr);
+  auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(sub->windowTitle(), "Curvata -- Introduction");
+  EXPECT_EQ(form->size(), QSize(765, 575));
+  const QSize client = s.window.mdiArea()->viewport()->size();
+  EXPECT_EQ(sub->x(), (client.width() - sub->width()) / 2);
+  EXPECT_EQ(sub->y(), std::max(0, (client.height() - sub->height()) / 2));
+
+  s.window.action("mnuPractice")->trigger();
+  EXPECT_EQ(s.window.exerciseForm(), form) << "a running program is not restarted";
+  EXPECT_EQ(sub->windowTitle(), "Curvata -- Introduction");
+  EXPECT_EQ(s.window.globals().ProgramMode, 2);
+
+  sub->close();
+  QApplication::processEvents();
+  s.window.action("mnuIntro")->trigger();
+  ASSERT_NE(s.window.exerciseForm(), nullptr);
+  EXPECT_EQ(s.window.exerciseForm()->windowTitle(), "Curvata -- Introduction");
+}
+
+TEST(MainWindow, ClosingTheExerciseWindowKeepsItsFields) {
+  Shown s(kLargeScreen);
+  s.window.OpenExercise(2);
+  ExerciseWindow& exercise = s.window.exerciseForm()->Exercise();
+  exercise.State().Tries = 7;
+  s.window.CloseActiveChild();
+  QApplication::processEvents();
+  EXPECT_FALSE(exercise.IsLoaded());
+  EXPECT_EQ(exercise.State().Tries, 7);
+  s.window.OpenExercise(2);
+  EXPECT_EQ(&s.window.exerciseForm()->Exercise(), &exercise);
+}
+
+TEST(MainWindow, SmallScreensGetTheSmallLayoutAndShortOnesAMaximisedWindow) {
+  Shown small(kSmallScreen, {800, 560});
+  small.window.OpenExercise(1);
+  ASSERT_NE(small.window.exerciseForm(), nullptr);
+  EXPECT_EQ(small.window.exerciseForm()->size(), QSize(844, 488));
+  EXPECT_FALSE(small.window.exerciseForm()->parentWidget()->isMaximized());
+
+  Shown tiny(kTinyScreen, {640, 440});
+  tiny.window.OpenExercise(1);
+  ASSERT_NE(tiny.window.exerciseForm(), nullptr);
+  EXPECT_TRUE(tiny.window.exerciseForm()->parentWidget()->isMaximized());
+}
+
+TEST(MainWindow, TheFirstRestoreGivesTheRestoredSizeOnce) {
+  MainWindow window(kTinyScreen);
+  window.showMaximized();
+  QApplication::processEvents();
+  window.showNormal();
+  QApplication::processEvents();
+  // 9630 x 7200 twips, Left -15 and Top 0; the offscreen platform keeps windows on screen.
+  EXPECT_EQ(window.frameGeometry().size(), QSize(642, 480));
+  EXPECT_EQ(window.frameGeometry().y(), 0);
+
+  window.setGeometry(10, 20, 300, 200);
+  window.showMaximized();
+  QApplication::processEvents();
+  window.showNormal();
+  QApplication::processEvents();
+  EXPECT_EQ(window.size(), QSize(300, 200)) << "later restores keep the user's size";
+}
+
+TEST(MainWindow, ExitEndsTheEventLoopAtOnce) {
+  Shown s(kLargeScreen);
+  s.window.OpenExercise(2);
+  QTimer::singleShot(0, [&] { s.window.action("mnuFileExit")->trigger(); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_NE(s.window.exerciseForm(), nullptr) << "no window was asked to close";
+}
+
+}  // namespace
+}  // namespace curvata
