@@ -1,0 +1,22 @@
+#pragma once
+// The twenty built-in practice problems: a story, three curves and what each
+// wrong curve shows instead.
+#include "exercise/exercise_state.h"
+
+namespace curvata {
+
+inline constexpr int kProblemCount = 20;
+
+// The problem whose correct curve lies wholly on the horizontal axis: its
+// numbering is fixed and it is drawn last, on top of the others.
+inline constexpr int kFlatProblem = 5;
+
+// Problems whose correct curve ends on the horizontal axis.
+constexpr bool EndsOnAxis(int problem) { return problem == 15 || problem == 16 || problem == 19; }
+
+// Loads problem n (1 to 20) into the window's fields: the story, the shapes, the
+// label anchors, the messages, the captions it gives and its special settings.
+// Everything else keeps its value; any other n changes nothing.
+void SetUpProblem(ExerciseState& s, int n);
+
+}  // namespace curvata
