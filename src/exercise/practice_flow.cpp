@@ -1,0 +1,216 @@
+#include "exercise/practice_flow.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "exercise/graph_canvas.h"
+#include "exercise/problem_bank.h"
+
+namespace curvata {
+namespace {
+
+constexpr List16<5> kPoolA = {0, 2, 12, 13, 19, 20};
+constexpr List16<8> kPoolB = {0, 1, 7, 8, 10, 11, 14, 16, 18};
+constexpr List16<7> kPoolC = {0, 3, 4, 5, 6, 9, 15, 17};
+
+constexpr const char* kClosingText = "Congratulations! You have completed this program.";
+constexpr const char* kClosingHint = "Select from the menus at the top of the screen.";
+
+// A random index 1 to count. The clamp keeps a source that returns 1 inside the list.
+int RandomIndex(RandomSource& random, int count) {
+  const double r = random.Next();
+  const int i = 1 + static_cast<int>(std::floor(count * r));
+  return std::clamp(i, 1, count);
+}
+
+// Takes a random entry out of list(1..count): the last entry moves into the gap.
+template <std::size_t Size>
+Int16 DrawFrom(std::array<Int16, Size>& list, Int16& count, RandomSource& random) {
+  const auto i = static_cast<std::size_t>(RandomIndex(random, count));
+  const Int16 drawn = list[i];
+  list[i] = list[static_cast<std::size_t>(count)];
+  --count;
+  return drawn;
+}
+
+// Only the small layout frames its message label.
+void FrameMessage(ExerciseContext& ctx, bool on) {
+  if (ctx.layout() == Layout::Small) ctx.view(Control::lblErrorMess).border = on;
+}
+
+void HideRow(ExerciseView& view, Control row) {
+  for (int n = 1; n <= 3; ++n) view.Hide(row, n);
+}
+
+void OfferButton(ExerciseView& view, Control button) {
+  view.Show(button);
+  view.defaultButton = button;
+}
+
+// Fills DrawOrder(1..3) with a random ordering of 1, 2, 3.
+void RandomOrder(ExerciseContext& ctx) {
+  ExerciseState& s = ctx.state;
+  s.ShuffleWork = {0, 1, 2, 3};
+  for (int i = 1, n = 3; i <= 3; ++i, --n) {
+    const auto j = static_cast<std::size_t>(RandomIndex(ctx.random, n));
+    s.DrawOrder[static_cast<std::size_t>(i)] = s.ShuffleWork[j];
+    s.ShuffleWork[j] = s.ShuffleWork[static_cast<std::size_t>(n)];
+  }
+}
+
+// Keeps the right answer from being the same number three times in a row.
+void AvoidRepeatedAnswer(ExerciseState& s) {
+  if (s.GraphNumber[1] == s.RepeatAnswer && s.ProblemNum != kFlatProblem) std::swap(s.GraphNumber[1], s.GraphNumber[2]);
+  s.RepeatAnswer = s.GraphNumber[1] == s.LastAnswer ? s.LastAnswer : Int16{0};
+  s.LastAnswer = s.GraphNumber[1];
+}
+
+void PresentProblem(ExerciseContext& ctx) {
+  ExerciseState& s = ctx.state;
+  ExerciseView& view = ctx.view;
+  ctx.surface.Clear();
+  s.Tries = 0;
+  view.Hide(Control::btnNextProblem);
+  view.Hide(Control::btnReviewMissed);
+  view.SetText(Control::lblErrorMess, "");
+  view.Hide(Control::lblErrorMess);
+  HideRow(view, Control::lblRight);
+  HideRow(view, Control::lblNo);
+  DrawAxes(s, ctx.surface);
+  s.HAxisLabel = "time";
+  s.VAxisLabel = "speed";
+  RandomOrder(ctx);
+  s.GraphNumber = s.DrawOrder;
+  RandomOrder(ctx);
+  s.AxisRedraw = 1;
+  s.DrawOnAxis = 1;
+  SetUpProblem(s, s.ProblemNum);
+  view.SetText(Control::lblStory, s.StoryText);
+  view.Show(Control::lblStory);
+  ShowAxisCaptions(ctx);
+  AvoidRepeatedAnswer(s);
+  // These come after the bookkeeping, so their right answer may repeat a third time.
+  if (EndsOnAxis(s.CurveShape[1])) std::swap(s.GraphNumber[1], s.GraphNumber[2]);
+  // The flat correct curve is drawn last, over the others.
+  if (s.CurveShape[1] == kFlatProblem) s.DrawOrder = {0, 2, 3, 1};
+  DrawProblemCurves(ctx);
+  view.Show(Control::lblWhichGraph);
+  for (int n = 1; n <= 3; ++n) {
+    view(Control::lblAnsClick, n).enabled = true;
+    view.Show(Control::lblAnsClick, n);
+  }
+  s.AcceptAnswer = -1;
+}
+
+void ShowClosingMessage(ExerciseContext& ctx) {
+  const bool large = ctx.layout() == Layout::Large;
+  ctx.view.SetText(Control::lblErrorMess, large ? std::string(kClosingText) + '\r' + kClosingHint : kClosingText);
+  FrameMessage(ctx, true);
+  ctx.view.Show(Control::lblErrorMess);
+  ctx.state.ActionCode = -1;
+}
+
+// Every list is empty: offer the missed problems, or end the practice.
+void EndPass(ExerciseContext& ctx) {
+  if (ctx.state.MissedCount > 0) {
+    OfferButton(ctx.view, Control::btnReviewMissed);
+  } else {
+    ShowClosingMessage(ctx);
+  }
+}
+
+void ShowWrongAnswer(ExerciseContext& ctx) {
+  ExerciseState& s = ctx.state;
+  ctx.view.Show(Control::lblNo, s.Chosen);
+  const bool slot2 = s.Chosen == s.GraphNumber[2];
+  s.StoryText = slot2 ? s.Slot2Message1 : s.Slot3Message1;
+  s.MessageLine2 = slot2 ? s.Slot2Message2 : s.Slot3Message2;
+  // The number is written as text with a blank for its sign.
+  std::string text = "Graph " + std::to_string(s.Chosen) + s.StoryText;
+  if (!s.MessageLine2.empty()) text += '\r' + s.MessageLine2;
+  ctx.view.SetText(Control::lblErrorMess, std::move(text));
+  FrameMessage(ctx, true);
+  ctx.view.Show(Control::lblErrorMess);
+}
+
+void ShowRightAnswer(ExerciseContext& ctx) {
+  ExerciseState& s = ctx.state;
+  HideRow(ctx.view, Control::lblNo);
+  ctx.view.Show(Control::lblRight, s.Chosen);
+  ctx.view.SetText(Control::lblErrorMess, "");
+  FrameMessage(ctx, false);
+  IsolateCorrectCurve(ctx);
+  if (s.Tries > 1) {
+    ++s.MissedCount;
+    s.MissedList[static_cast<std::size_t>(s.MissedCount)] = s.CurveShape[1];
+  }
+  s.AcceptAnswer = 0;
+  if (s.PoolCountA > 0 || s.PoolCountB > 0 || s.PoolCountC > 0 || s.ReviewCount > 0) {
+    OfferButton(ctx.view, Control::btnNextProblem);
+  } else {
+    EndPass(ctx);
+  }
+}
+
+}  // namespace
+
+void StartPracticeProblems(ExerciseContext& ctx) {
+  ExerciseState& s = ctx.state;
+  ctx.random.ReseedFromClock();
+  s.LastAnswer = 0;
+  s.RepeatAnswer = 0;
+  s.ShowsSomething = " shows something ";
+  s.PoolCountA = 5;
+  s.PoolCountB = 8;
+  s.PoolCountC = 7;
+  s.ReviewCount = 0;
+  s.MissedCount = 0;
+  s.PoolA = kPoolA;
+  s.PoolB = kPoolB;
+  s.PoolC = kPoolC;
+  ChooseNextProblem(ctx);
+}
+
+void ChooseNextProblem(ExerciseContext& ctx) {
+  ExerciseState& s = ctx.state;
+  if (s.PoolCountA > 0) {
+    s.ProblemNum = DrawFrom(s.PoolA, s.PoolCountA, ctx.random);
+  } else if (s.PoolCountB > 0) {
+    s.ProblemNum = DrawFrom(s.PoolB, s.PoolCountB, ctx.random);
+  } else if (s.PoolCountC > 0) {
+    s.ProblemNum = DrawFrom(s.PoolC, s.PoolCountC, ctx.random);
+  } else if (s.ReviewCount > 0) {
+    s.ProblemNum = DrawFrom(s.ReviewList, s.ReviewCount, ctx.random);
+  } else {
+    EndPass(ctx);
+    return;
+  }
+  PresentProblem(ctx);
+}
+
+void StartReview(ExerciseContext& ctx) {
+  ExerciseState& s = ctx.state;
+  ctx.view.Hide(Control::btnReviewMissed);
+  std::copy_n(s.MissedList.begin() + 1, s.MissedCount, s.ReviewList.begin() + 1);
+  s.ReviewCount = s.MissedCount;
+  s.MissedCount = 0;
+  // The pools are empty whenever a review is offered, so the next problem comes from the review list.
+  ChooseNextProblem(ctx);
+}
+
+void JudgeAnswer(ExerciseContext& ctx, int n) {
+  ExerciseState& s = ctx.state;
+  s.Chosen = static_cast<Int16>(n);
+  HideRow(ctx.view, Control::lblNo);
+  ++s.Tries;
+  if (s.Chosen != s.GraphNumber[1]) {
+    ShowWrongAnswer(ctx);
+  } else {
+    ShowRightAnswer(ctx);
+  }
+}
+
+}  // namespace curvata

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "exercise/practice_flow.h"
+#include "exercise/practice_harness.h"
+
+namespace curvata::testing {
+namespace {
+
+const std::set<int> kPoolA = {2, 12, 13, 19, 20};
+const std::set<int> kPoolB = {1, 7, 8, 10, 11, 14, 16, 18};
+const std::set<int> kPoolC = {3, 4, 5, 6, 9, 15, 17};
+
+std::set<int> Slice(const std::vector<int>& v, std::size_t from, std::size_t to) {
+  return {v.begin() + static_cast<std::ptrdiff_t>(from), v.begin() + static_cast<std::ptrdiff_t>(to)};
+}
+
+struct Closing {
+  Layout layout;
+  const char* text;
+  bool framed;
+};
+
+constexpr Closing kClosings[] = {
+    {Layout::Large,
+     "Congratulations! You have completed this program.\rSelect from the menus at the top of the screen.", false},
+    {Layout::Small, "Congratulations! You have completed this program.", true},
+};
+
+TEST(PracticePass, FirstPassDrawsEachPoolInTurnAndClosesAfterTheTwentiethRightAnswer) {
+  for (const Closing& closing : kClosings) {
+    SeededRandom seeded(7);
+    ScriptedRandom zeros;
+    ScriptedRandom ones({1.0});  // a source at the very top of its range must not reach past a list
+    for (RandomSource* random : std::initializer_list<RandomSource*>{&seeded, &zeros, &ones}) {
+      PracticeWindow w(*random, closing.layout);
+      const std::vector<int> shown = w.PlayToEnd([](PracticeWindow&) { return 0; });
+      ASSERT_EQ(shown.size(), 20u);
+      EXPECT_EQ(Slice(shown, 0, 5), kPoolA);
+      EXPECT_EQ(Slice(shown, 5, 13), kPoolB);
+      EXPECT_EQ(Slice(shown, 13, 20), kPoolC);
+
+      EXPECT_EQ(w.State().ActionCode, -1);
+      EXPECT_EQ(w.State().MissedCount, 0);
+      EXPECT_EQ(w.Message(), closing.text);
+      EXPECT_TRUE(w.Visible(Control::lblErrorMess));
+      EXPECT_EQ(w.View()(Control::lblErrorMess).border, closing.framed);
+      EXPECT_TRUE(w.Visible(Control::lblRight, w.NumberOfSlot(1)));
+      EXPECT_FALSE(w.Visible(Control::btnNextProblem));
+      EXPECT_FALSE(w.Visible(Control::btnReviewMissed));
+    }
+  }
+}
+
+TEST(PracticePass, MissedProblemsComeBackUntilAPassHasNoMiss) {
+  ScriptedRandom zeros;  // always the first entry, which the last one then replaces
+  PracticeWindow w(zeros);
+  EXPECT_EQ(zeros.reseeds, 1);
+
+  const std::vector<int> kFirstPass = {2, 20, 19, 13, 12, 1, 18, 16, 14, 11, 10, 8, 7, 3, 17, 15, 9, 6, 5, 4};
+  // Wrong picks per problem in each pass; a problem missed in a pass must come back in the next.
+  const std::vector<std::map<int, int>> kMisses = {{{2, 3}, {13, 1}, {5, 2}}, {{13, 1}}, {}};
+  std::vector<std::vector<int>> passes(1);
+  for (std::size_t pass = 0; pass < kMisses.size(); ++pass) {
+    const std::map<int, int>& misses = kMisses[pass];
+    while (w.State().AcceptAnswer == -1) {
+      const auto it = misses.find(w.State().ProblemNum);
+      const int wrong = it == misses.end() ? 0 : it->second;
+      passes[pass].push_back(w.Solve(wrong));
+      EXPECT_EQ(w.State().Tries, wrong + 1);
+      if (!w.Visible(Control::btnNextProblem)) break;
+      EXPECT_EQ(w.View().defaultButton, Control::btnNextProblem);
+      w.window.ClickNextProblem();
+    }
+    if (pass + 1 == kMisses.size()) break;
+    // Recorded once each, in the order of their right answers.
+    std::vector<int> missed(w.State().MissedList.begin() + 1, w.State().MissedList.begin() + 1 + w.State().MissedCount);
+    std::vector<int> expected;
+    for (int p : passes[pass]) {
+      if (misses.contains(p)) expected.push_back(p);
+    }
+    EXPECT_EQ(missed, expected) << "pass " << pass;
+    ASSERT_TRUE(w.Visible(Control::btnReviewMissed));
+    EXPECT_EQ(w.View().defaultButton, Control::btnReviewMissed);
+    EXPECT_FALSE(w.Visible(Control::btnNextProblem));
+    EXPECT_NE(w.State().ActionCode, -1);
+    w.window.PressDefaultButton();
+    EXPECT_FALSE(w.Visible(Control::btnReviewMissed));
+    passes.emplace_back();
+  }
+  EXPECT_EQ(passes[0], kFirstPass);
+  EXPECT_EQ(std::set<int>(passes[1].begin(), passes[1].end()), (std::set<int>{2, 13, 5}));
+  EXPECT_EQ(passes[1].size(), 3u);
+  EXPECT_EQ(passes[2], std::vector<int>{13});
+  EXPECT_EQ(w.State().ActionCode, -1);
+  EXPECT_EQ(w.Message().substr(0, 16), "Congratulations!");
+}
+
+// What a stray input could change.
+struct Snapshot {
+  Int16 tries, chosen, action, accept, problem, missed, poolA;
+  std::string message;
+  std::size_t strokes;
+  int clears;
+  std::vector<bool> marks;  // lblNo(1..3), lblRight(1..3)
+  bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot Take(const PracticeWindow& w) {
+  const ExerciseState& s = w.State();
+  Snapshot snap{s.Tries, s.Chosen, s.ActionCode, s.AcceptAnswer, s.ProblemNum, s.MissedCount, s.PoolCountA,
+                w.Message(), w.surface.strokes.size(), w.surface.clears, {}};
+  for (Control c : {Control::lblNo, Control::lblRight}) {
+    for (int n = 1; n <= 3; ++n) snap.marks.push_back(w.Visible(c, n));
+  }
+  return snap;
+}
+
+void PokeNumbers(PracticeWindow& w) {
+  for (int n = 1; n <= 3; ++n) {
+    w.Pick(n);
+    w.window.ClickNumber(Control::lblAnsClick, n);
+    w.window.ClickNumber(Control::lblGRAnsClick, n);
+  }
+}
+
+TEST(PracticeInput, NumbersAreIgnoredAfterARightAnswerAndEverythingAfterTheClosingMessage) {
+  SeededRandom random(3);
+  PracticeWindow w(random);
+  w.Solve(1);
+  const Snapshot answered = Take(w);
+  PokeNumbers(w);
+  EXPECT_EQ(Take(w), answered);
+
+  w.window.PressDefaultButton();
+  w.PlayToEnd([](PracticeWindow&) { return 0; });
+  ASSERT_EQ(w.State().ActionCode, -1);
+  const Snapshot closed = Take(w);
+  PokeNumbers(w);
+  EXPECT_FALSE(w.window.PressDefaultButton());
+  w.window.ClickNextProblem();
+  w.window.ClickReviewMissed();
+  EXPECT_EQ(Take(w), closed);
+}
+
+TEST(PracticeInput, RepeatedNextProblemPressesShowOneProblem) {
+  SeededRandom random(11);
+  PracticeWindow w(random);
+  w.Solve();
+  w.window.ClickNextProblem();
+  const Snapshot next = Take(w);
+  EXPECT_EQ(next.poolA, 3);
+  EXPECT_EQ(next.tries, 0);
+  w.window.ClickNextProblem();
+  EXPECT_FALSE(w.window.PressDefaultButton());
+  EXPECT_EQ(Take(w), next);
+}
+
+TEST(PracticeInput, SameWrongPickTwiceCountsTwiceAndShowsTheSameMessage) {
+  SeededRandom random(5);
+  PracticeWindow w(random);
+  const int wrong = w.NumberOfSlot(2);
+  w.Pick(wrong);
+  const std::string first = w.Message();
+  w.Pick(wrong);
+  EXPECT_EQ(w.State().Tries, 2);
+  EXPECT_EQ(w.Message(), first);
+  EXPECT_TRUE(w.Visible(Control::lblNo, wrong));
+  EXPECT_EQ(w.State().AcceptAnswer, -1);
+}
+
+TEST(PracticeEnd, NextProblemWithEveryListEmptyEndsThePass) {
+  for (int missed : {0, 2}) {
+    FlowBench b;
+    b.state.MissedCount = static_cast<Int16>(missed);
+    b.state.ActionCode = 4;
+    ChooseNextProblem(b.ctx);
+    EXPECT_EQ(b.surface.clears, 0) << "no problem is presented";
+    EXPECT_EQ(b.view(Control::btnReviewMissed).visible, missed > 0);
+    if (missed > 0) {
+      EXPECT_EQ(b.view.defaultButton, Control::btnReviewMissed);
+      EXPECT_EQ(b.state.ActionCode, 4);
+    } else {
+      EXPECT_EQ(b.state.ActionCode, -1);
+      EXPECT_TRUE(b.view(Control::lblErrorMess).visible);
+    }
+  }
+}
+
+TEST(PracticeMessage, AnEmptySecondLineGivesOneLine) {
+  FlowBench b;
+  b.state.ShowsSomething = " shows something ";
+  b.Present(7);
+  b.state.Slot2Message2.clear();
+  ASSERT_EQ(b.state.GraphNumber[2], 3);
+  JudgeAnswer(b.ctx, 3);
+  EXPECT_EQ(b.view(Control::lblErrorMess).text, "Graph 3 shows something getting");
+}
+
+}  // namespace
+}  // namespace curvata::testing

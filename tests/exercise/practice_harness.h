@@ -1,0 +1,91 @@
+#pragma once
+// A loaded practice window on recording surfaces, with the moves of a student.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "exercise/exercise_window.h"
+#include "exercise/practice_flow.h"
+#include "support/recording_surface.h"
+
+namespace curvata::testing {
+
+// A uniform source with a fixed seed, so that a run can be repeated; reseeding keeps the sequence.
+class SeededRandom final : public RandomSource {
+ public:
+  explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
+  double Next() override {
+    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<double>(state_ >> 11) * 0x1.0p-53;
+  }
+  void ReseedFromClock() override {}
+
+ private:
+  std::uint64_t state_;
+};
+
+inline double UnitTwipsX(Layout layout) { return layout == Layout::Large ? 15.0 : kSmallUnitTwipsX; }
+
+class PracticeWindow {
+ public:
+  explicit PracticeWindow(RandomSource& random, Layout layout = Layout::Large)
+      : window(layout, UnitTwipsX(layout), 15.0, random) {
+    window.Load(surface, vaxis, 2);
+  }
+
+  const ExerciseState& State() const { return window.State(); }
+  const ExerciseView& View() const { return window.View(); }
+  int NumberOfSlot(int slot) const { return State().GraphNumber[static_cast<std::size_t>(slot)]; }
+  const std::string& Message() const { return View()(Control::lblErrorMess).text; }
+  bool Visible(Control control, int index = 0) const { return View()(control, index).visible; }
+
+  void Pick(int number) { window.KeyPress('0' + number); }
+  // Answers the problem on screen, first with `misses` wrong picks; returns the problem's number.
+  int Solve(int misses = 0) {
+    const int problem = State().ProblemNum;
+    for (int i = 0; i < misses; ++i) Pick(NumberOfSlot(2 + i % 2));
+    Pick(NumberOfSlot(1));
+    return problem;
+  }
+
+  // Plays until the closing message. `onProblem` sees each problem on screen and
+  // returns how many wrong picks to make before the right one. Returns the problems shown.
+  std::vector<int> PlayToEnd(const std::function<int(PracticeWindow&)>& onProblem) {
+    std::vector<int> shown;
+    while (State().ActionCode != -1) {
+      if (State().AcceptAnswer != -1 || shown.size() > 200) {
+        ADD_FAILURE() << "no problem waits for an answer after " << shown.size() << " problems";
+        break;
+      }
+      shown.push_back(Solve(onProblem(*this)));
+      window.PressDefaultButton();
+    }
+    return shown;
+  }
+
+  RecordingSurface surface;
+  RecordingCaptionBox vaxis;
+  ExerciseWindow window;
+};
+
+// The flow's steps on bare fields; the random source plays zeros, which number the slots 1, 3, 2.
+struct FlowBench {
+  // Presents `problem` as the only one left.
+  void Present(int problem) {
+    state.PoolA[1] = static_cast<Int16>(problem);
+    state.PoolCountA = 1;
+    ChooseNextProblem(ctx);
+  }
+
+  ScriptedRandom random;
+  ExerciseState state;
+  ExerciseView view{Layout::Large, 15.0, 15.0};
+  RecordingSurface surface;
+  RecordingCaptionBox vaxis;
+  ExerciseContext ctx{state, view, surface, vaxis, random, [] {}};
+};
+
+}  // namespace curvata::testing
