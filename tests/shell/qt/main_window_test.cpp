@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "exercise/qt/exercise_form.h"
+#include "shell/qt/qt_screen.h"
 
 namespace curvata {
 namespace {
@@ -66,6 +67,15 @@ TEST(MainWindow, MenusAsTheProgramDefinesThem) {
       EXPECT_EQ(actions[i]->isEnabled(), item.enabled) << item.text;
     }
   }
+}
+
+TEST(MainWindow, ReadsTheScreenOnceInLogicalPixels) {
+  // Qt's offscreen platform reports one 800 x 800 screen at 96 DPI.
+  const ScreenInfo screen = ReadScreen();
+  EXPECT_EQ(screen.widthPx, 800);
+  EXPECT_EQ(screen.heightPx, 800);
+  EXPECT_DOUBLE_EQ(screen.twipsPerPixelX, 15);
+  EXPECT_EQ(ScreenTestSmall(screen), -1);
 }
 
 TEST(MainWindow, ChoosesTheLayoutFromTheScreen) {

@@ -1,0 +1,85 @@
+#include "exercise/qt/exercise_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "support/recording_surface.h"
+#include "ui/numbers.h"
+#include "ui/qt/qt_color.h"
+
+namespace curvata {
+namespace {
+
+constexpr ScreenInfo kScreen{1280, 1024, 15, 15};
+
+class ExerciseFormTest : public ::testing::TestWithParam<Layout> {
+ protected:
+  ExerciseFormTest()
+      : exercise_(GetParam(), ExerciseForm::UnitTwipsX(GetParam(), kScreen),
+                  ExerciseForm::UnitTwipsY(GetParam(), kScreen), random_),
+        form_(std::make_unique<ExerciseForm>(exercise_, kScreen)) {
+    form_->show();
+    form_->Load(1);
+  }
+
+  QLabel* Label(Control c, int i = 0) const { return qobject_cast<QLabel*>(form_->Widget(c, i)); }
+  bool Shown(Control c, int i = 0) const { return form_->Widget(c, i)->isVisible(); }
+
+  testing::ScriptedRandom random_;
+  ExerciseWindow exercise_;
+  std::unique_ptr<ExerciseForm> form_;
+};
+
+TEST_P(ExerciseFormTest, RendersTheFormDataAndTheCaption) {
+  EXPECT_EQ(form_->windowTitle(), "Curvata -- Introduction");
+  EXPECT_EQ(form_->size(), GetParam() == Layout::Large ? QSize(765, 575) : QSize(844, 488));
+  // lblHaxis: left 1440 / 2280 twips, top 6000 / 5640 twips.
+  EXPECT_EQ(Label(Control::lblHaxis)->pos(), GetParam() == Layout::Large ? QPoint(96, 400) : QPoint(152, 376));
+  EXPECT_EQ(Label(Control::lblHaxis)->text(), "time");
+  EXPECT_EQ(form_->Widget(Control::picVaxis)->accessibleName(), "height");
+  EXPECT_TRUE(Label(Control::lblStoryIntro)->text().contains('\n')) << "two lines, one under the other";
+  EXPECT_FALSE(Shown(Control::lblAnsClick, 0));
+  EXPECT_EQ(Label(Control::lblAnsClick, 2)->palette().color(QPalette::WindowText), ToQColor(kGreen));
+}
+
+TEST_P(ExerciseFormTest, ClicksKeysAndEnterReachTheWindowWhateverHasTheFocus) {
+  auto* taller = qobject_cast<QRadioButton*>(form_->Widget(Control::btnTallerShorter, 0));
+  QTest::keyClick(taller, Qt::Key_1);
+  EXPECT_FALSE(Shown(Control::lblNo, 1)) << "no question is open on the first screen";
+
+  QTest::mouseClick(taller, Qt::LeftButton);
+  EXPECT_EQ(Label(Control::lblErrorMess)->text(), "Right. The height gets bigger over time.");
+  ASSERT_TRUE(Shown(Control::btnContinue));
+
+  QTest::keyClick(taller, Qt::Key_Return);  // the option keeps the focus; Enter still presses Continue
+  EXPECT_FALSE(Shown(Control::btnContinue));
+  EXPECT_TRUE(Shown(Control::lblAnsClick, 3));
+
+  QTest::keyClick(taller, Qt::Key_2);
+  EXPECT_TRUE(Shown(Control::lblNo, 2));
+  EXPECT_EQ(Label(Control::lblErrorMess)->text(), "That graph doesn't show the height getting smaller.");
+
+  QTest::mouseClick(form_->Widget(Control::lblGRAnsClick, 1), Qt::LeftButton);
+  EXPECT_TRUE(Shown(Control::lblRight, 1));
+  EXPECT_FALSE(Shown(Control::lblNo, 2));
+  EXPECT_TRUE(Shown(Control::btnContinue));
+}
+
+TEST_P(ExerciseFormTest, TheSurfaceKeepsTheDrawingInTheWindowsUnit) {
+  const QImage& image = form_->Surface().Image();
+  // The thick vertical axis: x = OriginX, from y 36 (large) or 4 (small) down to the origin.
+  const int x = GetParam() == Layout::Large ? 96 : RoundToInt(136 * kSmallUnitTwipsX / 15);
+  const int y = GetParam() == Layout::Large ? 200 : 168;
+  EXPECT_EQ(FromQColor(image.pixelColor(x, y)), kBlack);
+  EXPECT_EQ(FromQColor(image.pixelColor(x + 20, y)), kWhite);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLayouts, ExerciseFormTest, ::testing::Values(Layout::Large, Layout::Small));
+
+}  // namespace
+}  // namespace curvata
