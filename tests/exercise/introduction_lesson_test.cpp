@@ -1,0 +1,179 @@
+// The introduction played through by clicks and keys, in both layouts.
+#include <gtest/gtest.h>
+
+#include "exercise/lesson_player.h"
+
+namespace curvata::testing {
+namespace {
+
+using C = Control;
+
+class IntroductionLesson : public ::testing::TestWithParam<LayoutFigures> {
+ protected:
+  LessonPlayer p{GetParam()};
+
+  void ExpectCorners(Control row, const Spot (&spots)[3]) const {
+    for (const Spot& spot : spots) {
+      const auto [x, y] = p.Corner(row, spot.index);
+      EXPECT_DOUBLE_EQ(x, spot.x) << "element " << spot.index;
+      EXPECT_DOUBLE_EQ(y, spot.y) << "element " << spot.index;
+    }
+  }
+  // After a right answer: Continue offers `step`, and no answer is taken.
+  void ExpectContinueTo(int step) const {
+    EXPECT_TRUE(p.Visible(C::btnContinue));
+    EXPECT_EQ(p.State().IntroStep, step);
+    EXPECT_EQ(p.State().AcceptAnswer, 0);
+  }
+  // A question waits with its numbers offered under the graph.
+  void ExpectOpen(int question, Control numbers) const {
+    EXPECT_EQ(p.Shown(numbers), "123");
+    for (int n = 1; n <= 3; ++n) EXPECT_TRUE(p(numbers, n).enabled);
+    EXPECT_FALSE(p.Visible(C::btnContinue));
+    EXPECT_EQ(p.State().IntroQuestion, question);
+    EXPECT_EQ(p.State().AcceptAnswer, -1);
+  }
+  // A right answer with its "Right!" and its message shown.
+  void ExpectRight(const char* right, const char* message, int nextStep) const {
+    EXPECT_EQ(p.Shown(C::lblNo), "");
+    EXPECT_EQ(p.Shown(C::lblRight), right);
+    EXPECT_EQ(p.Text(C::lblErrorMess), message);
+    EXPECT_TRUE(p.Visible(C::lblErrorMess));
+    ExpectContinueTo(nextStep);
+  }
+  bool Framed() const { return p(C::lblErrorMess).border; }
+};
+
+TEST_P(IntroductionLesson, PlaysFromTheFirstGraphToThePracticeProblems) {
+  const bool small = GetParam().layout == Layout::Small;
+  {
+    SCOPED_TRACE("first graph");
+    EXPECT_EQ(p.window.View().caption, "Curvata -- Introduction");
+    EXPECT_EQ(p.State().IntroMode, -1);
+    EXPECT_EQ(p.Text(C::lblStoryIntro),
+              "Here is a graph showing the height of something over a certain period of time.\r"
+              "Does the graph show something getting taller or getting shorter?");
+    EXPECT_TRUE(p.Visible(C::lblStoryIntro));
+    EXPECT_TRUE(p.Visible(C::btnTallerShorter, 0));
+    EXPECT_TRUE(p.Visible(C::btnTallerShorter, 1));
+    EXPECT_FALSE(p.Visible(C::btnContinue));
+    EXPECT_FALSE(p.Visible(C::lblErrorMess));
+    EXPECT_EQ(p.State().AcceptAnswer, 0);
+  }
+  p.Play("T");
+  {
+    SCOPED_TRACE("taller");
+    EXPECT_EQ(p.Text(C::lblErrorMess), "Right. The height gets bigger over time.");
+    EXPECT_TRUE(p.Visible(C::lblErrorMess));
+    ExpectContinueTo(1);
+  }
+  p.Play("E");
+  {
+    SCOPED_TRACE("three height graphs, question 1");
+    EXPECT_FALSE(p.Visible(C::btnTallerShorter, 0));
+    EXPECT_FALSE(p.Visible(C::btnTallerShorter, 1));
+    EXPECT_FALSE(p.Visible(C::lblErrorMess));
+    EXPECT_EQ(p.Shown(C::lblGRAnsClick), "123");
+    ExpectCorners(C::lblGRAnsClick, GetParam().heightLabels);
+    EXPECT_EQ(p.Text(C::lblStoryIntro),
+              "Which of the three graphs shows something getting shorter?\r"
+              "Click on the number of the correct graph, or type it.");
+    ExpectOpen(1, C::lblAnsClick);
+  }
+  p.Play("2");
+  p.window.ClickNumber(C::lblGRAnsClick, 1);
+  {
+    SCOPED_TRACE("question 1 answered right after a miss");
+    ExpectRight("1", "Right. It shows the height getting smaller.", 2);
+  }
+  p.Play("C");
+  {
+    SCOPED_TRACE("question 2");
+    EXPECT_EQ(p.Shown(C::lblRight), "");
+    EXPECT_EQ(p.Text(C::lblErrorMess), "");
+    EXPECT_FALSE(p.Visible(C::lblErrorMess));
+    EXPECT_EQ(p.Text(C::lblStoryIntro), "Which graph shows the height staying the same?");
+    ExpectOpen(2, C::lblAnsClick);
+  }
+  p.window.ClickNumber(C::lblAnsClick, 3);
+  {
+    SCOPED_TRACE("question 2 answered right");
+    EXPECT_EQ(p.Shown(C::lblRight), "3");
+    EXPECT_FALSE(p.Visible(C::lblErrorMess));
+    ExpectContinueTo(3);
+  }
+  const int clearsBefore = p.surface.clears;
+  p.Play("C");
+  {
+    SCOPED_TRACE("speed graph");
+    EXPECT_EQ(p.surface.clears, clearsBefore + 1);
+    for (Control row : {C::lblGRAnsClick, C::lblAnsClick, C::lblRight}) EXPECT_EQ(p.Shown(row), "");
+    EXPECT_EQ(p.State().HAxisLabel, "time");
+    EXPECT_EQ(p.State().VAxisLabel, "speed");
+    EXPECT_EQ(p.Text(C::lblStoryIntro),
+              "Here is a graph showing the speed of a car over a certain period of time.");
+    ExpectContinueTo(4);
+    EXPECT_EQ(p.State().IntroQuestion, 2);
+  }
+  p.Play("C");
+  {
+    SCOPED_TRACE("question 3");
+    EXPECT_EQ(p.Text(C::lblStoryIntro), "What part of the graph shows the car speeding up?");
+    EXPECT_EQ(p.Shown(C::lblIntGRAnsCk), "123");
+    ExpectCorners(C::lblIntGRAnsCk, GetParam().partLabels);
+    ExpectOpen(3, C::lblIntAnsClick);
+  }
+  p.Play("1");
+  p.window.ClickNumber(C::lblIntGRAnsCk, 3);
+  {
+    SCOPED_TRACE("question 3 answered right after a miss");
+    ExpectRight("3", "", 5);
+    EXPECT_FALSE(Framed());
+  }
+  p.Play("C");
+  {
+    SCOPED_TRACE("question 4");
+    EXPECT_EQ(p.Shown(C::lblRight), "");
+    EXPECT_EQ(p.Text(C::lblStoryIntro), "What part of the graph shows the car sitting still?");
+    EXPECT_FALSE(Framed());
+    ExpectOpen(4, C::lblIntAnsClick);
+  }
+  p.window.ClickNumber(C::lblIntAnsClick, 2);
+  {
+    SCOPED_TRACE("question 4 answered right");
+    ExpectRight("2", "Right. When the speed is zero, the car is sitting still.", 6);
+    EXPECT_EQ(Framed(), small);
+  }
+  p.Play("C");
+  {
+    SCOPED_TRACE("question 5");
+    EXPECT_FALSE(p.Visible(C::lblErrorMess));
+    EXPECT_EQ(p.Shown(C::lblRight), "");
+    EXPECT_EQ(p.Text(C::lblStoryIntro), "What part of the graph shows the car slowing down?");
+    ExpectOpen(5, C::lblIntAnsClick);
+  }
+  p.Play("1");
+  {
+    SCOPED_TRACE("question 5 answered right");
+    ExpectRight("1", "You have completed the introduction.\rClick Continue to start practice problems.", 7);
+    EXPECT_EQ(Framed(), small);
+  }
+  p.Play("E");
+  {
+    SCOPED_TRACE("hand-over");
+    EXPECT_EQ(p.window.View().caption, "Curvata -- Practice Problems");
+    EXPECT_EQ(p.State().IntroMode, 0);
+    EXPECT_GE(p.State().ActionCode, 0);
+    for (Control c : {C::lblStoryIntro, C::btnContinue}) EXPECT_FALSE(p.Visible(c));
+    EXPECT_EQ(p.Shown(C::lblIntGRAnsCk), "");
+    EXPECT_EQ(p.Shown(C::lblIntAnsClick), "");
+    for (int n = 1; n <= 3; ++n) EXPECT_FALSE(p(C::lblIntAnsClick, n).enabled);
+    EXPECT_EQ(p.State().IntroStep, 7);
+    EXPECT_EQ(p.State().IntroQuestion, 5);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLayouts, IntroductionLesson, ::testing::ValuesIn(kLayouts), LayoutName);
+
+}  // namespace
+}  // namespace curvata::testing
