@@ -1,4 +1,7 @@
 // The introduction played through by clicks and keys, in both layouts.
+#include <string>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "exercise/lesson_player.h"
@@ -171,6 +174,25 @@ TEST_P(IntroductionLesson, PlaysFromTheFirstGraphToThePracticeProblems) {
     EXPECT_EQ(p.State().IntroStep, 7);
     EXPECT_EQ(p.State().IntroQuestion, 5);
   }
+  {
+    SCOPED_TRACE("first practice problem");
+    EXPECT_EQ(p.State().ActionCode, 0);
+    EXPECT_EQ(p.random.reseeds, 1);
+    EXPECT_THAT(p.State().ProblemNum, ::testing::AnyOf(2, 12, 13, 19, 20));
+    EXPECT_TRUE(p.Visible(C::lblStory));
+    EXPECT_EQ(p.Text(C::lblStory), p.State().StoryText);
+    EXPECT_TRUE(p.Visible(C::lblWhichGraph));
+    EXPECT_EQ(p.Shown(C::lblAnsClick), "123");
+    EXPECT_EQ(p.Shown(C::lblRight), "");
+    EXPECT_FALSE(p.Visible(C::lblErrorMess));
+    EXPECT_EQ(p.State().AcceptAnswer, -1);
+  }
+  // A key now answers the practice problem, not a question of the lesson.
+  const int right = p.State().GraphNumber[1];
+  p.window.KeyPress('0' + right);
+  EXPECT_EQ(p.State().ActionCode, right);
+  EXPECT_EQ(p.Shown(C::lblRight), std::to_string(right));
+  EXPECT_EQ(p.State().AcceptAnswer, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, IntroductionLesson, ::testing::ValuesIn(kLayouts), LayoutName);
