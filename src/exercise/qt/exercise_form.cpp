@@ -60,7 +60,7 @@ ExerciseForm::ExerciseForm(ExerciseWindow& exercise, const ScreenInfo& screen, Q
   setFixedSize(size);
   surface_ = std::make_unique<ImageSurface>(size, UnitTwipsX(layout, screen_) / screen_.twipsPerPixelX,
                                             UnitTwipsY(layout, screen_) / screen_.twipsPerPixelY,
-                                            FromQColor(colors.background));
+                                            FromQColor(colors.background), devicePixelRatioF());
   CreateControls();
   installEventFilter(this);
 }
@@ -97,7 +97,7 @@ void ExerciseForm::CreateControls() {
       case ControlKind::Option: widget = new QRadioButton(QString::fromLatin1(spec.caption), this); break;
       case ControlKind::Picture:
         vaxis_ = std::make_unique<ImageCaptionBox>(size, FontOf(spec.font), FromQColor(colors.text),
-                                                   FromQColor(colors.background));
+                                                   FromQColor(colors.background), devicePixelRatioF());
         widget = new CaptionPicture(*vaxis_, this);
         break;
     }
