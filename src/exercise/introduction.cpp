@@ -61,7 +61,7 @@ constexpr PartQuestion kPartQuestions[] = {
 constexpr const char* kPartWrong[] = {"That part shows it slowing down.", "That part shows it sitting still.",
                                       "That part shows it speeding up."};
 
-void ForRow(ExerciseView& view, Control row, bool visible) {
+void SetRowVisible(ExerciseView& view, Control row, bool visible) {
   for (int n = 1; n <= 3; ++n) view(row, n).visible = visible;
 }
 
@@ -145,7 +145,7 @@ void ShowThreeHeightGraphs(ExerciseContext& ctx) {
 
 void AskSameHeight(ExerciseContext& ctx) {
   ctx.state.AcceptAnswer = -1;
-  ForRow(ctx.view, Control::lblRight, false);
+  SetRowVisible(ctx.view, Control::lblRight, false);
   ctx.view.SetText(Control::lblErrorMess, "");
   ctx.view.Hide(Control::lblErrorMess);
   ctx.view.Hide(Control::btnContinue);
@@ -159,7 +159,7 @@ void ShowSpeedGraph(ExerciseContext& ctx) {
   ctx.surface.Clear();
   DrawAxes(s, ctx.surface);
   for (Control row : {Control::lblGRAnsClick, Control::lblAnsClick, Control::lblRight}) {
-    ForRow(ctx.view, row, false);
+    SetRowVisible(ctx.view, row, false);
   }
   s.HAxisLabel = "time";
   s.VAxisLabel = "speed";
@@ -197,7 +197,7 @@ void HandOverToPractice(ExerciseContext& ctx) {
   ctx.state.IntroMode = 0;
   ctx.state.ActionCode = 0;
   for (Control c : {Control::lblErrorMess, Control::btnContinue, Control::lblStoryIntro}) ctx.view.Hide(c);
-  ForRow(ctx.view, Control::lblIntGRAnsCk, false);
+  SetRowVisible(ctx.view, Control::lblIntGRAnsCk, false);
   for (int n = 1; n <= 3; ++n) {
     ctx.view.Hide(Control::lblIntAnsClick, n);
     ctx.view(Control::lblIntAnsClick, n).enabled = false;
@@ -213,7 +213,7 @@ constexpr void (*kSteps[])(ExerciseContext&) = {ShowThreeHeightGraphs, AskSameHe
 
 void AnswerGettingShorter(ExerciseContext& ctx) {
   const Int16 chosen = ctx.state.Chosen;
-  ForRow(ctx.view, Control::lblNo, false);
+  SetRowVisible(ctx.view, Control::lblNo, false);
   if (chosen > 1) {
     ShowMessage(ctx.view, kQuestion1Wrong);
     FrameMessage(ctx, true);
@@ -228,7 +228,7 @@ void AnswerGettingShorter(ExerciseContext& ctx) {
 
 void AnswerStayingTheSame(ExerciseContext& ctx) {
   ExerciseState& s = ctx.state;
-  ForRow(ctx.view, Control::lblNo, false);
+  SetRowVisible(ctx.view, Control::lblNo, false);
   if (s.Chosen == 1 || s.Chosen == 2) {
     s.IntroWord = s.Chosen == 1 ? "smaller." : "bigger.";
     ShowMessage(ctx.view, kQuestion2Wrong + s.IntroWord);
@@ -243,7 +243,7 @@ void AnswerStayingTheSame(ExerciseContext& ctx) {
 
 void AnswerPartQuestion(ExerciseContext& ctx, const PartQuestion& q) {
   const Int16 chosen = ctx.state.Chosen;
-  ForRow(ctx.view, Control::lblNo, false);
+  SetRowVisible(ctx.view, Control::lblNo, false);
   ShowMessage(ctx.view, "");
   if (q.framedFromStart) FrameMessage(ctx, true);
   if (chosen != q.rightPart) {
