@@ -1,5 +1,6 @@
 #include "exercise/qt/exercise_form.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -32,6 +33,33 @@ Qt::Alignment AlignmentOf(Align align) {
 }
 
 const TwipsRect& ClientOf(Layout layout) { return layout == Layout::Large ? kLargeClient : kSmallClient; }
+
+// Screen readers hear the digit as the name; the description says what it picks.
+void Describe(const ControlSpec& spec, QWidget* widget) {
+  if (spec.index == 0) return;
+  switch (spec.control) {
+    case Control::lblAnsClick:
+    case Control::lblGRAnsClick: widget->setAccessibleDescription(QStringLiteral("Graph %1").arg(spec.index)); break;
+    case Control::lblIntAnsClick:
+    case Control::lblIntGRAnsCk: widget->setAccessibleDescription(QStringLiteral("Part %1").arg(spec.index)); break;
+    default: break;
+  }
+}
+
+// The labels whose new text a screen reader should read out at once.
+bool IsAnnounced(Control control) {
+  return control == Control::lblErrorMess || control == Control::lblStory || control == Control::lblStoryIntro;
+}
+
+void Announce(QLabel* label) {
+  QAccessibleEvent event(label, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
+QString GraphName(const std::string& vertical, const std::string& horizontal) {
+  if (vertical.empty() || horizontal.empty()) return QStringLiteral("Graph");
+  return QStringLiteral("Graph of %1 against %2").arg(QString::fromStdString(vertical), QString::fromStdString(horizontal));
+}
 
 }  // namespace
 
@@ -111,6 +139,7 @@ void ExerciseForm::CreateControls() {
     widget->installEventFilter(this);
     widget->setVisible(false);
     widgets_.push_back(widget);
+    Describe(spec, widget);
     Connect(spec.control, spec.index, widget);
   }
 }
@@ -155,9 +184,25 @@ void ExerciseForm::Render() {
   const ExerciseView& view = exercise_.View();
   const QString caption = QString::fromStdString(view.caption);
   setWindowTitle(caption);
+  setAccessibleName(GraphName(view(Control::picVaxis).text, view(Control::lblHaxis).text));
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->setWindowTitle(caption);
+  QWidget* defaultButton = Widget(view.defaultButton);
+  const bool defaultWasShown = defaultButton->isVisibleTo(this);
   for (const ControlSpec& spec : ControlTable()) RenderControl(spec, Widget(spec.control, spec.index));
+  MoveFocus(defaultButton, defaultWasShown);
   update();
+}
+
+// A button that appears takes the focus, so the keyboard user lands on what comes next;
+// focus on a control that went away returns to the window, where the digits work.
+void ExerciseForm::MoveFocus(QWidget* defaultButton, bool defaultWasShown) {
+  if (!isVisible()) return;
+  if (defaultButton->isVisibleTo(this) && !defaultWasShown) {
+    defaultButton->setFocus();
+    return;
+  }
+  const QWidget* focus = focusWidget();
+  if (focus == nullptr || !focus->isVisibleTo(this)) setFocus();
 }
 
 void ExerciseForm::RenderControl(const ControlSpec& spec, QWidget* widget) {
@@ -168,7 +213,10 @@ void ExerciseForm::RenderControl(const ControlSpec& spec, QWidget* widget) {
   widget->setEnabled(state.enabled);
   if (auto* label = qobject_cast<QLabel*>(widget)) {
     const QString text = DisplayText(state.text);
-    if (label->text() != text) label->setText(text);
+    if (label->text() != text) {
+      label->setText(text);
+      if (IsAnnounced(spec.control)) Announce(label);
+    }
     label->setFrameShape(state.border ? QFrame::Box : QFrame::NoFrame);
     const LabelStyle& style = StyleFor(spec, view.layout());
     if (style.autoSize) {

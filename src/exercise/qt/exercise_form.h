@@ -42,6 +42,7 @@ class ExerciseForm final : public QWidget {
   void Connect(Control control, int index, QWidget* widget);
   void Render();
   void RenderControl(const ControlSpec& spec, QWidget* widget);
+  void MoveFocus(QWidget* defaultButton, bool defaultWasShown);
   template <typename Action>
   void Handle(Action action) {
     action();

@@ -70,6 +70,20 @@ TEST_P(ExerciseFormTest, ClicksKeysAndEnterReachTheWindowWhateverHasTheFocus) {
   EXPECT_TRUE(Shown(Control::btnContinue));
 }
 
+TEST_P(ExerciseFormTest, ScreenReadersHearTheGraphTheNumbersAndWhereTheFocusGoes) {
+  EXPECT_EQ(form_->accessibleName(), "Graph of height against time");
+  EXPECT_EQ(form_->Widget(Control::lblGRAnsClick, 2)->accessibleDescription(), "Graph 2");
+  EXPECT_EQ(form_->Widget(Control::lblIntGRAnsCk, 3)->accessibleDescription(), "Part 3");
+  EXPECT_EQ(Label(Control::lblAnsClick, 1)->text(), "1");
+
+  QApplication::setActiveWindow(form_.get());
+  auto* taller = form_->Widget(Control::btnTallerShorter, 0);
+  QTest::mouseClick(taller, Qt::LeftButton);
+  EXPECT_EQ(form_->focusWidget(), form_->Widget(Control::btnContinue)) << "the button that appears";
+  QTest::keyClick(form_->Widget(Control::btnContinue), Qt::Key_Return);
+  EXPECT_EQ(form_->focusWidget(), form_.get()) << "Continue went away";
+}
+
 TEST_P(ExerciseFormTest, TheSurfaceKeepsTheDrawingInTheWindowsUnit) {
   const QImage& image = form_->Surface().Image();
   // The thick vertical axis: x = OriginX, from y 36 (large) or 4 (small) down to the origin.
