@@ -30,6 +30,21 @@ const ControlState& ExerciseView::operator()(Control control, int index) const {
   return controls_[static_cast<std::size_t>(FlatIndex(control, index))];
 }
 
+void ExerciseView::SetRowVisible(Control array, bool visible) {
+  for (int n = 1; n <= 3; ++n) (*this)(array, n).visible = visible;
+}
+
+void ExerciseView::EnableAndShowRow(Control array) {
+  for (int n = 1; n <= 3; ++n) {
+    (*this)(array, n).enabled = true;
+    (*this)(array, n).visible = true;
+  }
+}
+
+void ExerciseView::FrameMessage(bool on) {
+  if (layout_ == Layout::Small) (*this)(Control::lblErrorMess).border = on;
+}
+
 void ExerciseView::PlaceAt(Control control, int index, PointF at) {
   ControlState& c = (*this)(control, index);
   c.left = at.x * unitTwipsX_;

@@ -36,6 +36,11 @@ class ExerciseView {
   void Show(Control control, int index = 0) { (*this)(control, index).visible = true; }
   void Hide(Control control, int index = 0) { (*this)(control, index).visible = false; }
   void SetText(Control control, std::string text, int index = 0) { (*this)(control, index).text = std::move(text); }
+  // Elements 1 to 3 of a label array.
+  void SetRowVisible(Control array, bool visible);
+  void EnableAndShowRow(Control array);
+  // Switches the message label's frame; only the small layout has one.
+  void FrameMessage(bool on);
   // Places a control's top-left corner at a point in drawing units.
   void PlaceAt(Control control, int index, PointF at);
 

@@ -61,22 +61,6 @@ constexpr PartQuestion kPartQuestions[] = {
 constexpr const char* kPartWrong[] = {"That part shows it slowing down.", "That part shows it sitting still.",
                                       "That part shows it speeding up."};
 
-void SetRowVisible(ExerciseView& view, Control row, bool visible) {
-  for (int n = 1; n <= 3; ++n) view(row, n).visible = visible;
-}
-
-void EnableAndShowRow(ExerciseView& view, Control row) {
-  for (int n = 1; n <= 3; ++n) {
-    view(row, n).enabled = true;
-    view.Show(row, n);
-  }
-}
-
-// Only the small layout frames its message label.
-void FrameMessage(ExerciseContext& ctx, bool on) {
-  if (ctx.layout() == Layout::Small) ctx.view(Control::lblErrorMess).border = on;
-}
-
 void ShowMessage(ExerciseView& view, std::string text) {
   view.SetText(Control::lblErrorMess, std::move(text));
   view.Show(Control::lblErrorMess);
@@ -139,13 +123,13 @@ void ShowThreeHeightGraphs(ExerciseContext& ctx) {
   ShowLabelAt(ctx, Control::lblGRAnsClick, kHeightGraphLabels[1]);
   ShowLabelAt(ctx, Control::lblGRAnsClick, kHeightGraphLabels[2]);
   ShowLesson(view, kQuestion1Text);
-  EnableAndShowRow(view, Control::lblAnsClick);
+  view.EnableAndShowRow(Control::lblAnsClick);
   OpenQuestion(s, 1);
 }
 
 void AskSameHeight(ExerciseContext& ctx) {
   ctx.state.AcceptAnswer = -1;
-  SetRowVisible(ctx.view, Control::lblRight, false);
+  ctx.view.SetRowVisible(Control::lblRight, false);
   ctx.view.SetText(Control::lblErrorMess, "");
   ctx.view.Hide(Control::lblErrorMess);
   ctx.view.Hide(Control::btnContinue);
@@ -159,7 +143,7 @@ void ShowSpeedGraph(ExerciseContext& ctx) {
   ctx.surface.Clear();
   DrawAxes(s, ctx.surface);
   for (Control row : {Control::lblGRAnsClick, Control::lblAnsClick, Control::lblRight}) {
-    SetRowVisible(ctx.view, row, false);
+    ctx.view.SetRowVisible(row, false);
   }
   s.HAxisLabel = "time";
   s.VAxisLabel = "speed";
@@ -174,7 +158,7 @@ void AskPartQuestion(ExerciseContext& ctx, Int16 question) {
   ctx.view.Hide(Control::btnContinue);
   ctx.view.SetText(Control::lblStoryIntro, kPartQuestions[question - 3].text);
   OpenQuestion(ctx.state, question);
-  EnableAndShowRow(ctx.view, Control::lblIntAnsClick);
+  ctx.view.EnableAndShowRow(Control::lblIntAnsClick);
 }
 
 void AskSpeedingUp(ExerciseContext& ctx) {
@@ -197,7 +181,7 @@ void HandOverToPractice(ExerciseContext& ctx) {
   ctx.state.IntroMode = 0;
   ctx.state.ActionCode = 0;
   for (Control c : {Control::lblErrorMess, Control::btnContinue, Control::lblStoryIntro}) ctx.view.Hide(c);
-  SetRowVisible(ctx.view, Control::lblIntGRAnsCk, false);
+  ctx.view.SetRowVisible(Control::lblIntGRAnsCk, false);
   for (int n = 1; n <= 3; ++n) {
     ctx.view.Hide(Control::lblIntAnsClick, n);
     ctx.view(Control::lblIntAnsClick, n).enabled = false;
@@ -213,26 +197,26 @@ constexpr void (*kSteps[])(ExerciseContext&) = {ShowThreeHeightGraphs, AskSameHe
 
 void AnswerGettingShorter(ExerciseContext& ctx) {
   const Int16 chosen = ctx.state.Chosen;
-  SetRowVisible(ctx.view, Control::lblNo, false);
+  ctx.view.SetRowVisible(Control::lblNo, false);
   if (chosen > 1) {
     ShowMessage(ctx.view, kQuestion1Wrong);
-    FrameMessage(ctx, true);
+    ctx.view.FrameMessage(true);
     ctx.view.Show(Control::lblNo, chosen);
     return;
   }
   ctx.view.Show(Control::lblRight, chosen);
   ShowMessage(ctx.view, kQuestion1Right);
-  FrameMessage(ctx, true);
+  ctx.view.FrameMessage(true);
   OfferContinue(ctx, 2);
 }
 
 void AnswerStayingTheSame(ExerciseContext& ctx) {
   ExerciseState& s = ctx.state;
-  SetRowVisible(ctx.view, Control::lblNo, false);
+  ctx.view.SetRowVisible(Control::lblNo, false);
   if (s.Chosen == 1 || s.Chosen == 2) {
     s.IntroWord = s.Chosen == 1 ? "smaller." : "bigger.";
     ShowMessage(ctx.view, kQuestion2Wrong + s.IntroWord);
-    FrameMessage(ctx, true);
+    ctx.view.FrameMessage(true);
     ctx.view.Show(Control::lblNo, s.Chosen);
     return;
   }
@@ -243,18 +227,18 @@ void AnswerStayingTheSame(ExerciseContext& ctx) {
 
 void AnswerPartQuestion(ExerciseContext& ctx, const PartQuestion& q) {
   const Int16 chosen = ctx.state.Chosen;
-  SetRowVisible(ctx.view, Control::lblNo, false);
+  ctx.view.SetRowVisible(Control::lblNo, false);
   ShowMessage(ctx.view, "");
-  if (q.framedFromStart) FrameMessage(ctx, true);
+  if (q.framedFromStart) ctx.view.FrameMessage(true);
   if (chosen != q.rightPart) {
     ctx.view.Show(Control::lblNo, chosen);
     ctx.view.SetText(Control::lblErrorMess, kPartWrong[chosen - 1]);
-    FrameMessage(ctx, true);
+    ctx.view.FrameMessage(true);
     return;
   }
   ctx.view.Show(Control::lblRight, q.rightPart);
   if (q.rightMessage != nullptr) ctx.view.SetText(Control::lblErrorMess, q.rightMessage);
-  if (!q.framedFromStart) FrameMessage(ctx, false);
+  if (!q.framedFromStart) ctx.view.FrameMessage(false);
   OfferContinue(ctx, q.nextStep);
 }
 
@@ -279,7 +263,7 @@ void StartIntroduction(ExerciseContext& ctx) {
 void AnswerTallerShorter(ExerciseContext& ctx, int option) {
   const bool taller = option == 0;
   ShowMessage(ctx.view, taller ? kTallerText : kShorterText);
-  FrameMessage(ctx, true);
+  ctx.view.FrameMessage(true);
   if (!taller) return;
   ctx.state.IntroStep = 1;
   ctx.view.Show(Control::btnContinue);

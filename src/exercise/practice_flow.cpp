@@ -36,15 +36,6 @@ Int16 DrawFrom(std::array<Int16, Size>& list, Int16& count, RandomSource& random
   return drawn;
 }
 
-// Only the small layout frames its message label.
-void FrameMessage(ExerciseContext& ctx, bool on) {
-  if (ctx.layout() == Layout::Small) ctx.view(Control::lblErrorMess).border = on;
-}
-
-void HideRow(ExerciseView& view, Control row) {
-  for (int n = 1; n <= 3; ++n) view.Hide(row, n);
-}
-
 void OfferButton(ExerciseView& view, Control button) {
   view.Show(button);
   view.defaultButton = button;
@@ -77,8 +68,8 @@ void PresentProblem(ExerciseContext& ctx) {
   view.Hide(Control::btnReviewMissed);
   view.SetText(Control::lblErrorMess, "");
   view.Hide(Control::lblErrorMess);
-  HideRow(view, Control::lblRight);
-  HideRow(view, Control::lblNo);
+  view.SetRowVisible(Control::lblRight, false);
+  view.SetRowVisible(Control::lblNo, false);
   DrawAxes(s, ctx.surface);
   s.HAxisLabel = "time";
   s.VAxisLabel = "speed";
@@ -98,17 +89,14 @@ void PresentProblem(ExerciseContext& ctx) {
   if (s.CurveShape[1] == kFlatProblem) s.DrawOrder = {0, 2, 3, 1};
   DrawProblemCurves(ctx);
   view.Show(Control::lblWhichGraph);
-  for (int n = 1; n <= 3; ++n) {
-    view(Control::lblAnsClick, n).enabled = true;
-    view.Show(Control::lblAnsClick, n);
-  }
+  view.EnableAndShowRow(Control::lblAnsClick);
   s.AcceptAnswer = -1;
 }
 
 void ShowClosingMessage(ExerciseContext& ctx) {
   const bool large = ctx.layout() == Layout::Large;
   ctx.view.SetText(Control::lblErrorMess, large ? std::string(kClosingText) + '\r' + kClosingHint : kClosingText);
-  FrameMessage(ctx, true);
+  ctx.view.FrameMessage(true);
   ctx.view.Show(Control::lblErrorMess);
   ctx.state.ActionCode = -1;
 }
@@ -132,16 +120,16 @@ void ShowWrongAnswer(ExerciseContext& ctx) {
   std::string text = "Graph " + std::to_string(s.Chosen) + s.StoryText;
   if (!s.MessageLine2.empty()) text += '\r' + s.MessageLine2;
   ctx.view.SetText(Control::lblErrorMess, std::move(text));
-  FrameMessage(ctx, true);
+  ctx.view.FrameMessage(true);
   ctx.view.Show(Control::lblErrorMess);
 }
 
 void ShowRightAnswer(ExerciseContext& ctx) {
   ExerciseState& s = ctx.state;
-  HideRow(ctx.view, Control::lblNo);
+  ctx.view.SetRowVisible(Control::lblNo, false);
   ctx.view.Show(Control::lblRight, s.Chosen);
   ctx.view.SetText(Control::lblErrorMess, "");
-  FrameMessage(ctx, false);
+  ctx.view.FrameMessage(false);
   IsolateCorrectCurve(ctx);
   if (s.Tries > 1) {
     ++s.MissedCount;
@@ -204,7 +192,7 @@ void StartReview(ExerciseContext& ctx) {
 void JudgeAnswer(ExerciseContext& ctx, int n) {
   ExerciseState& s = ctx.state;
   s.Chosen = static_cast<Int16>(n);
-  HideRow(ctx.view, Control::lblNo);
+  ctx.view.SetRowVisible(Control::lblNo, false);
   ++s.Tries;
   if (s.Chosen != s.GraphNumber[1]) {
     ShowWrongAnswer(ctx);
