@@ -6,6 +6,7 @@
 
 #include "exercise/curve_shapes.h"
 #include "exercise/graph_canvas.h"
+#include "exercise/problem_bank.h"
 #include "exercise/qt/canvas_image.h"
 #include "support/recording_surface.h"
 #include "ui/qt/qt_color.h"
@@ -142,23 +143,24 @@ TEST(CanvasPixels, ErasingAWrongCurveLeavesOnlyItsStretchOnTheAxis) {
 }
 
 // After a right answer the graph looks as if only the axes and the correct curve
-// had ever been drawn.
-TEST(CanvasPixels, IsolatedProblemLooksLikeItsCorrectCurveAlone) {
-  struct Case {
-    Int16 correct, second, third, axisRedraw;
-  };
+// had ever been drawn, for every problem of the bank.
+TEST(CanvasPixels, EveryAnsweredProblemShowsOnlyItsCorrectCurve) {
   for (Layout layout : {Layout::Large, Layout::Small}) {
-    for (const Case& c : {Case{2, 16, 17, 1}, Case{5, 11, 8, 0}, Case{19, 9, 17, 0}, Case{15, 8, 20, 0},
-                          Case{8, 9, 6, 1}, Case{18, 15, 14, 1}}) {
-      SCOPED_TRACE(std::string(Name(layout)) + " problem " + std::to_string(c.correct));
+    for (int problem = 1; problem <= kProblemCount; ++problem) {
+      SCOPED_TRACE(std::string(Name(layout)) + " problem " + std::to_string(problem));
       Canvas isolated(layout);
-      isolated.Problem(c.correct, c.second, c.third, c.axisRedraw);
+      isolated.state.GraphNumber = {0, 1, 2, 3};
+      isolated.state.DrawOrder = {0, 1, 2, 3};
+      isolated.state.AxisRedraw = 1;
+      SetUpProblem(isolated.state, problem);
+      DrawAxes(isolated.state, *isolated.image);
+      DrawProblemCurves(isolated.ctx);
       IsolateCorrectCurve(isolated.ctx);
 
       Canvas alone(layout);
       DrawAxes(alone.state, *alone.image);
-      alone.state.DrawColor = kRed;
-      DrawThick(alone.state, *alone.image, c.correct);
+      alone.state.DrawColor = isolated.state.DrawColor;
+      DrawThick(alone.state, *alone.image, problem);
 
       const QImage& got = isolated.image->Image();
       const QImage& want = alone.image->Image();
