@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "shell/qt/font_aliases.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/qt_screen.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Curvata"));
+  curvata::InstallFontAliases();
   curvata::MainWindow window(curvata::ReadScreen());
   window.showMaximized();
   return QApplication::exec();

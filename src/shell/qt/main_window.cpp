@@ -2,14 +2,16 @@
 
 #include <QApplication>
 #include <algorithm>
-#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QResizeEvent>
 
 #include "exercise/qt/exercise_form.h"
+#include "shell/qt/about_dialog.h"
 #include "shell/qt/centre_on_resize.h"
+#include "shell/qt/hello_window.h"
+#include "shell/qt/on_first_expose.h"
 #include "shell/qt/qt_placement.h"
 
 namespace curvata {
@@ -54,6 +56,9 @@ MainWindow::MainWindow(const ScreenInfo& screen, QWidget* parent)
   setCentralWidget(mdi_);
   BuildMenus();
   globals_.SmallScreen = ScreenTestSmall(screen_);
+  // The welcome window centres itself in the client area, whose size is known once the frame is on screen.
+  create();
+  new OnFirstExpose(*windowHandle(), [this] { new HelloWindow(*mdi_, screen_); });
 }
 
 MainWindow::~MainWindow() {
@@ -128,8 +133,9 @@ void MainWindow::OpenExercise(std::int16_t programMode) {
 }
 
 void MainWindow::ShowAbout() {
-  QDialog about(this);
-  about.setWindowTitle(QStringLiteral("About \"Curvata\""));
+  const auto client = [this] { return mdi_->viewport()->size(); };
+  AboutDialog about(this, aboutCentred_, client, screen_);
+  PlaceWindow(about, client(), screen_);
   about.exec();
 }
 

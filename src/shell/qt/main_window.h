@@ -46,6 +46,7 @@ class MainWindow final : public QMainWindow {
   ScreenInfo screen_;
   Globals globals_;
   std::int16_t sized_ = 0;
+  std::int16_t aboutCentred_ = 0;  // the About window's Resize flag, kept across its loads
   QMdiArea* mdi_;
   ClockRandomSource random_;
   std::unique_ptr<ExerciseWindow> exercise_;  // created at first load, kept for the run

@@ -12,22 +12,10 @@
 
 #include "exercise/qt/exercise_form.h"
 #include "shell/qt/qt_screen.h"
+#include "shown_main_window.h"
 
 namespace curvata {
 namespace {
-
-constexpr ScreenInfo kLargeScreen{1280, 1024, 15, 15};
-constexpr ScreenInfo kSmallScreen{800, 600, 15, 15};
-constexpr ScreenInfo kTinyScreen{640, 480, 15, 15};
-
-struct Shown {
-  explicit Shown(const ScreenInfo& screen, QSize size = {1280, 1000}) : window(screen) {
-    window.resize(size);
-    window.show();
-    QApplication::processEvents();
-  }
-  MainWindow window;
-};
 
 TEST(MainWindow, MenusAsTheProgramDefinesThem) {
   MainWindow window(kLargeScreen);
@@ -87,6 +75,8 @@ TEST(MainWindow, CloseIsRefreshedOnlyWhenTheFileMenuOpens) {
   Shown s(kLargeScreen);
   QAction* close = s.window.action("mnuFileClose");
   QMenu* file = s.window.menuBar()->actions()[0]->menu();
+  close->trigger();  // the welcome window, open from the start
+  QApplication::processEvents();
   emit file->aboutToShow();
   EXPECT_FALSE(close->isEnabled());
 

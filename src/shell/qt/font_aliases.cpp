@@ -1,0 +1,30 @@
+#include "shell/qt/font_aliases.h"
+
+#include <QFont>
+
+namespace curvata {
+namespace {
+
+struct FontAlias {
+  const char* face;
+  const char* substitute;
+};
+
+// Caladea and Liberation are drawn to the Windows faces' widths; MS Sans Serif has
+// no such twin, and Liberation Sans is the closest in width among the faces we ship.
+constexpr FontAlias kAliases[] = {
+    {"Cambria", "Caladea"},
+    {"Arial", "Liberation Sans"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+};
+
+}  // namespace
+
+void InstallFontAliases() {
+  for (const FontAlias& alias : kAliases) {
+    QFont::insertSubstitution(QString::fromLatin1(alias.face), QString::fromLatin1(alias.substitute));
+  }
+}
+
+}  // namespace curvata

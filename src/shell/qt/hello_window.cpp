@@ -1,0 +1,66 @@
+#include "shell/qt/hello_window.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QWindow>
+
+#include "shell/qt/centre_on_resize.h"
+#include "shell/qt/form_label.h"
+#include "shell/qt/product_texts.h"
+#include "shell/qt/qt_placement.h"
+#include "shell/qt/window_tag.h"
+#include "ui/qt/window_colors.h"
+
+namespace curvata {
+namespace {
+
+constexpr int kClientWidth = 13980;
+constexpr int kClientHeight = 8205;
+
+constexpr FormLabel kLabels[] = {
+    {"lblTitle", "Curvata", {3720, 1860, 6495, 765}, {"Cambria", 24, true, true}, kDarkGreen, true},
+    {"lblCopyright", "", {3960, 3060, 6015, 690}, {"Arial", 11.25}, {}, true},
+    {"lblChooseMenu", "Select from the Programs menu at the top of the screen.", {120, 4260, 13695, 255},
+     {"Arial", 11.25, true}},
+};
+
+}  // namespace
+
+HelloWindow::HelloWindow(QMdiArea& area, const ScreenInfo& screen) {
+  setObjectName(QStringLiteral("frmHello"));
+  auto* form = new QWidget;
+  form->setPalette(WindowColors::Light().Apply(form->palette()));
+  form->setAutoFillBackground(true);
+  form->setFixedSize(Pixels(kClientWidth, kClientHeight, screen));
+  CreateLabels(*form, kLabels, screen);
+  setWidget(form);
+  setWindowTitle(QStringLiteral("Welcome"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  area.addSubWindow(this);
+  adjustSize();
+
+  // Load
+  const auto client = [&area] { return area.viewport()->size(); };
+  PlaceWindow(*this, client(), screen);
+  new CentreOnResize(*this, &centred_, client, screen);
+  form->findChild<QLabel*>(QStringLiteral("lblCopyright"))->setText(LabelText(kProductNotice));
+
+  connect(&area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
+    if (active != nullptr && active != this) Deactivate();
+  });
+  // Menus take the focus but leave the frame the active window.
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+    const QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active != window()) Deactivate();
+  });
+  show();
+}
+
+void HelloWindow::Deactivate() {
+  if (HasTag(QApplication::activeWindow(), kAboutTag)) return;
+  close();
+}
+
+}  // namespace curvata

@@ -1,0 +1,26 @@
+#pragma once
+// The welcome window: greets the user at start inside the main window and points
+// to the Programs menu. It closes itself once another window of the program
+// becomes active, unless that is the About window.
+#include <QMdiSubWindow>
+#include <cstdint>
+
+#include "shell/screen_info.h"
+
+class QMdiArea;
+
+namespace curvata {
+
+class HelloWindow final : public QMdiSubWindow {
+  Q_OBJECT
+ public:
+  // Loads the window into `area`, places it and shows it.
+  HelloWindow(QMdiArea& area, const ScreenInfo& screen);
+
+ private:
+  void Deactivate();
+
+  std::int16_t centred_ = 0;  // centred by a Resize once for the window's life
+};
+
+}  // namespace curvata

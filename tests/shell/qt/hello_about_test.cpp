@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "exercise/qt/exercise_form.h"
+#include "shell/qt/about_dialog.h"
+#include "shell/qt/form_label.h"
+#include "shell/qt/hello_window.h"
+#include "shell/qt/product_texts.h"
+#include "shown_main_window.h"
+
+namespace curvata {
+namespace {
+
+HelloWindow* Hello(const Shown& s) { return s.window.mdiArea()->findChild<HelloWindow*>(); }
+QSize Client(const Shown& s) { return s.window.mdiArea()->viewport()->size(); }
+
+// Where the placement rules put a window of `size` in `client` (15 twips a pixel).
+QPoint Centred(QSize client, QSize size) {
+  return {(client.width() - size.width()) / 2, std::max(0, (client.height() - size.height()) / 2)};
+}
+
+// Opens the About window over `window`, runs `during` while it is up, and checks
+// that the About command returns; a window left open fails the test and is closed.
+void WithAbout(MainWindow& window, const std::function<void(AboutDialog&)>& during) {
+  bool ran = false;
+  QTimer::singleShot(0, [&] {
+    auto* about = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(about, nullptr);
+    ran = true;
+    during(*about);
+  });
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [] {
+    if (QWidget* left = QApplication::activeModalWidget()) {
+      ADD_FAILURE() << "the About window stayed open";
+      left->close();
+    }
+  });
+  watchdog.start(3000);
+  window.ShowAbout();
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+QLabel* Label(const QWidget& form, const char* name) { return form.findChild<QLabel*>(QString::fromLatin1(name)); }
+
+struct ScreenCase {
+  ScreenInfo screen;
+  QSize frame;
+  bool maximised;
+};
+
+TEST(WelcomeWindow, GreetsAtStartCentredOrMaximisedOnAShortScreen) {
+  for (const ScreenCase& c : {ScreenCase{kLargeScreen, {1280, 1000}, false},
+                              ScreenCase{kSmallScreen, {800, 560}, false},
+                              ScreenCase{kTinyScreen, {640, 440}, true}}) {
+    SCOPED_TRACE(c.screen.heightPx);
+    Shown s(c.screen, c.frame);
+    HelloWindow* hello = Hello(s);
+    ASSERT_NE(hello, nullptr);
+    EXPECT_TRUE(hello->isVisible());
+    EXPECT_EQ(hello->windowTitle(), "Welcome");
+    EXPECT_EQ(hello->widget()->size(), QSize(932, 547));
+    EXPECT_EQ(hello->isMaximized(), c.maximised);
+    if (!c.maximised) {
+      EXPECT_EQ(hello->pos(), Centred(Client(s), hello->size()));
+    }
+    EXPECT_TRUE(hello->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(hello->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(Label(*hello, "lblTitle")->text(), "Curvata");
+    EXPECT_EQ(Label(*hello, "lblCopyright")->text(), LabelText(kProductNotice));
+    EXPECT_EQ(Label(*hello, "lblCopyright")->text().count(QLatin1Char('\n')), 1) << "two lines";
+    EXPECT_EQ(Label(*hello, "lblTitle")->palette().color(QPalette::WindowText), QColor(0, 192, 0));
+    EXPECT_EQ(hello->widget()->palette().color(QPalette::Window), QColor(Qt::white));
+  }
+}
+
+TEST(WelcomeWindow, OnceCentredItStaysWhereTheUserPutsIt) {
+  Shown s(kLargeScreen, {1280, 1000});
+  HelloWindow* hello = Hello(s);
+  hello->move(10, 20);
+  hello->showMinimized();
+  QApplication::processEvents();
+  hello->showNormal();
+  QApplication::processEvents();
+  EXPECT_EQ(hello->pos(), QPoint(10, 20));
+}
+
+TEST(WelcomeWindow, OpenedMaximisedItIsCentredAtItsFirstRestoreOnly) {
+  Shown s(kTinyScreen, {1280, 1000});  // a short screen, but room for the window
+  HelloWindow* hello = Hello(s);
+  ASSERT_TRUE(hello->isMaximized());
+  hello->showNormal();
+  QApplication::processEvents();
+  EXPECT_EQ(hello->pos(), Centred(Client(s), hello->size()));
+  hello->move(30, 40);
+  hello->showMaximized();
+  QApplication::processEvents();
+  hello->showNormal();
+  QApplication::processEvents();
+  EXPECT_EQ(hello->pos(), QPoint(30, 40));
+}
+
+TEST(WelcomeWindow, ClosesWhenTheExerciseWindowOpens) {
+  Shown s(kLargeScreen, {1280, 1000});
+  QPointer<HelloWindow> hello = Hello(s);
+  s.window.action("mnuPractice")->trigger();
+  QApplication::processEvents();
+  ASSERT_NE(s.window.exerciseForm(), nullptr);
+  EXPECT_TRUE(hello.isNull() || !hello->isVisible());
+}
+
+TEST(WelcomeWindow, ClosesWhenAnotherWindowOfTheProgramBecomesActive) {
+  Shown s(kLargeScreen, {1280, 1000});
+  QPointer<HelloWindow> hello = Hello(s);
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), &other);
+  EXPECT_TRUE(hello.isNull() || !hello->isVisible());
+}
+
+TEST(WelcomeWindow, FileCloseClosesItWhileItIsActive) {
+  Shown s(kLargeScreen, {1280, 1000});
+  QPointer<HelloWindow> hello = Hello(s);
+  ASSERT_EQ(s.window.mdiArea()->activeSubWindow(), hello.data());
+  s.window.action("mnuFileClose")->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(hello.isNull() || !hello->isVisible());
+}
+
+TEST(WelcomeWindow, StaysOpenUnderTheAboutWindow) {
+  Shown s(kLargeScreen, {1280, 1000});
+  QPointer<HelloWindow> hello = Hello(s);
+  WithAbout(s.window, [&](AboutDialog& about) {
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &about);
+    EXPECT_TRUE(!hello.isNull() && hello->isVisible());
+    about.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+  });
+  QApplication::processEvents();
+  ASSERT_FALSE(hello.isNull());
+  EXPECT_TRUE(hello->isVisible());
+}
+
+TEST(AboutWindow, ShowsTheNameTheVersionLineAndTheNotes) {
+  EXPECT_EQ(VersionLine(), "This is version 2.3" + std::string(kProductNotice));
+  Shown s(kLargeScreen, {1280, 1000});
+  WithAbout(s.window, [&](AboutDialog& about) {
+    EXPECT_EQ(about.windowTitle(), "About \"Curvata\"");
+    EXPECT_EQ(about.property("Tag").toString(), "frmAbout");
+    EXPECT_EQ(Label(about, "lblAbout")->text(), "About \"Curvata\"");
+    EXPECT_TRUE(Label(about, "lblAbout")->font().underline());
+    EXPECT_EQ(Label(about, "lblAboutVersionCopyright")->text(),
+              QString::fromUtf8("This is version 2.3 Copyright \u00A9 2026 The Curvata developers\n"
+                                "Free software under the MIT licence."));
+    EXPECT_TRUE(Label(about, "lblHistory1")->wordWrap());
+    EXPECT_TRUE(Label(about, "lblHistory2")->wordWrap());
+    EXPECT_EQ(about.size(), QSize(634, 528));
+    EXPECT_FALSE(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(about.parentWidget(), &s.window) << "a window of its own over the main window, not a child";
+    EXPECT_EQ(about.pos(), Centred(Client(s), about.frameGeometry().size())) << "client numbers as screen place";
+    EXPECT_TRUE(about.findChild<QPushButton*>(QStringLiteral("btnOK"))->isDefault());
+    about.accept();
+  });
+}
+
+TEST(AboutWindow, OkEnterTheCloseBoxAndLosingTheActivationCloseIt) {
+  struct Closer {
+    const char* name;
+    std::function<void(AboutDialog&)> close;
+  };
+  const Closer closers[] = {
+      {"OK", [](AboutDialog& a) { QTest::mouseClick(a.findChild<QPushButton*>(QStringLiteral("btnOK")),
+                                                    Qt::LeftButton); }},
+      {"Enter", [](AboutDialog& a) { QTest::keyClick(&a, Qt::Key_Return); }},
+      {"keypad Enter", [](AboutDialog& a) { QTest::keyClick(&a, Qt::Key_Enter, Qt::KeypadModifier); }},
+      {"close box", [](AboutDialog& a) { a.close(); }},
+      {"another window", [](AboutDialog&) {
+         QWidget other;
+         other.setWindowModality(Qt::ApplicationModal);
+         other.show();
+         other.activateWindow();
+         QApplication::processEvents();
+       }},
+  };
+  Shown s(kLargeScreen, {1280, 1000});
+  for (const Closer& closer : closers) {
+    SCOPED_TRACE(closer.name);
+    QPointer<AboutDialog> shown;
+    WithAbout(s.window, [&](AboutDialog& about) {
+      QApplication::processEvents();
+      shown = &about;
+      closer.close(about);
+    });
+    EXPECT_TRUE(shown.isNull()) << "unloaded when the command returns";
+  }
+}
+
+TEST(AboutWindow, EscapeLeavesItOpen) {
+  Shown s(kLargeScreen, {1280, 1000});
+  WithAbout(s.window, [](AboutDialog& about) {
+    QTest::keyClick(&about, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(about.isVisible());
+    about.accept();
+  });
+}
+
+TEST(FormFonts, TheWindowsFacesResolveToTheirMetricTwins) {
+  const std::pair<const char*, const char*> faces[] = {
+      {"Cambria", "Caladea"}, {"Arial", "Liberation Sans"}, {"MS Sans Serif", "Liberation Sans"}};
+  for (const auto& [face, twin] : faces) {
+    EXPECT_EQ(QFontInfo(QFont(QString::fromLatin1(face))).family(), twin) << face;
+  }
+}
+
+// Every text stays inside its label's box, and the fitted version line inside the window.
+void ExpectTextsFit(const QWidget& form) {
+  const QList<QLabel*> labels = form.findChildren<QLabel*>();
+  ASSERT_FALSE(labels.isEmpty());
+  for (const QLabel* label : labels) {
+    SCOPED_TRACE(label->objectName().toStdString());
+    const QFontMetrics metrics(label->font());
+    const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 10000), flags, label->text());
+    EXPECT_LE(needed.width(), label->width());
+    EXPECT_LE(needed.height(), label->height());
+    EXPECT_TRUE(form.rect().contains(label->geometry()));
+  }
+}
+
+TEST(FormTexts, EveryTextFitsItsBox) {
+  Shown s(kLargeScreen, {1280, 1000});
+  ExpectTextsFit(*Hello(s)->widget());
+  std::int16_t centred = 0;
+  AboutDialog about(&s.window, centred, [&] { return Client(s); }, s.window.screen());
+  ExpectTextsFit(about);
+  const QLabel* version = Label(about, "lblAboutVersionCopyright");
+  EXPECT_EQ(version->size(), version->sizeHint()) << "fitted to its text";
+  EXPECT_NEAR(version->geometry().center().x(), (2010 + 5535 / 2) / 15, 1) << "centred where the form puts it";
+  EXPECT_LT(version->geometry().bottom(), Label(about, "lblAboutContact")->y());
+  const QPushButton* ok = about.findChild<QPushButton*>(QStringLiteral("btnOK"));
+  EXPECT_LE(QFontMetrics(ok->font()).horizontalAdvance(ok->text()), ok->width());
+  EXPECT_TRUE(ok->font().bold());
+}
+
+}  // namespace
+}  // namespace curvata

@@ -1,0 +1,22 @@
+#pragma once
+// The main window shown on the offscreen platform, on the screens the tests use.
+#include <QApplication>
+
+#include "shell/qt/main_window.h"
+
+namespace curvata {
+
+inline constexpr ScreenInfo kLargeScreen{1280, 1024, 15, 15};
+inline constexpr ScreenInfo kSmallScreen{800, 600, 15, 15};
+inline constexpr ScreenInfo kTinyScreen{640, 480, 15, 15};
+
+struct Shown {
+  explicit Shown(const ScreenInfo& screen, QSize size = {1280, 1000}) : window(screen) {
+    window.resize(size);
+    window.show();
+    QApplication::processEvents();
+  }
+  MainWindow window;
+};
+
+}  // namespace curvata
