@@ -5,6 +5,7 @@
 #include "shell/qt/font_aliases.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/qt_screen.h"
+#include "ui/qt/app_icon.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication app(argc, argv);
+  QApplication::setWindowIcon(curvata::AppIcon());
   QApplication::setApplicationName(QStringLiteral("Curvata"));
   curvata::InstallFontAliases();
   curvata::MainWindow window(curvata::ReadScreen());
