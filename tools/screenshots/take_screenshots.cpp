@@ -1,0 +1,102 @@
+// Takes the README's screenshots of the real program on Qt's offscreen platform: the
+// introduction, a practice problem after a wrong pick, and the About window.
+//
+//   take_screenshots OUT_DIR
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+#include "exercise/qt/exercise_form.h"
+#include "shell/qt/font_aliases.h"
+#include "shell/qt/main_window.h"
+#include "ui/qt/app_icon.h"
+
+namespace curvata {
+namespace {
+
+// A large-layout screen; the main window is shown at a common desktop size within it.
+constexpr ScreenInfo kScreen{1280, 1024, 15, 15};
+constexpr QSize kWindow{1024, 768};
+
+bool Save(const QPixmap& shot, const QDir& dir, const char* name) {
+  const QString path = dir.filePath(QString::fromLatin1(name));
+  if (shot.isNull() || !shot.save(path)) {
+    std::fprintf(stderr, "take_screenshots: cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  std::printf("%s\n", qPrintable(path));
+  return true;
+}
+
+// Each shot starts from a freshly started program.
+class Program {
+ public:
+  Program() : main_(kScreen) {
+    main_.resize(kWindow);
+    main_.show();
+    // The welcome window opens when the main window is first exposed.
+    QTest::qWaitForWindowExposed(&main_);
+    Settle();
+  }
+  MainWindow& main() { return main_; }
+  void Choose(const char* menuItem) {
+    main_.action(menuItem)->trigger();
+    Settle();
+  }
+  static void Settle() { QApplication::processEvents(); }
+
+ private:
+  MainWindow main_;
+};
+
+bool Introduction(const QDir& dir) {
+  Program program;
+  program.Choose("mnuIntro");
+  return Save(program.main().grab(), dir, "introduction.png");
+}
+
+bool PracticeAfterWrongPick(const QDir& dir) {
+  Program program;
+  program.Choose("mnuPractice");
+  ExerciseForm* form = program.main().exerciseForm();
+  if (form == nullptr) return false;
+  const int wrong = form->Exercise().State().GraphNumber[2];
+  QTest::mouseClick(form->Widget(Control::lblAnsClick, wrong), Qt::LeftButton);
+  Program::Settle();
+  return Save(program.main().grab(), dir, "practice.png");
+}
+
+// The About window is modal: it is grabbed and closed from inside its own event loop.
+bool About(const QDir& dir) {
+  Program program;
+  bool saved = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* about = QApplication::activeModalWidget();
+    if (about == nullptr) return;
+    saved = Save(about->grab(), dir, "about.png");
+    about->close();
+  });
+  program.Choose("mnuAbout");
+  return saved;
+}
+
+}  // namespace
+}  // namespace curvata
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fputs("usage: take_screenshots OUT_DIR\n", stderr);
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Curvata"));
+  QApplication::setWindowIcon(curvata::AppIcon());
+  curvata::InstallFontAliases();
+  const QDir dir(QString::fromLocal8Bit(argv[1]));
+  const bool ok = curvata::Introduction(dir) && curvata::PracticeAfterWrongPick(dir) && curvata::About(dir);
+  return ok ? 0 : 1;
+}
