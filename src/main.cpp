@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setWindowIcon(curvata::AppIcon());
   QApplication::setApplicationName(QStringLiteral("Curvata"));
+  // Lets Wayland docks match the windows to the desktop entry.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.curvata.Curvata"));
   curvata::InstallFontAliases();
   curvata::MainWindow window(curvata::ReadScreen());
   window.showMaximized();

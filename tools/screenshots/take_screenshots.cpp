@@ -38,7 +38,7 @@ class Program {
     main_.resize(kWindow);
     main_.show();
     // The welcome window opens when the main window is first exposed.
-    QTest::qWaitForWindowExposed(&main_);
+    if (!QTest::qWaitForWindowExposed(&main_)) qFatal("the main window was never shown");
     Settle();
   }
   MainWindow& main() { return main_; }

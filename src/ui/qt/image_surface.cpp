@@ -35,7 +35,6 @@ QPainter& ImageSurface::Painter() {
   if (!painter_) {
     painter_ = std::make_unique<QPainter>(&image_);
     painter_->setRenderHint(QPainter::Antialiasing, false);
-    painter_->scale(pxPerUnitX_, pxPerUnitY_);
   }
   return *painter_;
 }
@@ -44,12 +43,13 @@ void ImageSurface::Paint(Stroke kind, PointF from, PointF to, Color color) {
   QPainter& p = Painter();
   QPen pen(ToQColor(color), kLineWidth * image_.devicePixelRatio());
   pen.setCosmetic(true);
-  pen.setCapStyle(Qt::RoundCap);
-  pen.setJoinStyle(Qt::RoundJoin);
+  // Round caps cost several times more to rasterise and change a few pixels at most.
+  pen.setCapStyle(Qt::SquareCap);
   p.setPen(pen);
   p.setBrush(Qt::NoBrush);
-  const QPointF a(from.x, from.y);
-  const QPointF b(to.x, to.y);
+  // Mapping the points is cheaper than a scaled painter.
+  const QPointF a(from.x * pxPerUnitX_, from.y * pxPerUnitY_);
+  const QPointF b(to.x * pxPerUnitX_, to.y * pxPerUnitY_);
   switch (kind) {
     case Stroke::Line:
     case Stroke::Continued: p.drawLine(a, b); break;
