@@ -74,7 +74,7 @@ double ExerciseForm::UnitTwipsY(Layout layout, const ScreenInfo& screen) {
 ExerciseForm::ExerciseForm(ExerciseWindow& exercise, const ScreenInfo& screen, QWidget* parent)
     : QWidget(parent), exercise_(exercise), screen_(screen) {
   const WindowColors colors = WindowColors::Light();
-  setPalette(colors.Apply(palette()));
+  setPalette(colors.Palette());
   setAutoFillBackground(false);
   QFont font(QStringLiteral("Times New Roman"));
   font.setPointSizeF(12);
@@ -219,12 +219,14 @@ void ExerciseForm::RenderControl(const ControlSpec& spec, QWidget* widget) {
     }
     label->setFrameShape(state.border ? QFrame::Box : QFrame::NoFrame);
     const LabelStyle& style = StyleFor(spec, view.layout());
-    if (style.autoSize) {
-      if (style.wordWrap) {
-        label->resize(label->width(), label->heightForWidth(label->width()));
-      } else {
-        label->adjustSize();
-      }
+    if (style.autoSize && !style.wordWrap) {
+      label->adjustSize();
+    } else {
+      // The faces are metric twins of the ones the boxes were made for, whose last line's
+      // descenders overhang the box by a pixel or two: let the label grow, never shrink.
+      const int needed = style.wordWrap ? label->heightForWidth(label->width()) : label->sizeHint().height();
+      const int box = RoundToInt(RectFor(spec, view.layout()).height / screen_.twipsPerPixelY);
+      label->resize(label->width(), style.autoSize ? needed : std::max(box, needed));
     }
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
     button->setDefault(spec.control == view.defaultButton);

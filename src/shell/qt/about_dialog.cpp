@@ -45,7 +45,7 @@ AboutDialog::AboutDialog(QWidget* parent, std::int16_t& centred, std::function<Q
   setObjectName(QString::fromLatin1(kAboutTag));
   SetTag(*this, kAboutTag);
   setWindowTitle(QString::fromLatin1(kCaption));
-  setPalette(WindowColors::Light().Apply(palette()));
+  setPalette(WindowColors::Light().Palette());
   setAutoFillBackground(true);
   setFixedSize(Pixels(kClientWidth, kClientHeight, screen));
   CreateLabels(*this, kLabels, screen);

@@ -29,7 +29,7 @@ constexpr FormLabel kLabels[] = {
 HelloWindow::HelloWindow(QMdiArea& area, const ScreenInfo& screen) {
   setObjectName(QStringLiteral("frmHello"));
   auto* form = new QWidget;
-  form->setPalette(WindowColors::Light().Apply(form->palette()));
+  form->setPalette(WindowColors::Light().Palette());
   form->setAutoFillBackground(true);
   form->setFixedSize(Pixels(kClientWidth, kClientHeight, screen));
   CreateLabels(*form, kLabels, screen);

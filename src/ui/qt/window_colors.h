@@ -11,8 +11,10 @@ struct WindowColors {
   QColor text;
 
   static WindowColors Light() { return {QColor(Qt::white), QColor(Qt::black)}; }
-  QPalette Apply(QPalette palette) const {
-    for (auto role : {QPalette::Window, QPalette::Base}) palette.setColor(role, background);
+  // A whole light palette, buttons included, whatever the desktop's palette is.
+  QPalette Palette() const {
+    QPalette palette(QColor(0xef, 0xef, 0xef), background);
+    palette.setColor(QPalette::Base, background);
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, text);
     return palette;
   }

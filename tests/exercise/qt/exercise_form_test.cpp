@@ -89,8 +89,9 @@ TEST_P(ExerciseFormTest, TheSurfaceKeepsTheDrawingInTheWindowsUnit) {
   // The thick vertical axis: x = OriginX, from y 36 (large) or 4 (small) down to the origin.
   const int x = GetParam() == Layout::Large ? 96 : RoundToInt(136 * kSmallUnitTwipsX / 15);
   const int y = GetParam() == Layout::Large ? 200 : 168;
-  EXPECT_EQ(FromQColor(image.pixelColor(x, y)), kBlack);
-  EXPECT_EQ(FromQColor(image.pixelColor(x + 20, y)), kWhite);
+  const qreal r = image.devicePixelRatio();  // pixels are read in device pixels
+  EXPECT_EQ(FromQColor(image.pixelColor(RoundToInt(x * r), RoundToInt(y * r))), kBlack);
+  EXPECT_EQ(FromQColor(image.pixelColor(RoundToInt((x + 20) * r), RoundToInt(y * r))), kWhite);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, ExerciseFormTest, ::testing::Values(Layout::Large, Layout::Small));

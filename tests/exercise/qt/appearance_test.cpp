@@ -1,0 +1,97 @@
+// How the exercise window looks: every text fits its label, the colours stay light
+// under a dark desktop, and the drawing is sharp at any pixel density.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <set>
+
+#include "exercise/practice_harness.h"
+#include "exercise/qt/exercise_form.h"
+#include "ui/qt/qt_color.h"
+
+namespace curvata {
+namespace {
+
+constexpr ScreenInfo kScreen{1280, 1024, 15, 15};
+
+// Every visible label's text fits inside the label as shown, so nothing is cut off.
+void ExpectTextsFit(const ExerciseForm& form, Layout layout, std::set<std::string>& seen) {
+  for (const ControlSpec& spec : ControlTable()) {
+    auto* label = qobject_cast<QLabel*>(form.Widget(spec.control, spec.index));
+    if (label == nullptr || !label->isVisible() || label->text().isEmpty()) continue;
+    seen.insert(label->text().toStdString());
+    const int flags = static_cast<int>(label->alignment()) | (StyleFor(spec, layout).wordWrap ? Qt::TextWordWrap : 0);
+    const QRect needed = QFontMetrics(label->font()).boundingRect(QRect(0, 0, label->width(), 10000), flags, label->text());
+    EXPECT_LE(needed.height(), label->height()) << label->text().toStdString();
+    EXPECT_LE(needed.width(), label->width()) << label->text().toStdString();
+  }
+}
+
+class Appearance : public ::testing::TestWithParam<Layout> {};
+
+// Plays the lesson with every wrong answer, then the practice with two wrong picks
+// on every problem of the first pass, checking the labels after each input.
+TEST_P(Appearance, EveryTextFitsItsLabel) {
+  const Layout layout = GetParam();
+  testing::SeededRandom random(7);
+  ExerciseWindow exercise(layout, ExerciseForm::UnitTwipsX(layout, kScreen), ExerciseForm::UnitTwipsY(layout, kScreen),
+                          random);
+  ExerciseForm form(exercise, kScreen);
+  form.show();
+  form.Load(1);
+  std::set<std::string> seen;
+  auto key = [&](int k) {
+    QTest::keyClick(&form, static_cast<Qt::Key>(k));
+    ExpectTextsFit(form, layout, seen);
+  };
+  for (int option : {1, 0}) {
+    QTest::mouseClick(form.Widget(Control::btnTallerShorter, option), Qt::LeftButton);
+    ExpectTextsFit(form, layout, seen);
+  }
+  for (const char* answers : {"231", "123", "", "123", "213", "321"}) {
+    key(Qt::Key_Return);
+    for (const char* c = answers; *c != '\0'; ++c) key(*c);
+  }
+  key(Qt::Key_Return);  // the hand-over to practice
+  const ExerciseState& s = exercise.State();
+  for (int shown = 1; s.ActionCode != -1 && shown < 60; ++shown) {
+    if (shown <= 20) {
+      key('0' + s.GraphNumber[2]);
+      key('0' + s.GraphNumber[3]);
+    }
+    key('0' + s.GraphNumber[1]);
+    key(Qt::Key_Return);
+  }
+  EXPECT_EQ(s.ActionCode, -1);
+  EXPECT_GT(seen.size(), 80u) << "the lesson's and the problems' texts were all seen";
+}
+
+TEST_P(Appearance, StaysLightUnderADarkDesktop) {
+  const QPalette before = QApplication::palette();
+  QPalette dark(QColor(40, 40, 40), QColor(30, 30, 30));
+  dark.setColor(QPalette::WindowText, Qt::white);
+  dark.setColor(QPalette::ButtonText, Qt::white);
+  QApplication::setPalette(dark);
+  {
+    ExerciseWindow exercise(GetParam(), 15, 15, *std::make_unique<testing::SeededRandom>(1));
+    ExerciseForm form(exercise, kScreen);
+    form.Load(2);
+    EXPECT_EQ(FromQColor(form.Surface().Image().pixelColor(5, 5)), kWhite);
+    const QWidget* story = form.Widget(Control::lblStory);
+    EXPECT_EQ(story->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(story->palette().color(QPalette::Window), QColor(Qt::white));
+    const QWidget* next = form.Widget(Control::btnNextProblem);
+    EXPECT_GT(next->palette().color(QPalette::Button).lightness(), 200);
+    EXPECT_EQ(next->palette().color(QPalette::ButtonText), QColor(Qt::black));
+  }
+  QApplication::setPalette(before);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLayouts, Appearance, ::testing::Values(Layout::Large, Layout::Small));
+
+}  // namespace
+}  // namespace curvata
