@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "shell/qt/first_paint_probe.h"
 #include "shell/qt/font_aliases.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/qt_screen.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication app(argc, argv);
+  curvata::ExitAfterFirstPaintIfAsked(QStringLiteral("frmHello"));
   QApplication::setWindowIcon(curvata::AppIcon());
   QApplication::setApplicationName(QStringLiteral("Curvata"));
   // Lets Wayland docks match the windows to the desktop entry.

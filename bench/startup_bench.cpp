@@ -1,0 +1,119 @@
+// Times programs from process start to their first painted frame and reads their peak
+// resident memory, from the outside, as /usr/bin/time does (wait4's rusage). The runs
+// of the programs alternate, so a change in the machine's load hits each alike.
+//
+//   startup_bench RUNS NAME=PROGRAM...    (the first program is the floor)
+//
+// Each program must honour CURVATA_EXIT_AFTER_FIRST_PAINT=1; the platform comes from
+// the environment (QT_QPA_PLATFORM, DISPLAY).
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWarmUpRuns = 3;
+constexpr unsigned kTimeoutSeconds = 30;
+constexpr double kTarget = 1.15;
+
+struct Program {
+  std::string name;
+  std::string path;
+  std::vector<double> millis;
+  std::vector<double> peakMiB;
+};
+
+struct Run {
+  double millis;
+  double peakMiB;
+};
+
+bool RunOnce(const Program& program, Run& run) {
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    alarm(kTimeoutSeconds);  // a program that never paints is killed, and the run fails
+    execl(program.path.c_str(), program.path.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid) return false;
+  const auto end = std::chrono::steady_clock::now();
+  run.millis = std::chrono::duration<double, std::milli>(end - start).count();
+  run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+const char* Verdict(double ratio) { return ratio <= kTarget ? "met" : "missed"; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: startup_bench RUNS NAME=PROGRAM...  (the first program is the floor)\n");
+    return 2;
+  }
+  const int runs = std::atoi(argv[1]);
+  std::vector<Program> programs;
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const auto eq = arg.find('=');
+    if (eq == std::string::npos || runs < 1) {
+      std::fprintf(stderr, "startup_bench: expected RUNS >= 1 and NAME=PROGRAM, got %s\n", argv[i]);
+      return 2;
+    }
+    programs.push_back({arg.substr(0, eq), arg.substr(eq + 1), {}, {}});
+  }
+  setenv("CURVATA_EXIT_AFTER_FIRST_PAINT", "1", 1);
+
+  for (int i = -kWarmUpRuns; i < runs; ++i) {
+    for (Program& program : programs) {
+      Run run{};
+      if (!RunOnce(program, run)) {
+        std::fprintf(stderr, "startup_bench: %s did not exit cleanly after its first paint\n", program.path.c_str());
+        return 1;
+      }
+      if (i < 0) continue;
+      program.millis.push_back(run.millis);
+      program.peakMiB.push_back(run.peakMiB);
+    }
+  }
+
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  std::printf("Start-up to the first painted frame, platform %s, %d runs each, alternating\n",
+              platform != nullptr && *platform != '\0' ? platform : "default (xcb)", runs);
+  std::printf("  %-10s %10s %10s %10s %14s %14s\n", "program", "median ms", "min ms", "max ms", "peak RSS MiB",
+              "x floor (t/m)");
+  const double floorMillis = Median(programs.front().millis);
+  const double floorMiB = Median(programs.front().peakMiB);
+  for (const Program& p : programs) {
+    const double millis = Median(p.millis);
+    const double mib = Median(p.peakMiB);
+    std::printf("  %-10s %10.1f %10.1f %10.1f %14.1f %8.2f / %.2f\n", p.name.c_str(), millis,
+                *std::min_element(p.millis.begin(), p.millis.end()),
+                *std::max_element(p.millis.begin(), p.millis.end()), mib, millis / floorMillis, mib / floorMiB);
+    if (&p == &programs.front()) continue;
+    std::printf("  %-10s time %s, memory %s (target: at most %.2f x the floor's median)\n", "",
+                Verdict(millis / floorMillis), Verdict(mib / floorMiB), kTarget);
+  }
+  return 0;
+}
