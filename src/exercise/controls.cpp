@@ -115,7 +115,7 @@ constexpr std::array<ControlSpec, kElements> kTable = BuildTable();
 
 constexpr std::array<int, kControlTypes + 1> BuildOffsets() {
   std::array<int, kControlTypes + 1> offsets{};
-  for (const ControlSpec& spec : kTable) ++offsets[static_cast<int>(spec.control) + 1];
+  for (const ControlSpec& row : kTable) ++offsets[static_cast<int>(row.control) + 1];
   for (int c = 0; c < kControlTypes; ++c) offsets[c + 1] += offsets[c];
   return offsets;
 }

@@ -70,11 +70,11 @@ struct ControlSpec {
   bool enabled;
 };
 
-inline const TwipsRect& RectFor(const ControlSpec& spec, Layout layout) {
-  return layout == Layout::Large ? spec.large : spec.small;
+inline const TwipsRect& RectFor(const ControlSpec& row, Layout layout) {
+  return layout == Layout::Large ? row.large : row.small;
 }
-inline const LabelStyle& StyleFor(const ControlSpec& spec, Layout layout) {
-  return layout == Layout::Large ? spec.largeStyle : spec.smallStyle;
+inline const LabelStyle& StyleFor(const ControlSpec& row, Layout layout) {
+  return layout == Layout::Large ? row.largeStyle : row.smallStyle;
 }
 
 // Every element of every control, element 0 of the label arrays included.

@@ -11,9 +11,9 @@ ExerciseView::ExerciseView(Layout layout, double unitTwipsX, double unitTwipsY)
 
 void ExerciseView::Reset() {
   controls_.clear();
-  for (const ControlSpec& spec : ControlTable()) {
-    const TwipsRect& r = RectFor(spec, layout_);
-    controls_.push_back({spec.caption, spec.visible, spec.enabled, StyleFor(spec, layout_).border,
+  for (const ControlSpec& row : ControlTable()) {
+    const TwipsRect& r = RectFor(row, layout_);
+    controls_.push_back({row.caption, row.visible, row.enabled, StyleFor(row, layout_).border,
                          static_cast<double>(r.left), static_cast<double>(r.top)});
   }
   caption.clear();

@@ -65,9 +65,9 @@ inline constexpr std::size_t kActionCodeField = 4;
 
 inline void ExpectSame(const Snapshot& now, const Snapshot& before) {
   for (std::size_t i = 0; i < now.controls.size(); ++i) {
-    const ControlSpec& spec = ControlTable()[i];
+    const ControlSpec& row = ControlTable()[i];
     EXPECT_TRUE(now.controls[i] == before.controls[i])
-        << "control " << static_cast<int>(spec.control) << "(" << spec.index << ") changed";
+        << "control " << static_cast<int>(row.control) << "(" << row.index << ") changed";
   }
   EXPECT_EQ(now.caption, before.caption);
   EXPECT_EQ(now.fields, before.fields);
@@ -124,8 +124,8 @@ class LessonPlayer {
 
   Snapshot Take() const {
     Snapshot s;
-    for (const ControlSpec& spec : ControlTable()) {
-      const ControlState& c = (*this)(spec.control, spec.index);
+    for (const ControlSpec& row : ControlTable()) {
+      const ControlState& c = (*this)(row.control, row.index);
       s.controls.emplace_back(c.text, c.visible, c.enabled, c.border, c.left, c.top);
     }
     s.caption = window.View().caption;

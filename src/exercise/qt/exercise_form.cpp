@@ -17,10 +17,10 @@
 namespace curvata {
 namespace {
 
-QFont FontOf(const FontSpec& spec) {
-  QFont font(QString::fromLatin1(spec.family));
-  font.setPointSizeF(spec.points);
-  font.setBold(spec.bold);
+QFont FontOf(const FontSpec& face) {
+  QFont font(QString::fromLatin1(face.family));
+  font.setPointSizeF(face.points);
+  font.setBold(face.bold);
   return font;
 }
 
@@ -35,13 +35,13 @@ Qt::Alignment AlignmentOf(Align align) {
 const TwipsRect& ClientOf(Layout layout) { return layout == Layout::Large ? kLargeClient : kSmallClient; }
 
 // Screen readers hear the digit as the name; the description says what it picks.
-void Describe(const ControlSpec& spec, QWidget* widget) {
-  if (spec.index == 0) return;
-  switch (spec.control) {
+void Describe(const ControlSpec& row, QWidget* widget) {
+  if (row.index == 0) return;
+  switch (row.control) {
     case Control::lblAnsClick:
-    case Control::lblGRAnsClick: widget->setAccessibleDescription(QStringLiteral("Graph %1").arg(spec.index)); break;
+    case Control::lblGRAnsClick: widget->setAccessibleDescription(QStringLiteral("Graph %1").arg(row.index)); break;
     case Control::lblIntAnsClick:
-    case Control::lblIntGRAnsCk: widget->setAccessibleDescription(QStringLiteral("Part %1").arg(spec.index)); break;
+    case Control::lblIntGRAnsCk: widget->setAccessibleDescription(QStringLiteral("Part %1").arg(row.index)); break;
     default: break;
   }
 }
@@ -108,39 +108,39 @@ void ExerciseForm::closeEvent(QCloseEvent* event) {
 void ExerciseForm::CreateControls() {
   const Layout layout = exercise_.layout();
   const WindowColors colors = WindowColors::Light();
-  for (const ControlSpec& spec : ControlTable()) {
+  for (const ControlSpec& row : ControlTable()) {
     QWidget* widget = nullptr;
-    const TwipsRect& r = RectFor(spec, layout);
+    const TwipsRect& r = RectFor(row, layout);
     const QSize size(RoundToInt(r.width / screen_.twipsPerPixelX), RoundToInt(r.height / screen_.twipsPerPixelY));
-    switch (spec.kind) {
+    switch (row.kind) {
       case ControlKind::Label: {
         auto* label = new ClickableLabel(this);
-        label->setAlignment(AlignmentOf(spec.align));
-        label->setWordWrap(StyleFor(spec, layout).wordWrap);
-        label->setAutoFillBackground(!spec.transparent);
+        label->setAlignment(AlignmentOf(row.align));
+        label->setWordWrap(StyleFor(row, layout).wordWrap);
+        label->setAutoFillBackground(!row.transparent);
         widget = label;
         break;
       }
-      case ControlKind::Button: widget = new QPushButton(QString::fromLatin1(spec.caption), this); break;
-      case ControlKind::Option: widget = new QRadioButton(QString::fromLatin1(spec.caption), this); break;
+      case ControlKind::Button: widget = new QPushButton(QString::fromLatin1(row.caption), this); break;
+      case ControlKind::Option: widget = new QRadioButton(QString::fromLatin1(row.caption), this); break;
       case ControlKind::Picture:
-        vaxis_ = std::make_unique<ImageCaptionBox>(size, FontOf(spec.font), FromQColor(colors.text),
+        vaxis_ = std::make_unique<ImageCaptionBox>(size, FontOf(row.font), FromQColor(colors.text),
                                                    FromQColor(colors.background), devicePixelRatioF());
         widget = new CaptionPicture(*vaxis_, this);
         break;
     }
-    widget->setFont(FontOf(spec.font));
-    if (spec.textColor) {
+    widget->setFont(FontOf(row.font));
+    if (row.textColor) {
       QPalette p = widget->palette();
-      p.setColor(QPalette::WindowText, ToQColor(*spec.textColor));
+      p.setColor(QPalette::WindowText, ToQColor(*row.textColor));
       widget->setPalette(p);
     }
     widget->resize(size);
     widget->installEventFilter(this);
     widget->setVisible(false);
     widgets_.push_back(widget);
-    Describe(spec, widget);
-    Connect(spec.control, spec.index, widget);
+    Describe(row, widget);
+    Connect(row.control, row.index, widget);
   }
 }
 
@@ -188,7 +188,7 @@ void ExerciseForm::Render() {
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->setWindowTitle(caption);
   QWidget* defaultButton = Widget(view.defaultButton);
   const bool defaultWasShown = defaultButton->isVisibleTo(this);
-  for (const ControlSpec& spec : ControlTable()) RenderControl(spec, Widget(spec.control, spec.index));
+  for (const ControlSpec& row : ControlTable()) RenderControl(row, Widget(row.control, row.index));
   MoveFocus(defaultButton, defaultWasShown);
   update();
 }
@@ -205,9 +205,9 @@ void ExerciseForm::MoveFocus(QWidget* defaultButton, bool defaultWasShown) {
   if (focus == nullptr || !focus->isVisibleTo(this)) setFocus();
 }
 
-void ExerciseForm::RenderControl(const ControlSpec& spec, QWidget* widget) {
+void ExerciseForm::RenderControl(const ControlSpec& row, QWidget* widget) {
   const ExerciseView& view = exercise_.View();
-  const ControlState& state = view(spec.control, spec.index);
+  const ControlState& state = view(row.control, row.index);
   const QPoint at(RoundToInt(state.left / screen_.twipsPerPixelX), RoundToInt(state.top / screen_.twipsPerPixelY));
   if (widget->pos() != at) widget->move(at);
   widget->setEnabled(state.enabled);
@@ -215,22 +215,22 @@ void ExerciseForm::RenderControl(const ControlSpec& spec, QWidget* widget) {
     const QString text = DisplayText(state.text);
     if (label->text() != text) {
       label->setText(text);
-      if (IsAnnounced(spec.control)) Announce(label);
+      if (IsAnnounced(row.control)) Announce(label);
     }
     label->setFrameShape(state.border ? QFrame::Box : QFrame::NoFrame);
-    const LabelStyle& style = StyleFor(spec, view.layout());
+    const LabelStyle& style = StyleFor(row, view.layout());
     if (style.autoSize && !style.wordWrap) {
       label->adjustSize();
     } else {
       // The faces are metric twins of the ones the boxes were made for, whose last line's
       // descenders overhang the box by a pixel or two: let the label grow, never shrink.
       const int needed = style.wordWrap ? label->heightForWidth(label->width()) : label->sizeHint().height();
-      const int box = RoundToInt(RectFor(spec, view.layout()).height / screen_.twipsPerPixelY);
+      const int box = RoundToInt(RectFor(row, view.layout()).height / screen_.twipsPerPixelY);
       label->resize(label->width(), style.autoSize ? needed : std::max(box, needed));
     }
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-    button->setDefault(spec.control == view.defaultButton);
-  } else if (spec.control == Control::picVaxis) {
+    button->setDefault(row.control == view.defaultButton);
+  } else if (row.control == Control::picVaxis) {
     widget->setAccessibleName(QString::fromStdString(state.text));
     widget->update();
   }

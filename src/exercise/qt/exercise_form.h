@@ -41,7 +41,7 @@ class ExerciseForm final : public QWidget {
   void CreateControls();
   void Connect(Control control, int index, QWidget* widget);
   void Render();
-  void RenderControl(const ControlSpec& spec, QWidget* widget);
+  void RenderControl(const ControlSpec& row, QWidget* widget);
   void MoveFocus(QWidget* defaultButton, bool defaultWasShown);
   template <typename Action>
   void Handle(Action action) {

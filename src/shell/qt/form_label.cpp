@@ -28,18 +28,18 @@ QString LabelText(const std::string& text) {
 }
 
 void CreateLabels(QWidget& form, std::span<const FormLabel> labels, const ScreenInfo& screen) {
-  for (const FormLabel& spec : labels) {
-    auto* label = new QLabel(LabelText(spec.text), &form);
-    label->setObjectName(QString::fromLatin1(spec.name));
-    label->setGeometry(QRect(PixelPoint(spec.box.left, spec.box.top, screen),
-                             Pixels(spec.box.width, spec.box.height, screen)));
-    label->setFont(QFontOf(spec.font));
-    label->setAlignment((spec.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-    label->setWordWrap(spec.wordWrap);
-    label->setAutoFillBackground(!spec.transparent);
-    if (spec.textColor) {
+  for (const FormLabel& row : labels) {
+    auto* label = new QLabel(LabelText(row.text), &form);
+    label->setObjectName(QString::fromLatin1(row.name));
+    label->setGeometry(QRect(PixelPoint(row.box.left, row.box.top, screen),
+                             Pixels(row.box.width, row.box.height, screen)));
+    label->setFont(QFontOf(row.font));
+    label->setAlignment((row.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    label->setWordWrap(row.wordWrap);
+    label->setAutoFillBackground(!row.transparent);
+    if (row.textColor) {
       QPalette p = label->palette();
-      p.setColor(QPalette::WindowText, ToQColor(*spec.textColor));
+      p.setColor(QPalette::WindowText, ToQColor(*row.textColor));
       label->setPalette(p);
     }
   }

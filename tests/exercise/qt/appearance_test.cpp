@@ -20,11 +20,11 @@ constexpr ScreenInfo kScreen{1280, 1024, 15, 15};
 
 // Every visible label's text fits inside the label as shown, so nothing is cut off.
 void ExpectTextsFit(const ExerciseForm& form, Layout layout, std::set<std::string>& seen) {
-  for (const ControlSpec& spec : ControlTable()) {
-    auto* label = qobject_cast<QLabel*>(form.Widget(spec.control, spec.index));
+  for (const ControlSpec& row : ControlTable()) {
+    auto* label = qobject_cast<QLabel*>(form.Widget(row.control, row.index));
     if (label == nullptr || !label->isVisible() || label->text().isEmpty()) continue;
     seen.insert(label->text().toStdString());
-    const int flags = static_cast<int>(label->alignment()) | (StyleFor(spec, layout).wordWrap ? Qt::TextWordWrap : 0);
+    const int flags = static_cast<int>(label->alignment()) | (StyleFor(row, layout).wordWrap ? Qt::TextWordWrap : 0);
     const QRect needed = QFontMetrics(label->font()).boundingRect(QRect(0, 0, label->width(), 10000), flags, label->text());
     EXPECT_LE(needed.height(), label->height()) << label->text().toStdString();
     EXPECT_LE(needed.width(), label->width()) << label->text().toStdString();
