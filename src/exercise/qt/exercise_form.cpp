@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "exercise/qt/caption_picture.h"
+#include "shell/qt/font_aliases.h"
 #include "ui/numbers.h"
 #include "ui/qt/clickable_label.h"
 #include "ui/qt/qt_color.h"
@@ -18,7 +19,7 @@ namespace curvata {
 namespace {
 
 QFont FontOf(const FontSpec& face) {
-  QFont font(QString::fromLatin1(face.family));
+  QFont font(InstalledFace(face.family));
   font.setPointSizeF(face.points);
   font.setBold(face.bold);
   return font;
@@ -76,7 +77,7 @@ ExerciseForm::ExerciseForm(ExerciseWindow& exercise, const ScreenInfo& screen, Q
   const WindowColors colors = WindowColors::Light();
   setPalette(colors.Palette());
   setAutoFillBackground(false);
-  QFont font(QStringLiteral("Times New Roman"));
+  QFont font(InstalledFace("Times New Roman"));
   font.setPointSizeF(12);
   setFont(font);
   setFocusPolicy(Qt::StrongFocus);

@@ -27,4 +27,6 @@ void InstallFontAliases() {
   }
 }
 
+QString InstalledFace(const char* face) { return QFont::substitute(QString::fromLatin1(face)); }
+
 }  // namespace curvata

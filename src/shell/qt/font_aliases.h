@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 
 namespace curvata {
 
@@ -6,5 +7,9 @@ namespace curvata {
 // texts keep the widths their boxes were drawn for. Call once after the
 // application object exists, before any window is built.
 void InstallFontAliases();
+
+// The face that stands in for `face`, or `face` itself. Fonts built from it skip the
+// failed look-up of the Windows face, which costs a fallback search per style.
+QString InstalledFace(const char* face);
 
 }  // namespace curvata

@@ -1,12 +1,13 @@
 #include "shell/qt/form_label.h"
 
+#include "shell/qt/font_aliases.h"
 #include "ui/numbers.h"
 #include "ui/qt/qt_color.h"
 
 namespace curvata {
 
 QFont QFontOf(const FormFont& font) {
-  QFont f(QString::fromLatin1(font.family));
+  QFont f(InstalledFace(font.family));
   f.setPointSizeF(font.points);
   f.setBold(font.bold);
   f.setItalic(font.italic);
