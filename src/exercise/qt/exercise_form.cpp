@@ -153,8 +153,11 @@ void ExerciseForm::Connect(Control control, int index, QWidget* widget) {
               [this, control, index] { Handle([&] { exercise_.ClickNumber(control, index); }); });
     }
   } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
-    connect(option, &QRadioButton::clicked, this,
-            [this, index] { Handle([&] { exercise_.ClickTallerShorter(index); }); });
+    // A screen reader checks an option through its toggle action, which sends no click;
+    // a click on the option already checked would change nothing.
+    connect(option, &QRadioButton::toggled, this, [this, index](bool checked) {
+      if (checked) Handle([&] { exercise_.ClickTallerShorter(index); });
+    });
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
     connect(button, &QPushButton::clicked, this, [this, control] {
       Handle([&] {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -82,6 +83,23 @@ TEST_P(ExerciseFormTest, ScreenReadersHearTheGraphTheNumbersAndWhereTheFocusGoes
   EXPECT_EQ(form_->focusWidget(), form_->Widget(Control::btnContinue)) << "the button that appears";
   QTest::keyClick(form_->Widget(Control::btnContinue), Qt::Key_Return);
   EXPECT_EQ(form_->focusWidget(), form_.get()) << "Continue went away";
+}
+
+// A screen reader answers through the options' own accessible action, not a click.
+TEST_P(ExerciseFormTest, ScreenReadersAnswerThroughTheOptionsToggleAction) {
+  const auto toggle = [&](int option) {
+    QWidget* widget = form_->Widget(Control::btnTallerShorter, option);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    ASSERT_NE(accessible, nullptr);
+    ASSERT_NE(accessible->actionInterface(), nullptr);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  };
+  toggle(1);
+  EXPECT_EQ(Label(Control::lblErrorMess)->text(), "Read from left to right. The height gets bigger.");
+  EXPECT_FALSE(Shown(Control::btnContinue));
+  toggle(0);
+  EXPECT_EQ(Label(Control::lblErrorMess)->text(), "Right. The height gets bigger over time.");
+  EXPECT_TRUE(Shown(Control::btnContinue));
 }
 
 TEST_P(ExerciseFormTest, TheSurfaceKeepsTheDrawingInTheWindowsUnit) {
