@@ -234,6 +234,14 @@ def check_problem(window):
     return stories[0]
 
 
+def type_key(window, character):
+    """Types a character into window. Without a window manager the keys go to the
+    window under the pointer, so the pointer moves onto the window first."""
+    box = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, pyatspi.MOUSE_ABS)
+    pyatspi.Registry.generateKeyboardEvent(ord(character), None, pyatspi.KEY_SYM)
+
+
 def expect_announced(window, announced, what, is_it):
     """Waits for a label that is_it and for the announcement of its text; returns the text."""
     text = wait_for(what, lambda: next((a.name for a in shown(window, pyatspi.ROLE_LABEL) if is_it(a.name)), None))
@@ -248,7 +256,7 @@ def pick_wrong(window, announced):
         print_tree(window, f"practice problem {attempt + 1}: {story!r}")
         digit = "123"[attempt % 3]
         announced.clear()
-        pyatspi.Registry.generateKeyboardEvent(ord(digit), None, pyatspi.KEY_SYM)
+        type_key(window, digit)
         verdict = wait_for(f'"no" or "Right!" after typing {digit}',
                            lambda: [a.name for a in shown(window, pyatspi.ROLE_LABEL) if a.name in ("no", "Right!")])
         if verdict == ["Right!"]:
