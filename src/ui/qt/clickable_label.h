@@ -5,10 +5,12 @@
 namespace curvata {
 
 // A label that reports a click (press and release of the left button on it).
+// Screen readers can press it too, through its accessible "press" action.
 class ClickableLabel final : public QLabel {
   Q_OBJECT
  public:
-  using QLabel::QLabel;
+  explicit ClickableLabel(QWidget* parent = nullptr);
+  bool IsClickable() const;
 
  signals:
   void clicked();

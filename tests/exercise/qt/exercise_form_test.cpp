@@ -102,6 +102,21 @@ TEST_P(ExerciseFormTest, ScreenReadersAnswerThroughTheOptionsToggleAction) {
   EXPECT_TRUE(Shown(Control::btnContinue));
 }
 
+TEST_P(ExerciseFormTest, ScreenReadersPressTheNumbersThroughTheirAction) {
+  QTest::mouseClick(form_->Widget(Control::btnTallerShorter, 0), Qt::LeftButton);
+  QTest::keyClick(form_.get(), Qt::Key_Return);  // question 1
+  QAccessibleInterface* two = QAccessible::queryAccessibleInterface(form_->Widget(Control::lblAnsClick, 2));
+  ASSERT_NE(two, nullptr);
+  EXPECT_EQ(two->text(QAccessible::Name), "2");
+  EXPECT_EQ(two->text(QAccessible::Description), "Graph 2");
+  ASSERT_NE(two->actionInterface(), nullptr);
+  two->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(Shown(Control::lblNo, 2));
+
+  QAccessibleInterface* story = QAccessible::queryAccessibleInterface(form_->Widget(Control::lblStoryIntro));
+  EXPECT_TRUE(story->actionInterface()->actionNames().isEmpty()) << "only the numbers can be pressed";
+}
+
 TEST_P(ExerciseFormTest, TheSurfaceKeepsTheDrawingInTheWindowsUnit) {
   const QImage& image = form_->Surface().Image();
   // The thick vertical axis: x = OriginX, from y 36 (large) or 4 (small) down to the origin.
