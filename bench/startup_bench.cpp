@@ -18,7 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "median.h"
+
 namespace {
+
+using curvata::bench::Median;
 
 constexpr int kWarmUpRuns = 3;
 constexpr unsigned kTimeoutSeconds = 30;
@@ -55,12 +59,6 @@ bool RunOnce(const Program& program, Run& run) {
   run.millis = std::chrono::duration<double, std::milli>(end - start).count();
   run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 const char* Verdict(double ratio) { return ratio <= kTarget ? "met" : "missed"; }

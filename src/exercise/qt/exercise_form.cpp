@@ -77,6 +77,8 @@ ExerciseForm::ExerciseForm(ExerciseWindow& exercise, const ScreenInfo& screen, Q
   const WindowColors colors = WindowColors::Light();
   setPalette(colors.Palette());
   setAutoFillBackground(false);
+  // The surface's image covers the whole form: nothing under it needs painting first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   QFont font(InstalledFace("Times New Roman"));
   font.setPointSizeF(12);
   setFont(font);
