@@ -22,7 +22,8 @@
 //  - btnContinue is shown only while IntroStep is the step after the last one performed (1 to 7).
 //  - An open question is one of 1 to 5.
 // Practice never shows the introduction's controls.
-// Drawing: every stroke and printed caption lies within the surfaces, with a margin for the pen.
+// Drawing: every stroke lies within the client area, with room for the pen's width, and every
+// caption letter within its picture.
 #include <algorithm>
 #include <array>
 #include <set>
@@ -60,9 +61,13 @@ class SessionChecker {
     if (!w.IsLoaded() && !wasDrawingLoaded_) Expect(!drawn, "a closed window drew");
     if (surface.clears != clears_) strokesSeen_ = 0;
     if (vaxis.clears != captionClears_) linesSeen_ = 0;
+    const TwipsRect& client = w.layout() == Layout::Large ? kLargeClient : kSmallClient;
+    const PointF size{static_cast<float>(client.width / w.View().UnitTwipsX()),
+                      static_cast<float>(client.height / w.View().UnitTwipsY())};
     for (std::size_t i = strokesSeen_; i < surface.strokes.size(); ++i) {
       const RecordedStroke& st = surface.strokes[i];
-      Expect(OnSurface(st.from) && OnSurface(st.to), "a stroke leaves the surface at ", st.from, "-", st.to);
+      Expect(OnSurface(st.from, size) && OnSurface(st.to, size), "a stroke leaves the surface at ", st.from, "-",
+             st.to);
     }
     for (std::size_t i = linesSeen_; i < vaxis.lines.size(); ++i) {
       const PointF at = vaxis.lines[i].at;
@@ -94,7 +99,10 @@ class SessionChecker {
             s.GraphNumber[1], s.GraphNumber[2], s.GraphNumber[3], s.Chosen};
   }
 
-  static bool OnSurface(PointF p) { return p.x >= -50 && p.x <= 900 && p.y >= -50 && p.y <= 600; }
+  // The pen is two units wide: a stroke may reach one unit past its points.
+  static bool OnSurface(PointF p, PointF size) {
+    return p.x >= 1 && p.x <= size.x - 1 && p.y >= 1 && p.y <= size.y - 1;
+  }
 
   static std::string Text(const char* s) { return s; }
   static std::string Text(const std::string& s) { return s; }
