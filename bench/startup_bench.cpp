@@ -58,7 +58,13 @@ bool RunOnce(const Program& program, Run& run) {
   const auto end = std::chrono::steady_clock::now();
   run.millis = std::chrono::duration<double, std::milli>(end - start).count();
   run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+  if (WIFSIGNALED(status)) {
+    std::fprintf(stderr, "startup_bench: %s was killed by signal %d\n", program.path.c_str(), WTERMSIG(status));
+  } else {
+    std::fprintf(stderr, "startup_bench: %s exited with %d\n", program.path.c_str(), WEXITSTATUS(status));
+  }
+  return false;
 }
 
 const char* Verdict(double ratio) { return ratio <= kTarget ? "met" : "missed"; }
@@ -86,10 +92,7 @@ int main(int argc, char** argv) {
   for (int i = -kWarmUpRuns; i < runs; ++i) {
     for (Program& program : programs) {
       Run run{};
-      if (!RunOnce(program, run)) {
-        std::fprintf(stderr, "startup_bench: %s did not exit cleanly after its first paint\n", program.path.c_str());
-        return 1;
-      }
+      if (!RunOnce(program, run)) return 1;
       if (i < 0) continue;
       program.millis.push_back(run.millis);
       program.peakMiB.push_back(run.peakMiB);
