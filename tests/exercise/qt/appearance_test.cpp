@@ -77,7 +77,8 @@ TEST_P(Appearance, StaysLightUnderADarkDesktop) {
   dark.setColor(QPalette::ButtonText, Qt::white);
   QApplication::setPalette(dark);
   {
-    ExerciseWindow exercise(GetParam(), 15, 15, *std::make_unique<testing::SeededRandom>(1));
+    testing::SeededRandom random(1);  // the window keeps a reference: it must outlive the window
+    ExerciseWindow exercise(GetParam(), 15, 15, random);
     ExerciseForm form(exercise, kScreen);
     form.Load(2);
     EXPECT_EQ(FromQColor(form.Surface().Image().pixelColor(5, 5)), kWhite);
