@@ -26,6 +26,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kMedianTargetMs = 1.0;
 constexpr double kWorstTargetMs = 2.0;
+constexpr int kExtraStarts = 4;
 // The whole lesson: T "Taller", C Continue (Enter), digits the answers.
 constexpr std::string_view kLesson = "TC1C3CC3C2C1C";
 
@@ -86,14 +87,25 @@ class Recorder {
   std::vector<Row> rows_;
 };
 
-void PlayPractice(ExerciseHost& host, Recorder& rec) {
+// Opens a new window on the practice problems; "+repaint" is the showing of the window.
+ExerciseForm& StartPractice(ExerciseHost& host, Recorder& rec) {
   const auto opening = Clock::now();
   ExerciseForm& form = host.Create();
-  const ExerciseState& s = host.state();
   Timing start = Time(form, [&] { form.Load(2); });
   host.Show();
   start.shown = std::chrono::duration<double, std::milli>(Clock::now() - opening).count();
-  rec.Add("start practice", s.ProblemNum, start);
+  rec.Add("start practice", host.state().ProblemNum, start);
+  return form;
+}
+
+void PlayPractice(ExerciseHost& host, Recorder& rec) {
+  // A start happens once a session: a few more give each first problem its repetitions.
+  for (int i = 0; i < kExtraStarts; ++i) {
+    StartPractice(host, rec);
+    host.Close();
+  }
+  ExerciseForm& form = StartPractice(host, rec);
+  const ExerciseState& s = host.state();
   bool firstPass = true;
   while (s.ActionCode != -1) {
     const int problem = s.ProblemNum;

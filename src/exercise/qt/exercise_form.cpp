@@ -62,6 +62,17 @@ QString GraphName(const std::string& vertical, const std::string& horizontal) {
   return QStringLiteral("Graph of %1 against %2").arg(QString::fromStdString(vertical), QString::fromStdString(horizontal));
 }
 
+// The faces are metric twins of the ones the boxes were made for, whose last line's
+// descenders overhang the box by a pixel or two: a label of fixed size may grow, never shrink.
+void FitToText(QLabel& label, const LabelStyle& style, int boxHeight) {
+  if (style.autoSize && !style.wordWrap) {
+    label.adjustSize();
+    return;
+  }
+  const int needed = style.wordWrap ? label.heightForWidth(label.width()) : label.sizeHint().height();
+  label.resize(label.width(), style.autoSize ? needed : std::max(boxHeight, needed));
+}
+
 }  // namespace
 
 double ExerciseForm::UnitTwipsX(Layout layout, const ScreenInfo& screen) {
@@ -219,20 +230,19 @@ void ExerciseForm::RenderControl(const ControlSpec& row, QWidget* widget) {
   widget->setEnabled(state.enabled);
   if (auto* label = qobject_cast<QLabel*>(widget)) {
     const QString text = DisplayText(state.text);
-    if (label->text() != text) {
+    const QFrame::Shape frame = state.border ? QFrame::Box : QFrame::NoFrame;
+    const bool newText = label->text() != text;
+    const bool newFrame = label->frameShape() != frame;
+    if (newText) {
       label->setText(text);
       if (IsAnnounced(row.control)) Announce(label);
     }
-    label->setFrameShape(state.border ? QFrame::Box : QFrame::NoFrame);
-    const LabelStyle& style = StyleFor(row, view.layout());
-    if (style.autoSize && !style.wordWrap) {
-      label->adjustSize();
-    } else {
-      // The faces are metric twins of the ones the boxes were made for, whose last line's
-      // descenders overhang the box by a pixel or two: let the label grow, never shrink.
-      const int needed = style.wordWrap ? label->heightForWidth(label->width()) : label->sizeHint().height();
-      const int box = RoundToInt(RectFor(row, view.layout()).height / screen_.twipsPerPixelY);
-      label->resize(label->width(), style.autoSize ? needed : std::max(box, needed));
+    // Setting the frame repaints the label and measuring lays its text out again: a label
+    // whose text and frame stay keeps its size and its pixels.
+    if (newFrame) label->setFrameShape(frame);
+    if (newText || newFrame) {
+      FitToText(*label, StyleFor(row, view.layout()),
+                RoundToInt(RectFor(row, view.layout()).height / screen_.twipsPerPixelY));
     }
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
     button->setDefault(row.control == view.defaultButton);
