@@ -40,14 +40,16 @@ struct Run {
   double peakMiB;
 };
 
-bool RunOnce(const Program& program, Run& run) {
+// `log` receives the program's standard error, shown if the run fails.
+bool RunOnce(const Program& program, const std::string& log, Run& run) {
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid < 0) return false;
   if (pid == 0) {
     const int null = open("/dev/null", O_WRONLY);
+    const int errors = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
+    dup2(errors, STDERR_FILENO);
     alarm(kTimeoutSeconds);  // a program that never paints is killed, and the run fails
     execl(program.path.c_str(), program.path.c_str(), static_cast<char*>(nullptr));
     _exit(127);
@@ -59,6 +61,11 @@ bool RunOnce(const Program& program, Run& run) {
   run.millis = std::chrono::duration<double, std::milli>(end - start).count();
   run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+  if (FILE* said = std::fopen(log.c_str(), "r")) {
+    char line[512];
+    while (std::fgets(line, sizeof line, said) != nullptr) std::fputs(line, stderr);
+    std::fclose(said);
+  }
   if (WIFSIGNALED(status)) {
     std::fprintf(stderr, "startup_bench: %s was killed by signal %d\n", program.path.c_str(), WTERMSIG(status));
   } else {
@@ -88,16 +95,21 @@ int main(int argc, char** argv) {
     programs.push_back({arg.substr(0, eq), arg.substr(eq + 1), {}, {}});
   }
   setenv("CURVATA_EXIT_AFTER_FIRST_PAINT", "1", 1);
+  const std::string log = "/tmp/startup_bench." + std::to_string(getpid()) + ".stderr";
 
   for (int i = -kWarmUpRuns; i < runs; ++i) {
     for (Program& program : programs) {
       Run run{};
-      if (!RunOnce(program, run)) return 1;
+      if (!RunOnce(program, log, run)) {
+        unlink(log.c_str());
+        return 1;
+      }
       if (i < 0) continue;
       program.millis.push_back(run.millis);
       program.peakMiB.push_back(run.peakMiB);
     }
   }
+  unlink(log.c_str());
 
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   std::printf("Start-up to the first painted frame, platform %s, %d runs each, alternating\n",
