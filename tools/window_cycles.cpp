@@ -1,16 +1,21 @@
 // Opens and closes every window of the program many times and prints the resident
 // memory and the objects held as it goes, to show that they stay flat.
-// Usage: QT_QPA_PLATFORM=offscreen window_cycles [rounds] [small]
+// Usage: QT_QPA_PLATFORM=offscreen window_cycles [rounds] [small] [nocache]
+//   small: the small screen's layout; nocache: without Qt's pixmap cache, which keeps
+//   up to 10 MB of drawn button faces and icons and so hides a flat line under its own.
 // Under valgrind: valgrind --leak-check=full window_cycles 100
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 
 #include "support/window_cycle.h"
+#include "ui/qt/app_icon.h"
 
 namespace {
 
@@ -25,8 +30,20 @@ long ResidentKiB() {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  const int rounds = argc > 1 ? std::atoi(argv[1]) : 5000;
-  const bool small = argc > 2 && std::strcmp(argv[2], "small") == 0;
+  // As the program does: without an icon of its own each new window's title bar
+  // draws a fresh copy of the style's icon into Qt's pixmap cache, up to its limit.
+  QApplication::setWindowIcon(curvata::AppIcon());
+  int rounds = 5000;
+  bool small = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "small") == 0) {
+      small = true;
+    } else if (std::strcmp(argv[i], "nocache") == 0) {
+      QPixmapCache::setCacheLimit(0);
+    } else {
+      rounds = std::atoi(argv[i]);
+    }
+  }
   const curvata::ScreenInfo screen = small ? curvata::ScreenInfo{800, 600, 15, 15} : curvata::ScreenInfo{1280, 1024, 15, 15};
   curvata::MainWindow window(screen);
   window.resize(1280, 1000);
@@ -36,8 +53,9 @@ int main(int argc, char** argv) {
     curvata::testing::WindowCycle(window, screen);
     if (round == 1 || round == 10 || round % 100 == 0 || round == rounds) {
       const curvata::testing::Holdings held = curvata::testing::HoldingsOf(window);
-      std::printf("round %5d: resident %6ld KiB, objects %lld, widgets %lld\n", round, ResidentKiB(),
-                  static_cast<long long>(held.objects), static_cast<long long>(held.widgets));
+      std::printf("round %5d: resident %6ld KiB, heap in use %6zu KiB, objects %lld, widgets %lld\n", round,
+                  ResidentKiB(), mallinfo2().uordblks / 1024, static_cast<long long>(held.objects),
+                  static_cast<long long>(held.widgets));
       std::fflush(stdout);
     }
   }
