@@ -1,6 +1,6 @@
 // Opens and closes every window of the program many times and prints the resident
 // memory and the objects held as it goes, to show that they stay flat.
-// Usage: QT_QPA_PLATFORM=offscreen window_cycles [rounds] [small] [nocache]
+// Usage: QT_QPA_PLATFORM=offscreen window_cycles [rounds] [large|small] [nocache]
 //   small: the small screen's layout; nocache: without Qt's pixmap cache, which keeps
 //   up to 10 MB of drawn button faces and icons and so hides a flat line under its own.
 // Under valgrind: valgrind --leak-check=full window_cycles 100
@@ -9,10 +9,11 @@
 
 #include <QApplication>
 #include <QPixmapCache>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
+#include <string_view>
 
 #include "support/window_cycle.h"
 #include "ui/qt/app_icon.h"
@@ -36,12 +37,16 @@ int main(int argc, char** argv) {
   int rounds = 5000;
   bool small = false;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "small") == 0) {
-      small = true;
-    } else if (std::strcmp(argv[i], "nocache") == 0) {
+    const std::string_view arg = argv[i];
+    if (arg == "small" || arg == "large") {
+      small = arg == "small";
+    } else if (arg == "nocache") {
       QPixmapCache::setCacheLimit(0);
-    } else {
+    } else if (std::isdigit(static_cast<unsigned char>(arg[0]))) {
       rounds = std::atoi(argv[i]);
+    } else {
+      std::fprintf(stderr, "usage: window_cycles [rounds] [large|small] [nocache]\n");
+      return 2;
     }
   }
   const curvata::ScreenInfo screen = small ? curvata::ScreenInfo{800, 600, 15, 15} : curvata::ScreenInfo{1280, 1024, 15, 15};
