@@ -169,11 +169,11 @@ class SessionChecker {
 
   void CheckPlacement(const ExerciseWindow& w) {
     const TwipsRect client = w.layout() == Layout::Large ? kLargeClient : kSmallClient;
-    for (const ControlSpec& spec : ControlTable()) {
-      const ControlState& c = w.View()(spec.control, spec.index);
+    for (const ControlSpec& row : ControlTable()) {
+      const ControlState& c = w.View()(row.control, row.index);
       if (!c.visible) continue;
       Expect(c.left >= 0 && c.left < client.width && c.top >= 0 && c.top < client.height,
-             "control ", static_cast<int>(spec.control), "(", spec.index,
+             "control ", static_cast<int>(row.control), "(", row.index,
                  ") placed outside the window at ", c.left, ", ", c.top);
     }
   }

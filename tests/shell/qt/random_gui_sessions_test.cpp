@@ -203,10 +203,10 @@ class GuiSession {
   // Every control's widget shows its state in the view.
   static void CheckWidgets(const ExerciseForm& form, std::vector<std::string>& errors) {
     const ExerciseView& view = form.Exercise().View();
-    for (const ControlSpec& spec : ControlTable()) {
-      const ControlState& state = view(spec.control, spec.index);
-      const QWidget* widget = form.Widget(spec.control, spec.index);
-      const std::string name = std::to_string(static_cast<int>(spec.control)) + "(" + std::to_string(spec.index) + ")";
+    for (const ControlSpec& row : ControlTable()) {
+      const ControlState& state = view(row.control, row.index);
+      const QWidget* widget = form.Widget(row.control, row.index);
+      const std::string name = std::to_string(static_cast<int>(row.control)) + "(" + std::to_string(row.index) + ")";
       if (widget->isVisibleTo(&form) != state.visible) errors.push_back("widget " + name + " shown wrongly");
       if (widget->isEnabled() != state.enabled) errors.push_back("widget " + name + " enabled wrongly");
       if (state.visible && !form.rect().contains(widget->geometry().topLeft())) {
