@@ -10,6 +10,7 @@
 
 #include "exercise/qt/exercise_form.h"
 #include "seeded_random.h"
+#include "shell/qt/fixed_sub_window.h"
 #include "shell/screen_info.h"
 
 namespace curvata::bench {
@@ -31,10 +32,7 @@ class ExerciseHost {
   ExerciseForm& Create() {
     form_ = new ExerciseForm(exercise_, screen_);
     window_ = new QMdiSubWindow;
-    window_->setWidget(form_);
-    window_->setAttribute(Qt::WA_DeleteOnClose);
-    area_.addSubWindow(window_);
-    window_->adjustSize();
+    SetUpFixedSubWindow(area_, *window_, form_, Qt::WindowCloseButtonHint);
     return *form_;
   }
   void Show() {

@@ -88,6 +88,12 @@ int ControlCount();
 
 inline constexpr Control kNumberLabelArrays[] = {Control::lblAnsClick, Control::lblGRAnsClick,
                                                  Control::lblIntAnsClick, Control::lblIntGRAnsCk};
+constexpr bool IsNumberLabel(Control control) {
+  for (Control c : kNumberLabelArrays) {
+    if (c == control) return true;
+  }
+  return false;
+}
 
 // Client areas in twips.
 inline constexpr TwipsRect kLargeClient{0, 0, 11475, 8625};

@@ -49,11 +49,7 @@ void ExerciseWindow::KeyPress(int charCode) {
 }
 
 void ExerciseWindow::ClickNumber(Control array, int index) {
-  if (std::find(std::begin(kNumberLabelArrays), std::end(kNumberLabelArrays), array) ==
-      std::end(kNumberLabelArrays)) {
-    return;
-  }
-  if (index < 1 || !Clickable(array, index) || !NumberAnswerAllowed()) return;
+  if (!IsNumberLabel(array) || index < 1 || !Clickable(array, index) || !NumberAnswerAllowed()) return;
   Act(static_cast<std::int16_t>(state_.IntroMode == -1 ? index + 8 : index));
 }
 

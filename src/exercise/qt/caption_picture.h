@@ -6,10 +6,12 @@
 
 namespace curvata {
 
-// Shows a caption box's image: the vertical axis caption.
+// Shows a caption box's image: the vertical axis caption. Screen readers read it as a
+// label whose name is the caption's word.
 class CaptionPicture final : public QWidget {
+  Q_OBJECT
  public:
-  CaptionPicture(const ImageCaptionBox& box, QWidget* parent) : QWidget(parent), box_(box) {}
+  CaptionPicture(const ImageCaptionBox& box, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, box_.Image()); }

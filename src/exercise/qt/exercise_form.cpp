@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <cmath>
+#include <span>
 
 #include "exercise/qt/caption_picture.h"
 #include "shell/qt/font_aliases.h"
@@ -33,6 +36,10 @@ Qt::Alignment AlignmentOf(Align align) {
   return (align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
 }
 
+QSize BoxSize(const TwipsRect& r, const ScreenInfo& screen) {
+  return {RoundToInt(r.width / screen.twipsPerPixelX), RoundToInt(r.height / screen.twipsPerPixelY)};
+}
+
 const TwipsRect& ClientOf(Layout layout) { return layout == Layout::Large ? kLargeClient : kSmallClient; }
 
 // Screen readers hear the digit as the name; the description says what it picks.
@@ -49,12 +56,8 @@ void Describe(const ControlSpec& row, QWidget* widget) {
 
 // The labels whose new text a screen reader should read out at once.
 bool IsAnnounced(Control control) {
-  return control == Control::lblErrorMess || control == Control::lblStory || control == Control::lblStoryIntro;
-}
-
-void Announce(QLabel* label) {
-  QAccessibleEvent event(label, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&event);
+  return control == Control::lblErrorMess || control == Control::lblStory || control == Control::lblStoryIntro ||
+         control == Control::lblNo || control == Control::lblRight;
 }
 
 QString GraphName(const std::string& vertical, const std::string& horizontal) {
@@ -63,14 +66,40 @@ QString GraphName(const std::string& vertical, const std::string& horizontal) {
 }
 
 // The faces are metric twins of the ones the boxes were made for, whose last line's
-// descenders overhang the box by a pixel or two: a label of fixed size may grow, never shrink.
-void FitToText(QLabel& label, const LabelStyle& style, int boxHeight) {
+// descenders overhang the box by a pixel or two: a label of fixed size may grow to its text.
+// A box that reaches past the window's bottom edge is cut back to it as far as its text allows.
+// A box fitted to its text widens to a line of its own that is wider than the box (by a few
+// pixels in the small layout's messages), so that the message keeps its two lines and stays
+// above the window's bottom edge.
+void FitToText(QLabel& label, const LabelStyle& style, QSize box, QSize form) {
   if (style.autoSize && !style.wordWrap) {
     label.adjustSize();
     return;
   }
-  const int needed = style.wordWrap ? label.heightForWidth(label.width()) : label.sizeHint().height();
-  label.resize(label.width(), style.autoSize ? needed : std::max(boxHeight, needed));
+  int width = box.width();
+  if (style.autoSize) {
+    const QFontMetricsF metrics(label.font());
+    for (const QString& line : label.text().split(QLatin1Char('\n'))) {
+      width = std::max(width, static_cast<int>(std::ceil(metrics.horizontalAdvance(line))) + 2 * label.frameWidth());
+    }
+    width = std::min(width, form.width() - label.x());
+  }
+  const int needed = style.wordWrap ? label.heightForWidth(width) : label.sizeHint().height();
+  const int room = form.height() - label.y();
+  label.resize(width, style.autoSize ? needed : std::max(needed, std::min(box.height(), room)));
+}
+
+// Labels lie on the form, under what the student presses: a label never covers a number
+// label, and no label covers a button or an option, whatever their order in the table.
+void StackControls(std::span<QWidget* const> widgets) {
+  for (const ControlSpec& row : ControlTable()) {
+    if (IsNumberLabel(row.control)) widgets[static_cast<std::size_t>(FlatIndex(row.control, row.index))]->raise();
+  }
+  for (const ControlSpec& row : ControlTable()) {
+    if (row.kind == ControlKind::Button || row.kind == ControlKind::Option) {
+      widgets[static_cast<std::size_t>(FlatIndex(row.control, row.index))]->raise();
+    }
+  }
 }
 
 }  // namespace
@@ -96,9 +125,7 @@ ExerciseForm::ExerciseForm(ExerciseWindow& exercise, const ScreenInfo& screen, Q
   setFocusPolicy(Qt::StrongFocus);
 
   const Layout layout = exercise_.layout();
-  const TwipsRect& client = ClientOf(layout);
-  const QSize size(RoundToInt(client.width / screen_.twipsPerPixelX),
-                   RoundToInt(client.height / screen_.twipsPerPixelY));
+  const QSize size = BoxSize(ClientOf(layout), screen_);
   setFixedSize(size);
   surface_ = std::make_unique<ImageSurface>(size, UnitTwipsX(layout, screen_) / screen_.twipsPerPixelX,
                                             UnitTwipsY(layout, screen_) / screen_.twipsPerPixelY,
@@ -124,14 +151,17 @@ void ExerciseForm::CreateControls() {
   const WindowColors colors = WindowColors::Light();
   for (const ControlSpec& row : ControlTable()) {
     QWidget* widget = nullptr;
-    const TwipsRect& r = RectFor(row, layout);
-    const QSize size(RoundToInt(r.width / screen_.twipsPerPixelX), RoundToInt(r.height / screen_.twipsPerPixelY));
+    const QSize size = BoxSize(RectFor(row, layout), screen_);
     switch (row.kind) {
       case ControlKind::Label: {
         auto* label = new ClickableLabel(this);
         label->setAlignment(AlignmentOf(row.align));
         label->setWordWrap(StyleFor(row, layout).wordWrap);
+        // Qt indents the text of a framed label by half an "x" at its top and left, which
+        // wraps the small layout's messages to a line more than their box holds.
+        label->setIndent(0);
         label->setAutoFillBackground(!row.transparent);
+        label->SetAnnounced(IsAnnounced(row.control));
         widget = label;
         break;
       }
@@ -156,12 +186,12 @@ void ExerciseForm::CreateControls() {
     Describe(row, widget);
     Connect(row.control, row.index, widget);
   }
+  StackControls(widgets_);
 }
 
 void ExerciseForm::Connect(Control control, int index, QWidget* widget) {
   if (auto* label = qobject_cast<ClickableLabel*>(widget)) {
-    if (index > 0 && std::find(std::begin(kNumberLabelArrays), std::end(kNumberLabelArrays), control) !=
-                         std::end(kNumberLabelArrays)) {
+    if (index > 0 && IsNumberLabel(control)) {
       connect(label, &ClickableLabel::clicked, this,
               [this, control, index] { Handle([&] { exercise_.ClickNumber(control, index); }); });
     }
@@ -228,21 +258,17 @@ void ExerciseForm::RenderControl(const ControlSpec& row, QWidget* widget) {
   const QPoint at(RoundToInt(state.left / screen_.twipsPerPixelX), RoundToInt(state.top / screen_.twipsPerPixelY));
   if (widget->pos() != at) widget->move(at);
   widget->setEnabled(state.enabled);
-  if (auto* label = qobject_cast<QLabel*>(widget)) {
+  if (auto* label = qobject_cast<ClickableLabel*>(widget)) {
     const QString text = DisplayText(state.text);
     const QFrame::Shape frame = state.border ? QFrame::Box : QFrame::NoFrame;
     const bool newText = label->text() != text;
     const bool newFrame = label->frameShape() != frame;
-    if (newText) {
-      label->setText(text);
-      if (IsAnnounced(row.control)) Announce(label);
-    }
+    if (newText) label->ShowText(text);
     // Setting the frame repaints the label and measuring lays its text out again: a label
     // whose text and frame stay keeps its size and its pixels.
     if (newFrame) label->setFrameShape(frame);
     if (newText || newFrame) {
-      FitToText(*label, StyleFor(row, view.layout()),
-                RoundToInt(RectFor(row, view.layout()).height / screen_.twipsPerPixelY));
+      FitToText(*label, StyleFor(row, view.layout()), BoxSize(RectFor(row, view.layout()), screen_), size());
     }
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
     button->setDefault(row.control == view.defaultButton);

@@ -1,8 +1,11 @@
 #include "shell/qt/about_dialog.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include "shell/qt/centre_on_resize.h"
 #include "shell/qt/form_label.h"
@@ -45,27 +48,50 @@ AboutDialog::AboutDialog(QWidget* parent, std::int16_t& centred, std::function<Q
   setObjectName(QString::fromLatin1(kAboutTag));
   SetTag(*this, kAboutTag);
   setWindowTitle(QString::fromLatin1(kCaption));
-  setPalette(WindowColors::Light().Palette());
-  setAutoFillBackground(true);
-  setFixedSize(Pixels(kClientWidth, kClientHeight, screen));
-  CreateLabels(*this, kLabels, screen);
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  const QPalette light = WindowColors::Light().Palette();
+  setPalette(light);
+  // The form scrolls inside the window on a screen too short for it.
+  auto* form = new QWidget;
+  form->setPalette(light);
+  form->setAutoFillBackground(true);
+  form->setFixedSize(Pixels(kClientWidth, kClientHeight, screen));
+  CreateLabels(*form, kLabels, screen);
+  auto* ok = new QPushButton(QStringLiteral("OK"), form);
   ok->setObjectName(QStringLiteral("btnOK"));
   ok->setGeometry(QRect(PixelPoint(kOkBox.left, kOkBox.top, screen), Pixels(kOkBox.width, kOkBox.height, screen)));
   ok->setFont(QFontOf(kOkFont));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  auto* scroll = new QScrollArea;
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(form);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll);
+
+  resize(form->size());
 
   // Load
   PlaceWindow(*this, client(), screen);
-  auto* version = findChild<QLabel*>(QStringLiteral("lblAboutVersionCopyright"));
+  // A maximised window fits the screen and scrolls; otherwise the border is fixed.
+  if (windowState() & Qt::WindowMaximized) {
+    setMaximumSize(form->size());
+  } else {
+    setFixedSize(form->size());
+  }
+  auto* version = form->findChild<QLabel*>(QStringLiteral("lblAboutVersionCopyright"));
   version->setText(LabelText(VersionLine()));
   FitCentred(*version);
   new CentreOnResize(*this, &centred, std::move(client), screen);
 }
 
+// Another window of this program taking the activation ends the window; another
+// application's does not, so the student can switch away and back.
 bool AboutDialog::event(QEvent* event) {
-  if (event->type() == QEvent::WindowDeactivate && isVisible()) reject();
+  if (event->type() == QEvent::WindowDeactivate && isVisible()) {
+    const QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active != this) reject();
+  }
   return QDialog::event(event);
 }
 

@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "shell/qt/centre_on_resize.h"
+#include "shell/qt/fixed_sub_window.h"
 #include "shell/qt/form_label.h"
 #include "shell/qt/product_texts.h"
 #include "shell/qt/qt_placement.h"
@@ -33,19 +34,15 @@ HelloWindow::HelloWindow(QMdiArea& area, const ScreenInfo& screen) {
   form->setAutoFillBackground(true);
   form->setFixedSize(Pixels(kClientWidth, kClientHeight, screen));
   CreateLabels(*form, kLabels, screen);
-  setWidget(form);
   setWindowTitle(QStringLiteral("Welcome"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
-  area.addSubWindow(this);
-  adjustSize();
+  SetUpFixedSubWindow(area, *this, form, Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
   // Load
   const auto client = [&area] { return area.viewport()->size(); };
   PlaceWindow(*this, client(), screen);
   new CentreOnResize(*this, &centred_, client, screen);
-  form->findChild<QLabel*>(QStringLiteral("lblCopyright"))->setText(LabelText(kProductNotice));
+  // The notice opens with a blank only to follow the version line in About.
+  form->findChild<QLabel*>(QStringLiteral("lblCopyright"))->setText(LabelText(kProductNotice).trimmed());
 
   connect(&area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
     if (active != nullptr && active != this) Deactivate();

@@ -10,6 +10,7 @@
 #include "exercise/qt/exercise_form.h"
 #include "shell/qt/about_dialog.h"
 #include "shell/qt/centre_on_resize.h"
+#include "shell/qt/fixed_sub_window.h"
 #include "shell/qt/hello_window.h"
 #include "shell/qt/on_first_expose.h"
 #include "shell/qt/qt_placement.h"
@@ -54,6 +55,9 @@ MainWindow::MainWindow(const ScreenInfo& screen, QWidget* parent)
     : QMainWindow(parent), screen_(screen), mdi_(new QMdiArea(this)) {
   setWindowTitle(QStringLiteral("Curvata"));
   setCentralWidget(mdi_);
+  // A child window that reaches past the workspace, maximised or not, can be scrolled into view.
+  mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   BuildMenus();
   globals_.SmallScreen = ScreenTestSmall(screen_);
   // The welcome window centres itself in the client area, whose size is known once the frame is on screen.
@@ -118,12 +122,7 @@ void MainWindow::OpenExercise(std::int16_t programMode) {
   }
   auto* form = new ExerciseForm(*exercise_, screen_);
   auto* window = new QMdiSubWindow;
-  window->setWidget(form);
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint);
-  mdi_->addSubWindow(window);
-  window->adjustSize();
+  SetUpFixedSubWindow(*mdi_, *window, form, Qt::WindowCloseButtonHint);
   exerciseWindow_ = window;
   PlaceWindow(*window, mdi_->viewport()->size(), screen_);
   new CentreOnResize(*window, nullptr, [this] { return mdi_->viewport()->size(); }, screen_);

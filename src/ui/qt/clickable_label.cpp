@@ -11,6 +11,15 @@ class AccessibleClickableLabel final : public QAccessibleWidget {
  public:
   explicit AccessibleClickableLabel(ClickableLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
+  QAccessible::Role role() const override {
+    return Label()->IsAnnounced() ? QAccessible::Notification : QAccessible::StaticText;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (text(QAccessible::Name).isEmpty()) s.invisible = true;
+    return s;
+  }
+
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Label()->text();
     return QAccessibleWidget::text(t);
@@ -38,6 +47,19 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
 bool ClickableLabel::IsClickable() const {
   static const QMetaMethod clicked = QMetaMethod::fromSignal(&ClickableLabel::clicked);
   return isSignalConnected(clicked);
+}
+
+// A shown message whose text changes is shown anew to screen readers, which speak a
+// notification when it shows; the name change alone is spoken only for the focused object.
+void ClickableLabel::ShowText(const QString& text) {
+  if (text == this->text()) return;
+  QLabel::setText(text);
+  QAccessibleEvent named(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&named);
+  if (announced_ && isVisible() && !text.isEmpty()) {
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+  }
 }
 
 ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {

@@ -5,12 +5,18 @@
 namespace curvata {
 
 // A label that reports a click (press and release of the left button on it).
-// Screen readers can press it too, through its accessible "press" action.
+// Screen readers can press it too, through its accessible "press" action. An empty label
+// is left out of what a screen reader reads; an announced one is read out at each new text.
 class ClickableLabel final : public QLabel {
   Q_OBJECT
  public:
   explicit ClickableLabel(QWidget* parent = nullptr);
   bool IsClickable() const;
+  // The label is a message: screen readers speak it when it shows or its text changes.
+  void SetAnnounced(bool announced) { announced_ = announced; }
+  bool IsAnnounced() const { return announced_; }
+  // Sets the text and tells screen readers of it.
+  void ShowText(const QString& text);
 
  signals:
   void clicked();
@@ -20,6 +26,9 @@ class ClickableLabel final : public QLabel {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
     QLabel::mouseReleaseEvent(e);
   }
+
+ private:
+  bool announced_ = false;
 };
 
 }  // namespace curvata

@@ -11,6 +11,7 @@
 
 #include "exercise/practice_harness.h"
 #include "exercise/qt/exercise_form.h"
+#include "support/what_shows.h"
 #include "ui/qt/qt_color.h"
 
 namespace curvata {
@@ -18,16 +19,16 @@ namespace {
 
 constexpr ScreenInfo kScreen{1280, 1024, 15, 15};
 
-// Every visible label's text fits inside the label as shown, so nothing is cut off.
-void ExpectTextsFit(const ExerciseForm& form, Layout layout, std::set<std::string>& seen) {
+// After each input: every text is wholly visible, and nothing covers a control the student uses.
+void ExpectAllShows(ExerciseForm& form, std::set<std::string>& seen) {
+  testing::ExpectTextsFit(form, &seen);
   for (const ControlSpec& row : ControlTable()) {
-    auto* label = qobject_cast<QLabel*>(form.Widget(row.control, row.index));
-    if (label == nullptr || !label->isVisible() || label->text().isEmpty()) continue;
-    seen.insert(label->text().toStdString());
-    const int flags = static_cast<int>(label->alignment()) | (StyleFor(row, layout).wordWrap ? Qt::TextWordWrap : 0);
-    const QRect needed = QFontMetrics(label->font()).boundingRect(QRect(0, 0, label->width(), 10000), flags, label->text());
-    EXPECT_LE(needed.height(), label->height()) << label->text().toStdString();
-    EXPECT_LE(needed.width(), label->width()) << label->text().toStdString();
+    const QWidget* widget = form.Widget(row.control, row.index);
+    const bool used =
+        row.kind == ControlKind::Button || row.kind == ControlKind::Option || IsNumberLabel(row.control);
+    if (used && widget->isVisibleTo(&form)) {
+      testing::ExpectUncovered(form, *widget, std::string(row.caption) + " " + std::to_string(row.index));
+    }
   }
 }
 
@@ -46,17 +47,24 @@ TEST_P(Appearance, EveryTextFitsItsLabel) {
   std::set<std::string> seen;
   auto key = [&](int k) {
     QTest::keyClick(&form, static_cast<Qt::Key>(k));
-    ExpectTextsFit(form, layout, seen);
+    ExpectAllShows(form, seen);
   };
   for (int option : {1, 0}) {
-    QTest::mouseClick(form.Widget(Control::btnTallerShorter, option), Qt::LeftButton);
-    ExpectTextsFit(form, layout, seen);
+    testing::ClickWhereShown(form, *form.Widget(Control::btnTallerShorter, option));
+    ExpectAllShows(form, seen);
   }
+  // The button that Enter would press, clicked where it shows.
+  auto press = [&] {
+    QWidget* button = form.Widget(exercise.View().defaultButton);
+    ASSERT_TRUE(button->isVisible());
+    testing::ClickWhereShown(form, *button);
+    ExpectAllShows(form, seen);
+  };
   for (const char* answers : {"231", "123", "", "123", "213", "321"}) {
-    key(Qt::Key_Return);
+    press();
     for (const char* c = answers; *c != '\0'; ++c) key(*c);
   }
-  key(Qt::Key_Return);  // the hand-over to practice
+  press();  // the hand-over to practice
   const ExerciseState& s = exercise.State();
   for (int shown = 1; s.ActionCode != -1 && shown < 60; ++shown) {
     if (shown <= 20) {
@@ -64,7 +72,7 @@ TEST_P(Appearance, EveryTextFitsItsLabel) {
       key('0' + s.GraphNumber[3]);
     }
     key('0' + s.GraphNumber[1]);
-    key(Qt::Key_Return);
+    if (s.ActionCode != -1) press();
   }
   EXPECT_EQ(s.ActionCode, -1);
   EXPECT_GT(seen.size(), 80u) << "the lesson's and the problems' texts were all seen";

@@ -18,6 +18,7 @@
 #include "shell/qt/hello_window.h"
 #include "shell/qt/product_texts.h"
 #include "shown_main_window.h"
+#include "support/what_shows.h"
 
 namespace curvata {
 namespace {
@@ -80,7 +81,7 @@ TEST(WelcomeWindow, GreetsAtStartCentredOrMaximisedOnAShortScreen) {
     EXPECT_TRUE(hello->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(hello->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(Label(*hello, "lblTitle")->text(), "Curvata");
-    EXPECT_EQ(Label(*hello, "lblCopyright")->text(), LabelText(kProductNotice));
+    EXPECT_EQ(Label(*hello, "lblCopyright")->text(), LabelText(kProductNotice).mid(1)) << "no stray blank";
     EXPECT_EQ(Label(*hello, "lblCopyright")->text().count(QLatin1Char('\n')), 1) << "two lines";
     EXPECT_EQ(Label(*hello, "lblTitle")->palette().color(QPalette::WindowText), QColor(0, 192, 0));
     EXPECT_EQ(hello->widget()->palette().color(QPalette::Window), QColor(Qt::white));
@@ -90,6 +91,7 @@ TEST(WelcomeWindow, GreetsAtStartCentredOrMaximisedOnAShortScreen) {
 TEST(WelcomeWindow, OnceCentredItStaysWhereTheUserPutsIt) {
   Shown s(kLargeScreen, {1280, 1000});
   HelloWindow* hello = Hello(s);
+  ASSERT_NE(hello, nullptr);
   hello->move(10, 20);
   hello->showMinimized();
   QApplication::processEvents();
@@ -228,27 +230,12 @@ TEST(FormFonts, TheWindowsFacesResolveToTheirMetricTwins) {
   }
 }
 
-// Every text stays inside its label's box, and the fitted version line inside the window.
-void ExpectTextsFit(const QWidget& form) {
-  const QList<QLabel*> labels = form.findChildren<QLabel*>();
-  ASSERT_FALSE(labels.isEmpty());
-  for (const QLabel* label : labels) {
-    SCOPED_TRACE(label->objectName().toStdString());
-    const QFontMetrics metrics(label->font());
-    const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 10000), flags, label->text());
-    EXPECT_LE(needed.width(), label->width());
-    EXPECT_LE(needed.height(), label->height());
-    EXPECT_TRUE(form.rect().contains(label->geometry()));
-  }
-}
-
 TEST(FormTexts, EveryTextFitsItsBox) {
   Shown s(kLargeScreen, {1280, 1000});
-  ExpectTextsFit(*Hello(s)->widget());
+  testing::ExpectTextsFit(*Hello(s)->widget());
   std::int16_t centred = 0;
   AboutDialog about(&s.window, centred, [&] { return Client(s); }, s.window.screen());
-  ExpectTextsFit(about);
+  testing::ExpectTextsFit(about);
   const QLabel* version = Label(about, "lblAboutVersionCopyright");
   EXPECT_EQ(version->size(), version->sizeHint()) << "fitted to its text";
   EXPECT_NEAR(version->geometry().center().x(), (2010 + 5535 / 2) / 15, 1) << "centred where the form puts it";

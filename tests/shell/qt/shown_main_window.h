@@ -1,6 +1,7 @@
 #pragma once
-// The main window shown on the offscreen platform, on the screens the tests use.
+// The main window shown, on the screens the tests use.
 #include <QApplication>
+#include <QTest>
 
 #include "shell/qt/main_window.h"
 
@@ -14,6 +15,8 @@ struct Shown {
   explicit Shown(const ScreenInfo& screen, QSize size = {1280, 1000}) : window(screen) {
     window.resize(size);
     window.show();
+    // On a real display the frame is exposed, and so greets the user, only when the server says so.
+    static_cast<void>(QTest::qWaitForWindowExposed(&window));
     QApplication::processEvents();
   }
   MainWindow window;
