@@ -38,7 +38,7 @@ HelloWindow::HelloWindow(QMdiArea& area, const ScreenInfo& screen) {
   SetUpFixedSubWindow(area, *this, form, Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
   // Load
-  const auto client = [&area] { return area.viewport()->size(); };
+  const auto client = [&area] { return ClientArea(area); };
   PlaceWindow(*this, client(), screen);
   new CentreOnResize(*this, &centred_, client, screen);
   // The notice opens with a blank only to follow the version line in About.

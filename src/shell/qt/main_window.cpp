@@ -124,15 +124,15 @@ void MainWindow::OpenExercise(std::int16_t programMode) {
   auto* window = new QMdiSubWindow;
   SetUpFixedSubWindow(*mdi_, *window, form, Qt::WindowCloseButtonHint);
   exerciseWindow_ = window;
-  PlaceWindow(*window, mdi_->viewport()->size(), screen_);
-  new CentreOnResize(*window, nullptr, [this] { return mdi_->viewport()->size(); }, screen_);
+  PlaceWindow(*window, ClientArea(*mdi_), screen_);
+  new CentreOnResize(*window, nullptr, [this] { return ClientArea(*mdi_); }, screen_);
   form->Load(globals_.ProgramMode);
   window->show();
   form->setFocus();
 }
 
 void MainWindow::ShowAbout() {
-  const auto client = [this] { return mdi_->viewport()->size(); };
+  const auto client = [this] { return ClientArea(*mdi_); };
   AboutDialog about(this, aboutCentred_, client, screen_);
   PlaceWindow(about, client(), screen_);
   about.exec();

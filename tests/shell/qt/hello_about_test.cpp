@@ -17,6 +17,7 @@
 #include "shell/qt/form_label.h"
 #include "shell/qt/hello_window.h"
 #include "shell/qt/product_texts.h"
+#include "shell/qt/qt_placement.h"
 #include "shown_main_window.h"
 #include "support/what_shows.h"
 
@@ -24,7 +25,7 @@ namespace curvata {
 namespace {
 
 HelloWindow* Hello(const Shown& s) { return s.window.mdiArea()->findChild<HelloWindow*>(); }
-QSize Client(const Shown& s) { return s.window.mdiArea()->viewport()->size(); }
+QSize Client(const Shown& s) { return ClientArea(*s.window.mdiArea()); }
 
 // Where the placement rules put a window of `size` in `client` (15 twips a pixel).
 QPoint Centred(QSize client, QSize size) {

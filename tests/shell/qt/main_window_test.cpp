@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "exercise/qt/exercise_form.h"
+#include "shell/qt/qt_placement.h"
 #include "shell/qt/qt_screen.h"
 #include "shown_main_window.h"
 
@@ -103,7 +104,7 @@ TEST(MainWindow, ProgramsOpenTheExerciseWindowOnceCentredAndCaptioned) {
   ASSERT_NE(sub, nullptr);
   EXPECT_EQ(sub->windowTitle(), "Curvata -- Introduction");
   EXPECT_EQ(form->size(), QSize(765, 575));
-  const QSize client = s.window.mdiArea()->viewport()->size();
+  const QSize client = ClientArea(*s.window.mdiArea());
   EXPECT_EQ(sub->x(), (client.width() - sub->width()) / 2);
   EXPECT_EQ(sub->y(), std::max(0, (client.height() - sub->height()) / 2));
 
