@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWindow>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -83,16 +84,14 @@ AboutDialog::AboutDialog(QWidget* parent, std::int16_t& centred, std::function<Q
   version->setText(LabelText(VersionLine()));
   FitCentred(*version);
   new CentreOnResize(*this, &centred, std::move(client), screen);
-}
 
-// Another window of this program taking the activation ends the window; another
-// application's does not, so the student can switch away and back.
-bool AboutDialog::event(QEvent* event) {
-  if (event->type() == QEvent::WindowDeactivate && isVisible()) {
-    const QWidget* active = QApplication::activeWindow();
-    if (active != nullptr && active != this) reject();
-  }
-  return QDialog::event(event);
+  // Another window of this program taking the activation ends the window. Another
+  // application's does not: the student may switch away and back. On X11 the activation
+  // leaves this program first and then comes to the other window, so the window that
+  // gets it decides, not the moment this one loses it.
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
+    if (now != nullptr && now != windowHandle() && isVisible()) reject();
+  });
 }
 
 // Only OK, Enter, the close box and deactivation close the window: Escape does not.

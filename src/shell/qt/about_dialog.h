@@ -1,7 +1,7 @@
 #pragma once
 // The About window: a modal window of its own with the product's name, its version
-// and a few lines of information. OK, Enter, the close box or losing the activation
-// close it.
+// and a few lines of information. OK, Enter, the close box or another window of the
+// program taking the activation close it.
 #include <QDialog>
 #include <cstdint>
 #include <functional>
@@ -18,7 +18,6 @@ class AboutDialog final : public QDialog {
   AboutDialog(QWidget* parent, std::int16_t& centred, std::function<QSize()> client, const ScreenInfo& screen);
 
  protected:
-  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -25,6 +25,7 @@ class ExerciseFormTest : public ::testing::TestWithParam<Layout> {
                   ExerciseForm::UnitTwipsY(GetParam(), kScreen), random_),
         form_(std::make_unique<ExerciseForm>(exercise_, kScreen)) {
     form_->show();
+    static_cast<void>(QTest::qWaitForWindowExposed(form_.get()));
     form_->Load(1);
   }
 

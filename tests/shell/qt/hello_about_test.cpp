@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -131,8 +132,7 @@ TEST(WelcomeWindow, ClosesWhenAnotherWindowOfTheProgramBecomesActive) {
   QWidget other;
   other.show();
   other.activateWindow();
-  QApplication::processEvents();
-  ASSERT_EQ(QApplication::activeWindow(), &other);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   EXPECT_TRUE(hello.isNull() || !hello->isVisible());
 }
 
@@ -149,8 +149,7 @@ TEST(WelcomeWindow, StaysOpenUnderTheAboutWindow) {
   Shown s(kLargeScreen, {1280, 1000});
   QPointer<HelloWindow> hello = Hello(s);
   WithAbout(s.window, [&](AboutDialog& about) {
-    QApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), &about);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&about));
     EXPECT_TRUE(!hello.isNull() && hello->isVisible());
     about.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
   });
@@ -197,7 +196,7 @@ TEST(AboutWindow, OkEnterTheCloseBoxAndLosingTheActivationCloseIt) {
          other.setWindowModality(Qt::ApplicationModal);
          other.show();
          other.activateWindow();
-         QApplication::processEvents();
+         static_cast<void>(QTest::qWaitForWindowActive(&other));
        }},
   };
   Shown s(kLargeScreen, {1280, 1000});
@@ -205,7 +204,7 @@ TEST(AboutWindow, OkEnterTheCloseBoxAndLosingTheActivationCloseIt) {
     SCOPED_TRACE(closer.name);
     QPointer<AboutDialog> shown;
     WithAbout(s.window, [&](AboutDialog& about) {
-      QApplication::processEvents();
+      static_cast<void>(QTest::qWaitForWindowActive(&about));
       shown = &about;
       closer.close(about);
     });
@@ -221,6 +220,42 @@ TEST(AboutWindow, EscapeLeavesItOpen) {
     EXPECT_TRUE(about.isVisible());
     about.accept();
   });
+}
+
+// Switching to another application and back leaves the About window open.
+TEST(AboutWindow, StaysOpenWhileAnotherApplicationIsActive) {
+  Shown s(kLargeScreen, {1280, 1000});
+  WithAbout(s.window, [](AboutDialog& about) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+    // What Qt reports when another application takes the activation, and when it comes back.
+    emit qGuiApp->focusWindowChanged(nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(about.isVisible());
+    emit qGuiApp->focusWindowChanged(about.windowHandle());
+    QApplication::processEvents();
+    EXPECT_TRUE(about.isVisible());
+    about.accept();
+  });
+}
+
+// On a 640 x 480 screen the About window is taller than the screen: it opens maximised and
+// its form scrolls, so that OK can be reached.
+TEST(AboutWindow, ScrollsToItsOkButtonOnAShortScreen) {
+  Shown s(kTinyScreen, {640, 440});
+  std::int16_t centred = 0;
+  AboutDialog about(&s.window, centred, [&] { return Client(s); }, s.window.screen());
+  EXPECT_TRUE(about.windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(about.maximumSize(), QSize(634, 528)) << "no larger than its form";
+  about.resize(634, 440);
+  about.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+  auto* scroll = about.findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  QPushButton* ok = about.findChild<QPushButton*>(QStringLiteral("btnOK"));
+  scroll->ensureWidgetVisible(ok);
+  const QRect okInView(ok->mapTo(scroll->viewport(), QPoint(0, 0)), ok->size());
+  EXPECT_TRUE(scroll->viewport()->rect().contains(okInView));
+  about.accept();
 }
 
 TEST(FormFonts, TheWindowsFacesResolveToTheirMetricTwins) {

@@ -8,6 +8,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include "exercise/qt/exercise_form.h"
@@ -59,12 +62,12 @@ TEST(MainWindow, MenusAsTheProgramDefinesThem) {
 }
 
 TEST(MainWindow, ReadsTheScreenOnceInLogicalPixels) {
-  // Qt's offscreen platform reports one 800 x 800 screen at 96 DPI.
+  const QScreen* primary = QGuiApplication::primaryScreen();
   const ScreenInfo screen = ReadScreen();
-  EXPECT_EQ(screen.widthPx, 800);
-  EXPECT_EQ(screen.heightPx, 800);
-  EXPECT_DOUBLE_EQ(screen.twipsPerPixelX, 15);
-  EXPECT_EQ(ScreenTestSmall(screen), -1);
+  EXPECT_EQ(screen.widthPx, primary->geometry().width());
+  EXPECT_EQ(screen.heightPx, primary->geometry().height());
+  EXPECT_DOUBLE_EQ(screen.twipsPerPixelX, 1440 / primary->logicalDotsPerInchX());
+  EXPECT_EQ(ScreenTestSmall(screen), screen.widthPx >= 1024 && screen.heightPx >= 768 ? 0 : -1);
 }
 
 TEST(MainWindow, ChoosesTheLayoutFromTheScreen) {
@@ -149,19 +152,22 @@ TEST(MainWindow, SmallScreensGetTheSmallLayoutAndShortOnesAMaximisedWindow) {
 TEST(MainWindow, TheFirstRestoreGivesTheRestoredSizeOnce) {
   MainWindow window(kTinyScreen);
   window.showMaximized();
-  QApplication::processEvents();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMaximized(); }));
   window.showNormal();
-  QApplication::processEvents();
-  // 9630 x 7200 twips, Left -15 and Top 0; the offscreen platform keeps windows on screen.
-  EXPECT_EQ(window.frameGeometry().size(), QSize(642, 480));
-  EXPECT_EQ(window.frameGeometry().y(), 0);
+  // 9630 x 7200 twips, Left -15 and Top 0; a window manager or the offscreen platform
+  // may keep the window on screen.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().size() == QSize(642, 480); }))
+      << window.frameGeometry().width() << " x " << window.frameGeometry().height();
+  EXPECT_LE(window.frameGeometry().y(), 0);
 
   window.setGeometry(10, 20, 300, 200);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == QSize(300, 200); }));
   window.showMaximized();
-  QApplication::processEvents();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMaximized() && window.size() != QSize(300, 200); }));
   window.showNormal();
-  QApplication::processEvents();
-  EXPECT_EQ(window.size(), QSize(300, 200)) << "later restores keep the user's size";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == QSize(300, 200); }))
+      << "later restores keep the user's size";
 }
 
 TEST(MainWindow, ExitEndsTheEventLoopAtOnce) {
@@ -170,6 +176,55 @@ TEST(MainWindow, ExitEndsTheEventLoopAtOnce) {
   QTimer::singleShot(0, [&] { s.window.action("mnuFileExit")->trigger(); });
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_NE(s.window.exerciseForm(), nullptr) << "no window was asked to close";
+}
+
+// Ctrl+W typed as a key closes whichever child window is active, on every platform.
+TEST(MainWindow, CtrlWClosesTheActiveChild) {
+  Shown s(kLargeScreen);
+  QMdiArea& area = *s.window.mdiArea();
+  ASSERT_EQ(area.subWindowList().size(), 1) << "the welcome window";
+  QTest::keyClick(area.activeSubWindow()->widget(), Qt::Key_W, Qt::ControlModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return area.subWindowList().isEmpty(); })) << "the welcome window stays";
+
+  s.window.OpenExercise(2);
+  ASSERT_NE(s.window.exerciseForm(), nullptr);
+  QTest::keyClick(s.window.exerciseForm(), Qt::Key_W, Qt::ControlModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return s.window.exerciseForm() == nullptr; })) << "the exercise window stays";
+}
+
+// The child windows keep their size: no border drag, no Size command, and their window
+// menus claim no key of the main window's menus.
+TEST(MainWindow, ChildWindowsHaveAFixedBorder) {
+  Shown s(kLargeScreen);
+  s.window.OpenExercise(1);
+  for (QMdiSubWindow* child : s.window.mdiArea()->subWindowList()) {
+    SCOPED_TRACE(child->windowTitle().toStdString());
+    EXPECT_EQ(child->minimumSize(), child->maximumSize());
+    EXPECT_EQ(child->size(), child->minimumSize());
+    for (const QAction* action : child->systemMenu()->actions()) {
+      EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
+      EXPECT_FALSE(action->isVisible() && action->text() == QMdiSubWindow::tr("&Size"));
+    }
+  }
+}
+
+// On a 640 x 480 screen the maximised exercise window is larger than the workspace:
+// the workspace scrolls, so that the buttons under the graph can be reached.
+TEST(MainWindow, TheWorkspaceScrollsToAWindowThatReachesPastIt) {
+  Shown s(kTinyScreen, {640, 440});
+  s.window.OpenExercise(2);
+  ASSERT_NE(s.window.exerciseForm(), nullptr);
+  QMdiArea& area = *s.window.mdiArea();
+  QMdiSubWindow* child = area.activeSubWindow();
+  ASSERT_GT(child->height(), area.viewport()->height());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return area.verticalScrollBar()->isVisible(); }));
+  EXPECT_TRUE(area.horizontalScrollBar()->isVisible()) << "the small layout is wider than the screen too";
+  area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
+  area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->maximum());
+  const QRect shown = area.viewport()->rect();
+  const QWidget* next = s.window.exerciseForm()->Widget(Control::btnNextProblem);
+  const QRect nextInArea(next->mapTo(area.viewport(), QPoint(0, 0)), next->size());
+  EXPECT_TRUE(shown.contains(nextInArea)) << "Next Problem scrolled into view";
 }
 
 }  // namespace
