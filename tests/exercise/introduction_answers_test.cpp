@@ -13,44 +13,87 @@ using C = Control;
 
 class IntroductionAnswers : public ::testing::TestWithParam<LayoutFigures> {};
 
-constexpr char kRightKey[] = {0, '1', '3', '3', '2', '1'};  // by question
+std::string Digit(int n) { return std::string(1, static_cast<char>('0' + n)); }
 
-TEST_P(IntroductionAnswers, WrongAnswerShowsItsMessageAndKeepsTheQuestionOpen) {
+// An open question before any answer: its lesson text, its numbers on and under the graph, the caption.
+Screen QuestionScreen(int question) {
+  static const char* const kLesson[] = {
+      nullptr,
+      "Which of the three graphs shows something getting shorter?\r"
+      "Click on the number of the correct graph, or type it.",
+      "Which graph shows the height staying the same?",
+      "What part of the graph shows the car speeding up?",
+      "What part of the graph shows the car sitting still?",
+      "What part of the graph shows the car slowing down?",
+  };
+  const bool heightGraphs = question <= 2;
+  Screen screen{{"lblStoryIntro", kLesson[question]}, {"lblHaxis", "time"}};
+  for (int n = 1; n <= 3; ++n) {
+    screen[ControlName(heightGraphs ? C::lblGRAnsClick : C::lblIntGRAnsCk, n)] = Digit(n);
+    screen[ControlName(heightGraphs ? C::lblAnsClick : C::lblIntAnsClick, n)] = Digit(n);
+  }
+  return screen;
+}
+
+// By question: the right number and the message it leaves; nullptr: none is shown.
+struct RightAnswer {
+  int number;
+  const char* message;
+  bool framedInSmallLayout;
+};
+const RightAnswer kRightAnswer[] = {
+    {},
+    {1, "Right. It shows the height getting smaller.", true},
+    {3, nullptr, false},
+    {3, "", false},
+    {2, "Right. When the speed is zero, the car is sitting still.", true},
+    {1, "You have completed the introduction.\rClick Continue to start practice problems.", true},
+};
+
+// Every label, button and option as a wrong pick and then the right answer leave them.
+TEST_P(IntroductionAnswers, WrongAnswerShowsItsMessageAndTheRightAnswerReplacesIt) {
   struct Case {
     int question;
-    char key;
+    int wrong;
     const char* message;
   };
   const Case cases[] = {
-      {1, '2', "That graph doesn't show the height getting smaller."},
-      {1, '3', "That graph doesn't show the height getting smaller."},
-      {2, '1', "That graph shows the height getting smaller."},
-      {2, '2', "That graph shows the height getting bigger."},
-      {3, '1', "That part shows it slowing down."},
-      {3, '2', "That part shows it sitting still."},
-      {4, '1', "That part shows it slowing down."},
-      {4, '3', "That part shows it speeding up."},
-      {5, '2', "That part shows it sitting still."},
-      {5, '3', "That part shows it speeding up."},
+      {1, 2, "That graph doesn't show the height getting smaller."},
+      {1, 3, "That graph doesn't show the height getting smaller."},
+      {2, 1, "That graph shows the height getting smaller."},
+      {2, 2, "That graph shows the height getting bigger."},
+      {3, 1, "That part shows it slowing down."},
+      {3, 2, "That part shows it sitting still."},
+      {4, 1, "That part shows it slowing down."},
+      {4, 3, "That part shows it speeding up."},
+      {5, 2, "That part shows it sitting still."},
+      {5, 3, "That part shows it speeding up."},
   };
+  const bool small = GetParam().layout == Layout::Small;
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "question " << c.question << ", key " << c.key);
+    SCOPED_TRACE(::testing::Message() << "question " << c.question << ", wrong pick " << c.wrong);
     LessonPlayer p(GetParam());
     p.Play(kToQuestion[c.question]);
-    p.Play(std::string(1, c.key));
-    EXPECT_EQ(p.Text(C::lblErrorMess), c.message);
-    EXPECT_TRUE(p.Visible(C::lblErrorMess));
-    EXPECT_EQ(p.Shown(C::lblNo), std::string(1, c.key));
-    EXPECT_EQ(p.Shown(C::lblRight), "");
-    EXPECT_FALSE(p.Visible(C::btnContinue));
+    p.Play(Digit(c.wrong));
+    Screen expected = QuestionScreen(c.question);
+    expected[ControlName(C::lblNo, c.wrong)] = "no";
+    expected["lblErrorMess"] = c.message;
+    EXPECT_EQ(p.Seen(), expected);
+    EXPECT_EQ(p(C::lblErrorMess).border, small);
     EXPECT_EQ(p.State().AcceptAnswer, -1);
     EXPECT_EQ(p.State().IntroQuestion, c.question);
 
-    // Still open: the right answer is taken and clears the "no".
-    p.Play(std::string(1, kRightKey[c.question]));
-    EXPECT_EQ(p.Shown(C::lblNo), "");
-    EXPECT_EQ(p.Shown(C::lblRight), std::string(1, kRightKey[c.question]));
-    EXPECT_TRUE(p.Visible(C::btnContinue));
+    // Still open: the right answer takes the "no" and the wrong message away.
+    const RightAnswer& right = kRightAnswer[c.question];
+    p.Play(Digit(right.number));
+    expected = QuestionScreen(c.question);
+    expected[ControlName(C::lblRight, right.number)] = "Right!";
+    expected["btnContinue"] = "Continue";
+    if (right.message != nullptr) expected["lblErrorMess"] = right.message;
+    EXPECT_EQ(p.Seen(), expected);
+    if (right.message != nullptr) {
+      EXPECT_EQ(p(C::lblErrorMess).border, small && right.framedInSmallLayout);
+    }
     EXPECT_EQ(p.State().AcceptAnswer, 0);
   }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Plays an exercise window through the introduction by a script of inputs:
 // T "Taller", S "Shorter", C a click on Continue, E Enter, 1 to 3 that key.
+#include <iterator>
+#include <map>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -48,6 +50,20 @@ inline void PrintTo(const LayoutFigures& f, std::ostream* os) {
 inline std::string LayoutName(const ::testing::TestParamInfo<LayoutFigures>& info) {
   return info.param.layout == Layout::Large ? "Large" : "Small";
 }
+
+inline std::string ControlName(Control control, int index = 0) {
+  static const char* const kNames[] = {
+      "btnContinue",   "btnTallerShorter", "picVaxis",    "btnReviewMissed", "btnNextProblem", "lblIntGRAnsCk",
+      "lblGRAnsClick", "lblIntAnsClick",   "lblAnsClick", "lblNo",           "lblRight",       "lblStoryIntro",
+      "lblStory",      "lblErrorMess",     "lblWhichGraph", "lblHaxis"};
+  static_assert(std::size(kNames) == kControlTypes);
+  std::string name = kNames[static_cast<int>(control)];
+  if (ElementCount(control) > 1) name += "(" + std::to_string(index) + ")";
+  return name;
+}
+
+// What the student reads: each visible label, button and option by name, with its text.
+using Screen = std::map<std::string, std::string>;
 
 // Scripts that open question q (index q) and answer nothing yet, and the whole lesson.
 inline constexpr std::string_view kToQuestion[] = {"", "TC", "TC1C", "TC1C3CC", "TC1C3CC3C", "TC1C3CC3C2C"};
@@ -114,6 +130,15 @@ class LessonPlayer {
       if (Visible(row, n)) shown += static_cast<char>('0' + n);
     }
     return shown;
+  }
+
+  Screen Seen() const {
+    Screen seen;
+    for (const ControlSpec& row : ControlTable()) {
+      const ControlState& c = (*this)(row.control, row.index);
+      if (c.visible && row.kind != ControlKind::Picture) seen[ControlName(row.control, row.index)] = c.text;
+    }
+    return seen;
   }
 
   // A label's top-left corner in drawing units.

@@ -4,86 +4,12 @@
 #include <string>
 
 #include "exercise/practice_harness.h"
+#include "exercise/problem_table.h"
 
 namespace curvata::testing {
 namespace {
 
-struct Lines {
-  const char* first;
-  const char* second;
-};
-
-struct ProblemTexts {
-  const char* story;
-  Lines slot2;
-  Lines slot3;
-};
-
-// What the student reads for problems 1 to 20.
-constexpr ProblemTexts kTexts[] = {
-    {"A car stops at a stop sign, then moves on.",
-     {" shows something speeding up", "then slowing down."},
-     {" shows something getting", "constantly faster."}},
-    {"A wagon is given a push and coasts to a stop.",
-     {" shows something stopping", "very suddenly."},
-     {" shows something going", "alternately faster and slower."}},
-    {"Climbing a hill and sledding down.",
-     {" shows something speeding up", "then slowing down."},
-     {" shows something constantly", "slowing down."}},
-    {"Bicycle up a steep hill and down the other side.",
-     {" shows something speeding up", "then slowing down."},
-     {" shows something speeding up", "then stopping suddenly."}},
-    {"A dog sleeping in the sun.",
-     {" shows something getting", "constantly faster."},
-     {" shows something moving", "to a stop."}},
-    {"Growth of a tree over several years.",
-     {" shows something getting", "alternately taller and shorter."},
-     {" shows something getting", "shorter."}},
-    {"Sand castle being washed away by the waves.",
-     {" shows something getting", "shorter then taller."},
-     {" shows something staying", "the same height."}},
-    {"Water draining from a bathtub.",
-     {" shows something getting", "rapidly deeper."},
-     {" shows something getting", "gradually deeper."}},
-    {"Area of a square.",
-     {" says the area is the same", "no matter how long the sides are."},
-     {" says that longer sides", "make the area smaller."}},
-    {"Water level of a river through seasonal rains and dry spells.",
-     {" shows a constant water level", "followed by a sudden flood."},
-     {" shows the river draining", "until it is empty."}},
-    {"Gasoline use during travel on flat land.",
-     {" says that short distances", "take more gas than long ones."},
-     {" says that short distances", "take as much gas as long ones."}},
-    {"Income from a job with an hourly wage.",
-     {" shows you ending with", "less money than you started with."},
-     {" shows you ending with", "less money than you started with."}},
-    {"A burning candle.",
-     {" shows something staying the", "same length then suddenly getting shorter."},
-     {" shows something getting", "shorter then longer."}},
-    {"Airplane circling at constant speed.",
-     {" shows something going", "alternately faster and slower."},
-     {" shows something slowing down", "then speeding up."}},
-    {"A wagon rolls down a hill into a tree.",
-     {" shows something gradually", "slowing to a stop."},
-     {" shows something slowing down", "then speeding up."}},
-    {"Speeding car crashing into a solid wall.",
-     {" shows something moving", "at constant speed, then faster."},
-     {" shows something slowing", "to a stop, then starting up again."}},
-    {"A seat on a ferris wheel.",
-     {" shows something moving", "to the ground and staying there."},
-     {" shows something moving", "erratically."}},
-    {"Yo-yo moving up and down rhythmically.",
-     {" shows something rising", "then dropping suddenly to the ground."},
-     {" shows something sitting", "at a constant height."}},
-    {"A marble rolling to a stop.",
-     {" shows something getting", "rapidly faster."},
-     {" shows something going", "alternately faster and slower."}},
-    {"A car slowing down then speeding up.",
-     {" shows something speeding up", "then slowing down."},
-     {" shows something getting", "constantly faster."}},
-};
-
-std::string Shown(int number, const Lines& lines) {
+std::string Shown(int number, const MessageLines& lines) {
   return "Graph " + std::to_string(number) + lines.first + '\r' + lines.second;
 }
 
@@ -97,7 +23,7 @@ TEST(PracticeMessages, EveryWrongPickShowsItsMessageAndOnlyTheSmallLayoutFramesI
       const int problem = p.State().ProblemNum;
       EXPECT_FALSE(p.Visible(Control::lblErrorMess)) << "a new problem hides the last message";
       if (!seen.insert(problem).second) return 0;  // the review pass only finishes the practice
-      const ProblemTexts& texts = kTexts[problem - 1];
+      const ProblemRow& texts = kProblemTable[static_cast<std::size_t>(problem - 1)];
       for (int n = 1; n <= 3; ++n) EXPECT_TRUE(p.Visible(Control::lblGRAnsClick, n));
       EXPECT_EQ(p.View()(Control::lblStory).text, texts.story);
       for (int slot : {2, 3}) {

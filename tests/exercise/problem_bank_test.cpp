@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <string>
 #include <utility>
 
+#include "exercise/problem_table.h"
+
 namespace curvata {
 namespace {
+
+using testing::kDefault;
+using testing::kProblemTable;
+using testing::ProblemRow;
+using testing::Special;
 
 // Fields the set-up may leave alone, filled with values no problem gives.
 ExerciseState Marked() {
@@ -26,54 +32,33 @@ ExerciseState Marked() {
   return s;
 }
 
-// Captions the bank gives; the other problems keep what the flow set before the set-up.
-const std::map<int, std::pair<const char*, const char*>> kCaptions = {
-    {6, {"across", "height"}},
-    {7, {"across", "height"}},
-    {8, {"across", "depth"}},
-    {9, {"length of side", "area"}},
-    {10, {"across", "water level"}},
-    {11, {"distance travelled", "gas used"}},
-    {12, {"hours worked", "total income"}},
-    {13, {"across", "length"}},
-    {17, {"across", "height"}},
-    {18, {"across", "height"}},
-};
-
-TEST(ProblemBank, EachProblemWritesItsOwnFieldsAndNoOthers) {
-  std::set<std::string> stories;
+TEST(ProblemBank, EachProblemWritesItsRowAndNoOtherField) {
   for (int n = 1; n <= kProblemCount; ++n) {
+    const ProblemRow& row = kProblemTable[static_cast<std::size_t>(n - 1)];
     ExerciseState s = Marked();
     SetUpProblem(s, n);
     SCOPED_TRACE("problem " + std::to_string(n));
+    EXPECT_EQ(s.StoryText, row.story);
+    EXPECT_EQ(s.HAxisLabel, row.across == kDefault ? "across" : row.across);
+    EXPECT_EQ(s.VAxisLabel, row.up == kDefault ? "up" : row.up);
     EXPECT_EQ(s.CurveShape[1], n);
-    for (int k = 2; k <= 3; ++k) {
-      EXPECT_NE(s.CurveShape[k], n);
-      EXPECT_GE(s.CurveShape[k], 1);
-      EXPECT_LE(s.CurveShape[k], kProblemCount);
+    for (std::size_t k = 1; k <= 3; ++k) {
+      EXPECT_EQ(s.CurveShape[k], row.shapes[k - 1]) << "slot " << k;
+      EXPECT_EQ(s.LabelX[k], row.anchors[k - 1].x) << "slot " << k;
+      EXPECT_EQ(s.LabelY[k], row.anchors[k - 1].y) << "slot " << k;
     }
-    for (int k = 1; k <= 3; ++k) {
-      EXPECT_GE(s.LabelX[k], 0);
-      EXPECT_LE(s.LabelX[k], 100);
-      EXPECT_GE(s.LabelY[k], 0);
-      EXPECT_LE(s.LabelY[k], 100);
-    }
-    stories.insert(s.StoryText);
-    const auto caption = kCaptions.find(n);
-    const auto expected = caption == kCaptions.end() ? std::pair{"across", "up"} : caption->second;
-    EXPECT_EQ(s.HAxisLabel, expected.first);
-    EXPECT_EQ(s.VAxisLabel, expected.second);
+    EXPECT_EQ(s.Slot2Message1, row.slot2.first);
+    EXPECT_EQ(s.Slot2Message2, row.slot2.second);
+    EXPECT_EQ(s.Slot3Message1, row.slot3.first);
+    EXPECT_EQ(s.Slot3Message2, row.slot3.second);
 
-    const bool flat = n == 5;
-    const bool onAxis = flat || n == 15 || n == 16 || n == 19;
-    EXPECT_EQ(s.AxisRedraw, onAxis ? 0 : 1);
-    EXPECT_EQ(s.GraphNumber, (flat ? List16<3>{0, 1, 3, 2} : List16<3>{0, 7, 8, 9}));
+    EXPECT_EQ(s.AxisRedraw, row.special == Special::None ? 1 : 0);
+    EXPECT_EQ(s.GraphNumber, (row.special == Special::Flat ? List16<3>{0, 1, 3, 2} : List16<3>{0, 7, 8, 9}));
     EXPECT_EQ(s.DrawOrder, (List16<3>{0, 4, 5, 6}));
     EXPECT_EQ(s.DrawOnAxis, 1);
     EXPECT_EQ(s.ProblemNum, 33);
     EXPECT_EQ(s.ShowsSomething, " shows something ");
   }
-  EXPECT_EQ(stories.size(), 20u);
 }
 
 TEST(ProblemBank, FirstLinesFollowTheFragmentOnRecordAndCopiesFollowSlot2) {
