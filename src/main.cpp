@@ -6,6 +6,7 @@
 #include "shell/qt/font_aliases.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/qt_screen.h"
+#include "ui/random_source.h"
 #include "ui/qt/app_icon.h"
 
 namespace {
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
   // Lets Wayland docks match the windows to the desktop entry.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.curvata.Curvata"));
   curvata::InstallFontAliases();
-  curvata::MainWindow window(curvata::ReadScreen());
+  curvata::ClockRandomSource random;
+  curvata::MainWindow window(curvata::ReadScreen(), random);
   window.showMaximized();
   return QApplication::exec();
 }

@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     }
   }
   const curvata::ScreenInfo screen = small ? curvata::ScreenInfo{800, 600, 15, 15} : curvata::ScreenInfo{1280, 1024, 15, 15};
-  curvata::MainWindow window(screen);
+  curvata::ClockRandomSource random;
+  curvata::MainWindow window(screen, random);
   window.resize(1280, 1000);
   window.show();
   curvata::testing::Settle();

@@ -34,7 +34,7 @@ bool Save(const QPixmap& shot, const QDir& dir, const char* name) {
 // Each shot starts from a freshly started program.
 class Program {
  public:
-  Program() : main_(kScreen) {
+  Program() : main_(kScreen, random_) {
     main_.resize(kWindow);
     main_.show();
     // The welcome window opens when the main window is first exposed.
@@ -49,6 +49,7 @@ class Program {
   static void Settle() { QApplication::processEvents(); }
 
  private:
+  ClockRandomSource random_;
   MainWindow main_;
 };
 

@@ -51,8 +51,8 @@ constexpr MenuEntry kMenus[] = {
 
 }  // namespace
 
-MainWindow::MainWindow(const ScreenInfo& screen, QWidget* parent)
-    : QMainWindow(parent), screen_(screen), mdi_(new QMdiArea(this)) {
+MainWindow::MainWindow(const ScreenInfo& screen, RandomSource& random, QWidget* parent)
+    : QMainWindow(parent), screen_(screen), mdi_(new QMdiArea(this)), random_(random) {
   setWindowTitle(QStringLiteral("Curvata"));
   setCentralWidget(mdi_);
   // A child window that reaches past the workspace, maximised or not, can be scrolled into view.

@@ -22,7 +22,8 @@ class ExerciseForm;
 class MainWindow final : public QMainWindow {
   Q_OBJECT
  public:
-  explicit MainWindow(const ScreenInfo& screen, QWidget* parent = nullptr);
+  // `random` orders the practice problems; it must outlive the window.
+  MainWindow(const ScreenInfo& screen, RandomSource& random, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   const Globals& globals() const { return globals_; }
@@ -48,7 +49,7 @@ class MainWindow final : public QMainWindow {
   std::int16_t sized_ = 0;
   std::int16_t aboutCentred_ = 0;  // the About window's Resize flag, kept across its loads
   QMdiArea* mdi_;
-  ClockRandomSource random_;
+  RandomSource& random_;
   std::unique_ptr<ExerciseWindow> exercise_;  // created at first load, kept for the run
   QPointer<QMdiSubWindow> exerciseWindow_;
 };

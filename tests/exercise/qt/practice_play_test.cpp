@@ -7,7 +7,7 @@
 #include <set>
 
 #include "exercise/qt/exercise_form.h"
-#include "shell/qt/main_window.h"
+#include "shell/qt/shown_main_window.h"
 #include "ui/qt/qt_color.h"
 
 namespace curvata {
@@ -25,9 +25,8 @@ std::set<Color> ColoursIn(const QImage& image) {
 class PracticePlay : public ::testing::TestWithParam<ScreenInfo> {};
 
 TEST_P(PracticePlay, FromTheMenuToTheClosingMessageWithAReviewPass) {
-  MainWindow main(GetParam());
-  main.resize(GetParam().widthPx, GetParam().heightPx - 40);
-  main.show();
+  Shown program(GetParam(), {GetParam().widthPx, GetParam().heightPx - 40});
+  MainWindow& main = program.window;
   main.action("mnuPractice")->trigger();
   ExerciseForm* form = main.exerciseForm();
   ASSERT_NE(form, nullptr);

@@ -22,7 +22,8 @@ namespace curvata {
 namespace {
 
 TEST(MainWindow, MenusAsTheProgramDefinesThem) {
-  MainWindow window(kLargeScreen);
+  testing::SeededRandom random(1);
+  MainWindow window(kLargeScreen, random);
   EXPECT_EQ(window.windowTitle(), "Curvata");
   struct Item {
     const char* text;
@@ -71,8 +72,9 @@ TEST(MainWindow, ReadsTheScreenOnceInLogicalPixels) {
 }
 
 TEST(MainWindow, ChoosesTheLayoutFromTheScreen) {
-  EXPECT_EQ(MainWindow(kLargeScreen).globals().SmallScreen, 0);
-  EXPECT_EQ(MainWindow(kSmallScreen).globals().SmallScreen, -1);
+  testing::SeededRandom random(1);
+  EXPECT_EQ(MainWindow(kLargeScreen, random).globals().SmallScreen, 0);
+  EXPECT_EQ(MainWindow(kSmallScreen, random).globals().SmallScreen, -1);
 }
 
 TEST(MainWindow, CloseIsRefreshedOnlyWhenTheFileMenuOpens) {
@@ -150,7 +152,8 @@ TEST(MainWindow, SmallScreensGetTheSmallLayoutAndShortOnesAMaximisedWindow) {
 }
 
 TEST(MainWindow, TheFirstRestoreGivesTheRestoredSizeOnce) {
-  MainWindow window(kTinyScreen);
+  testing::SeededRandom random(1);
+  MainWindow window(kTinyScreen, random);
   window.showMaximized();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMaximized(); }));

@@ -3,8 +3,9 @@
 // resizing the frame, minimising, maximising and restoring the exercise window,
 // clicks and double clicks on every widget of it, hidden ones included, and keys.
 // After every event the exercise window keeps its promises (support/session_invariants.h)
-// and its widgets show what its view holds. The problems come in the clock's order,
-// so a failure prints its seed and the events that led to it.
+// and its widgets show what its view holds, wholly inside the window and uncovered.
+// The seed gives the events and the problems' order, so a failure prints its seed and
+// the events that led to it, and that seed plays the session again.
 // CURVATA_SOAK_SESSIONS=n plays n sessions per screen.
 #include <gtest/gtest.h>
 
@@ -74,7 +75,8 @@ GuiMove Pick(ChoiceSource& c) {
 
 class GuiSession {
  public:
-  GuiSession(const ScreenInfo& screen, std::uint64_t seed) : shown_(screen), choices_(seed) {}
+  // One seed gives both the events and the problems' order, so a printed seed plays the session again.
+  GuiSession(const ScreenInfo& screen, std::uint64_t seed) : shown_(screen, {1280, 1000}, seed ^ 0x9E3779B97F4A7C15ULL), choices_(seed) {}
 
   // Plays one event; returns what broke.
   std::vector<std::string> Step() {

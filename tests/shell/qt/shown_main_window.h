@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "exercise/practice_harness.h"
 #include "shell/qt/main_window.h"
 
 namespace curvata {
@@ -11,14 +12,17 @@ inline constexpr ScreenInfo kLargeScreen{1280, 1024, 15, 15};
 inline constexpr ScreenInfo kSmallScreen{800, 600, 15, 15};
 inline constexpr ScreenInfo kTinyScreen{640, 480, 15, 15};
 
+// `seed` orders the practice problems, so that a session can be played again.
 struct Shown {
-  explicit Shown(const ScreenInfo& screen, QSize size = {1280, 1000}) : window(screen) {
+  explicit Shown(const ScreenInfo& screen, QSize size = {1280, 1000}, std::uint64_t seed = 1)
+      : random(seed), window(screen, random) {
     window.resize(size);
     window.show();
     // On a real display the frame is exposed, and so greets the user, only when the server says so.
     static_cast<void>(QTest::qWaitForWindowExposed(&window));
     QApplication::processEvents();
   }
+  testing::SeededRandom random;
   MainWindow window;
 };
 
