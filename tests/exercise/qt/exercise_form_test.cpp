@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <cmath>
+#include <string>
+#include <utility>
 
 #include "support/recording_surface.h"
 #include "ui/numbers.h"
@@ -126,6 +129,55 @@ TEST_P(ExerciseFormTest, TheSurfaceKeepsTheDrawingInTheWindowsUnit) {
   const qreal r = image.devicePixelRatio();  // pixels are read in device pixels
   EXPECT_EQ(FromQColor(image.pixelColor(RoundToInt(x * r), RoundToInt(y * r))), kBlack);
   EXPECT_EQ(FromQColor(image.pixelColor(RoundToInt((x + 20) * r), RoundToInt(y * r))), kWhite);
+}
+
+// Twips become pixels by rounding to the nearest: 268 twips (the small layout's message
+// label) is 17.87 pixels, so 18.
+TEST_P(ExerciseFormTest, EveryControlSitsAtItsTwipsRoundedToPixels) {
+  const auto pixels = [](double twips) { return static_cast<int>(std::nearbyint(twips / 15.0)); };
+  const ExerciseView& view = exercise_.View();
+  for (const ControlSpec& row : ControlTable()) {
+    SCOPED_TRACE(std::string(row.caption) + " " + std::to_string(static_cast<int>(row.control)) + "(" +
+                 std::to_string(row.index) + ")");
+    const ControlState& state = view(row.control, row.index);
+    const QWidget* widget = form_->Widget(row.control, row.index);
+    EXPECT_EQ(widget->pos(), QPoint(pixels(state.left), pixels(state.top)));
+    const TwipsRect& box = RectFor(row, GetParam());
+    const bool fitted = row.kind == ControlKind::Label && StyleFor(row, GetParam()).autoSize;
+    if (row.kind != ControlKind::Label) {
+      EXPECT_EQ(widget->size(), QSize(pixels(box.width), pixels(box.height)));
+    } else if (!fitted) {
+      EXPECT_EQ(widget->width(), pixels(box.width));
+    }
+  }
+  EXPECT_EQ(Label(Control::lblErrorMess)->x(), GetParam() == Layout::Large ? 96 : 18);
+}
+
+// Every number label of every row, in the lesson and in practice, tells a screen reader
+// what it picks; the placeholders say nothing.
+TEST_P(ExerciseFormTest, EveryNumberLabelIsDescribed) {
+  const std::pair<Control, const char*> rows[] = {{Control::lblAnsClick, "Graph %1"},
+                                                  {Control::lblGRAnsClick, "Graph %1"},
+                                                  {Control::lblIntAnsClick, "Part %1"},
+                                                  {Control::lblIntGRAnsCk, "Part %1"}};
+  for (const auto& [row, description] : rows) {
+    EXPECT_TRUE(form_->Widget(row, 0)->accessibleDescription().isEmpty());
+    for (int n = 1; n <= 3; ++n) {
+      EXPECT_EQ(form_->Widget(row, n)->accessibleDescription(), QString::fromLatin1(description).arg(n))
+          << static_cast<int>(row) << "(" << n << ")";
+    }
+  }
+}
+
+// The keypad's digits answer as the row above the letters does, with NumLock on.
+TEST_P(ExerciseFormTest, KeypadDigitsAnswer) {
+  QTest::mouseClick(form_->Widget(Control::btnTallerShorter, 0), Qt::LeftButton);
+  QTest::keyClick(form_.get(), Qt::Key_Return);  // question 1
+  QTest::keyClick(form_.get(), Qt::Key_2, Qt::KeypadModifier);
+  EXPECT_TRUE(Shown(Control::lblNo, 2));
+  EXPECT_EQ(Label(Control::lblErrorMess)->text(), "That graph doesn't show the height getting smaller.");
+  QTest::keyClick(form_.get(), Qt::Key_3, Qt::KeypadModifier);
+  EXPECT_TRUE(Shown(Control::lblNo, 3) || Shown(Control::lblRight, 3)) << "the keypad's 3 answered too";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, ExerciseFormTest, ::testing::Values(Layout::Large, Layout::Small));

@@ -81,10 +81,12 @@ TEST(MainWindow, CloseIsRefreshedOnlyWhenTheFileMenuOpens) {
   Shown s(kLargeScreen);
   QAction* close = s.window.action("mnuFileClose");
   QMenu* file = s.window.menuBar()->actions()[0]->menu();
-  close->trigger();  // the welcome window, open from the start
+  emit file->aboutToShow();
+  EXPECT_TRUE(close->isEnabled()) << "the welcome window, open from the start";
+  close->trigger();
   QApplication::processEvents();
   emit file->aboutToShow();
-  EXPECT_FALSE(close->isEnabled());
+  EXPECT_FALSE(close->isEnabled()) << "no child window";
 
   s.window.OpenExercise(2);
   EXPECT_FALSE(close->isEnabled()) << "nothing but opening the menu updates it";

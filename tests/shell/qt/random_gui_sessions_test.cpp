@@ -26,6 +26,7 @@
 #include "shown_main_window.h"
 #include "support/exercise_session.h"
 #include "support/session_invariants.h"
+#include "support/what_shows.h"
 
 namespace curvata {
 namespace {
@@ -160,16 +161,21 @@ class GuiSession {
   }
 
   // Any widget of the exercise window, visible or not; indices past the arrays find none.
+  // Some clicks go where the widget shows, to whatever lies on top there, as a mouse's do.
   std::string Click() {
     ExerciseForm* form = Form();
     if (form == nullptr) return "click without a window";
     const auto control = static_cast<Control>(choices_.Below(kControlTypes));
     const int index = choices_.Below(5) - 1;
     QWidget* widget = form->Widget(control, index);
-    const bool twice = choices_.Below(4) == 0;
-    if (widget != nullptr && twice) QTest::mouseDClick(widget, Qt::LeftButton);
-    if (widget != nullptr && !twice) QTest::mouseClick(widget, Qt::LeftButton);
-    return (twice ? "double-click control " : "click control ") + std::to_string(static_cast<int>(control)) + "(" + std::to_string(index) + ")";
+    const std::string name = std::to_string(static_cast<int>(control)) + "(" + std::to_string(index) + ")";
+    switch (widget == nullptr ? 0 : choices_.Below(4)) {
+      case 0: break;
+      case 1: QTest::mouseDClick(widget, Qt::LeftButton); return "double-click control " + name;
+      case 2: testing::ClickWhereShown(*form, *widget); return "click where control " + name + " shows";
+      default: QTest::mouseClick(widget, Qt::LeftButton); break;
+    }
+    return "click control " + name;
   }
 
   // The right number in practice, on the graph or under it; in the introduction any
@@ -202,8 +208,9 @@ class GuiSession {
     return focus != nullptr && form.isAncestorOf(focus) ? focus : &form;
   }
 
-  // Every control's widget shows its state in the view.
-  static void CheckWidgets(const ExerciseForm& form, std::vector<std::string>& errors) {
+  // Every control's widget shows its state in the view, wholly inside the window, and
+  // nothing covers a control the student uses.
+  static void CheckWidgets(ExerciseForm& form, std::vector<std::string>& errors) {
     const ExerciseView& view = form.Exercise().View();
     for (const ControlSpec& row : ControlTable()) {
       const ControlState& state = view(row.control, row.index);
@@ -211,9 +218,11 @@ class GuiSession {
       const std::string name = std::to_string(static_cast<int>(row.control)) + "(" + std::to_string(row.index) + ")";
       if (widget->isVisibleTo(&form) != state.visible) errors.push_back("widget " + name + " shown wrongly");
       if (widget->isEnabled() != state.enabled) errors.push_back("widget " + name + " enabled wrongly");
-      if (state.visible && !form.rect().contains(widget->geometry().topLeft())) {
-        errors.push_back("widget " + name + " outside the window");
-      }
+      if (!state.visible) continue;
+      if (!form.rect().contains(widget->geometry())) errors.push_back("widget " + name + " reaches outside the window");
+      const bool used = row.kind == ControlKind::Button || row.kind == ControlKind::Option || IsNumberLabel(row.control);
+      const QWidget* top = testing::WidgetAt(form, widget->geometry().center());
+      if (used && top != widget && !widget->isAncestorOf(top)) errors.push_back("widget " + name + " is covered");
     }
     if (form.parentWidget()->windowTitle().toStdString() != view.caption) errors.push_back("caption differs");
   }
