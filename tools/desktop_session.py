@@ -44,9 +44,11 @@ class Session:
             (a for a in shown(self.main, pyatspi.ROLE_LAYERED_PANE)), None))
         self.child("Welcome")
 
-    def fail(self, message):
-        if message not in self.faults:
-            self.faults.append(message)
+    def fail(self, message, key=None):
+        """Records a fault once: again at another place (key), it is not printed again."""
+        key = key or message
+        if key not in self.faults:
+            self.faults.append(key)
             print(f"FAIL: {message}", flush=True)
 
     def end(self):
@@ -59,13 +61,17 @@ class Session:
 
     # --- windows
 
+    def find_child(self, title):
+        # Qt calls a child window that reaches past the workspace not showing, but its contents showing.
+        return next((a for a in children(self.workspace) if a.getRole() == pyatspi.ROLE_FRAME and a.name == title
+                     and (showing(a) or any(showing(c) for c in children(a)))), None)
+
     def child(self, title, seconds=10):
-        """The showing child window of that title."""
-        return wait_for(f"a window {title!r}", lambda: next(
-            (a for a in shown(self.workspace, pyatspi.ROLE_FRAME) if a.name == title), None), seconds)
+        """The open child window of that title."""
+        return wait_for(f"a window {title!r}", lambda: self.find_child(title), seconds)
 
     def has_child(self, title):
-        return any(a.name == title for a in shown(self.workspace, pyatspi.ROLE_FRAME))
+        return self.find_child(title) is not None
 
     def about(self):
         return next((c for c in children(self.app) if c.name == ABOUT_TITLE and showing(c)), None)
@@ -111,7 +117,8 @@ def centre(acc):
 
 def click(acc):
     x, y = centre(acc)
-    xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+    # mousemove --sync waits forever when the pointer is there already
+    xdotool("mousemove", str(x), str(y), "sleep", "0.1", "click", "1")
     return x, y
 
 
@@ -153,7 +160,7 @@ def check_fit(session, window, where):
     for acc in shown(window):
         if acc.getRole() in CONTROL_ROLES and not inside(extents(acc), form):
             session.fail(f"{where}: {describe(acc)} at {extents(acc)} is not wholly inside the window's "
-                         f"client area {form}")
+                         f"client area {form}", key=(describe(acc), extents(acc)))
 
 
 def number(digit, place):
@@ -264,10 +271,9 @@ def check_practice(session):
         wait_for(f"{where}: 'Which graph?'", lambda: shows("Which graph?")(window))
         check_fit(session, window, where)
         for digit in "123":
-            picked = {}
             click_for(session, window, f"{digit} under the graph", number(digit, "under"),
-                      lambda w: picked.setdefault("it", verdict(w, digit)), key_for_number, where)
-            if picked["it"] == "right":
+                      lambda w: verdict(w, digit), key_for_number, where)
+            if verdict(window, digit) == "right":
                 break
             missed = True
         next_problem = control(pyatspi.ROLE_PUSH_BUTTON, "Next Problem")
@@ -296,13 +302,14 @@ def check_menus(session):
             continue
         keys("alt+f", "c")
         session.expect_gone(f"the window {title!r} after alt+f then c", lambda: session.has_child(title))
-    keys("alt+p", "a")
+    # About Curvata has no access key: it is the last item, one Up from the first.
+    keys("alt+p", "Up", "Return")
     try:
-        wait_for(f"About after alt+p then a", session.about, EFFECT_SECONDS)
+        wait_for("About after alt+p, Up, Enter", session.about, EFFECT_SECONDS)
         keys("Return")
         session.expect_gone("About after Enter", session.about)
     except Missing:
-        session.fail("alt+p then a did not open About")
+        session.fail("alt+p, Up, Enter did not open About")
     keys("alt+f", "x")
     try:
         status = session.process.wait(EFFECT_SECONDS)
@@ -342,9 +349,10 @@ def check_about(session):
             press(find(about, pyatspi.ROLE_PUSH_BUTTON, "OK"))
             wait_for("About to close after its OK action", lambda: not session.about())
     session.open_about()
-    other = subprocess.Popen(["xmessage", "-name", "other-application", "another application"])
+    other = subprocess.Popen(["xmessage", "-title", "other-application", "another application"],
+                             stderr=subprocess.DEVNULL)
     try:
-        xdotool("search", "--sync", "--name", "^xmessage$", "windowactivate", "--sync")
+        xdotool("search", "--sync", "--name", "^other-application$", "windowactivate", "--sync")
         time.sleep(1)
         if session.about() is None:
             session.fail("About closed when another application's window became active")
@@ -401,13 +409,14 @@ class Events:
         try:
             attributes = dict(a.split(":", 1) for a in source.getAttributes() if ":" in a) if source else {}
             role = source.getRole() if source else None
+            role_name = source.getRoleName() if source else "?"
             name = source.name if source else ""
         except GLib.Error:
             return
         live = (role in (pyatspi.ROLE_NOTIFICATION, pyatspi.ROLE_ALERT)
                 or attributes.get("live", attributes.get("container-live")) in ("polite", "assertive"))
         text = str(event.any_data) if event.type.startswith("object:announcement") else name
-        self.heard.append((event.type, event.detail1, role, text, live))
+        self.heard.append((event.type, event.detail1, role_name, text, live))
 
     def clear(self):
         pump()
@@ -449,7 +458,7 @@ def check_screen_reader(session):
             a.name for a in shown(window, pyatspi.ROLE_LABEL) if a.name.startswith(f"Graph {digit} ")]
         for message in messages:
             if not events.spoken(message):
-                heard = [f"{kind}({detail}) on a {pyatspi.Role(role).value_nick if role is not None else '?'}"
+                heard = [f"{kind}({detail}) on a {role}"
                          f"{' live region' if live else ''}"
                          for kind, detail, role, said, live in events.heard if said == message]
                 session.fail(f"the message {message!r} is not announced: no announcement, focus or live-region "
