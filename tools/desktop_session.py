@@ -28,18 +28,19 @@ END_OF_INTRODUCTION = "You have completed the introduction.\nClick Continue to s
 class Session:
     """One run of the program, and the faults found in it."""
 
-    def __init__(self, program):
+    def __init__(self, program, platform):
         self.faults = []
         self.log = os.path.join(os.environ["XDG_RUNTIME_DIR"], "program.log")
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env = dict(os.environ, QT_QPA_PLATFORM=platform, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         with open(self.log, "a") as log:
             self.process = subprocess.Popen([program], env=env, stderr=log, stdout=log)
         desktop = pyatspi.Registry.getDesktop(0)
         self.app = wait_for("the program on the accessibility bus", lambda: next(
             (a for a in children(desktop) if a.get_process_id() == self.process.pid), None), seconds=20)
         self.main = wait_for("the main window 'Curvata'", lambda: next(
-            (c for c in children(self.app) if c.getRole() == pyatspi.ROLE_FRAME and c.name == "Curvata"
-             and showing(c)), None))
+            # with a maximised child window the title reads "Curvata - [<child's title>]"
+            (c for c in children(self.app) if c.getRole() == pyatspi.ROLE_FRAME and showing(c)
+             and (c.name == "Curvata" or c.name.startswith("Curvata - ["))), None))
         self.workspace = wait_for("the main window's workspace", lambda: next(
             (a for a in shown(self.main, pyatspi.ROLE_LAYERED_PANE)), None))
         self.child("Welcome")
@@ -141,11 +142,23 @@ def shows(text):
     return lambda window: bool(labels_named(window, text))
 
 
-def covering(window, target, point):
-    """The other showing controls whose extents hold point: what may take the click."""
-    x, y = point
-    return [describe(a) for a in shown(window) if a.getRole() in CONTROL_ROLES and not a == target
-            and inside((x, y, 1, 1), extents(a))]
+def overlap(a, b):
+    x, y = max(a[0], b[0]), max(a[1], b[1])
+    w, h = min(a[0] + a[2], b[0] + b[2]) - x, min(a[1] + a[3], b[1] + b[3]) - y
+    return (x, y, w, h) if w > 0 and h > 0 else None
+
+
+def aim(window, target):
+    """Where to click target: the centre of its part that another showing control overlaps,
+    if any, as that part is where a control drawn over it would take the click; else its centre."""
+    box = extents(target)
+    for other in shown(window):
+        if other.getRole() in CONTROL_ROLES and not other == target:
+            common = overlap(box, extents(other))
+            if common:
+                x, y, w, h = common
+                return (x + w // 2, y + h // 2), other
+    return centre(target), None
 
 
 # --- the exercise window
@@ -160,7 +173,7 @@ def check_fit(session, window, where):
     for acc in shown(window):
         if acc.getRole() in CONTROL_ROLES and not inside(extents(acc), form):
             session.fail(f"{where}: {describe(acc)} at {extents(acc)} is not wholly inside the window's "
-                         f"client area {form}", key=(describe(acc), extents(acc)))
+                         f"client area {form}", key=describe(acc))
 
 
 def number(digit, place):
@@ -188,13 +201,13 @@ def click_for(session, window, what, target, effect, fallback, where):
     acc = wait_for(f"{where}: {what} showing", lambda: target(window), EFFECT_SECONDS)
     if effect(window):
         raise Missing(f"{where}: the effect of {what} shows before it is clicked")
-    point = click(acc)
+    point, other = aim(window, acc)
+    click(acc, point)
     try:
         wait_for(what, lambda: effect(window), EFFECT_SECONDS)
     except Missing:
-        over = covering(window, acc, point)
         session.fail(f"{where}: a mouse click on {describe(acc)} at {point} had no effect"
-                     + (f"; there the tree also shows {', '.join(over)}" if over else ""))
+                     + (f"; {describe(other)} overlaps it there" if other else ""))
         fallback(acc)
         wait_for(f"{where}: the effect of {what} even without the mouse", lambda: effect(window))
     check_fit(session, window, where)
@@ -472,22 +485,44 @@ def check_screen_reader(session):
     raise Missing("no right pick among 1, 2 and 3")
 
 
-CHECKS = {
-    "menus": check_menus,
-    "close-key": check_close_key,
-    "introduction": check_introduction,
-    "practice": check_practice,
-    "about": check_about,
-    "reach": check_reach,
-    "screen-reader": check_screen_reader,
+CRASH = re.compile(r"crash|segmentation|abort|fatal|terminate called|core dumped", re.IGNORECASE)
+
+
+def check_wayland(session):
+    """Starts, shows the welcome window, opens the introduction, ends by File > Exit."""
+    session.open_exercise("Curvata:  Introduction", INTRO_TITLE)
+    press(menu_item(session.main, "Exit"), opens_modal=True)
+    try:
+        status = session.process.wait(EFFECT_SECONDS)
+        if status != 0:
+            session.fail(f"the program ended with status {status} after File > Exit")
+    except subprocess.TimeoutExpired:
+        session.fail("File > Exit did not end the program")
+    with open(session.log) as log:
+        printed = log.read()
+    print("  the program printed: " + (printed.strip().replace("\n", "\n  ") or "nothing"))
+    if CRASH.search(printed):
+        session.fail("the program printed a crash")
+
+
+CHECKS = {  # name: the Qt platform, the check
+    "menus": ("xcb", check_menus),
+    "close-key": ("xcb", check_close_key),
+    "introduction": ("xcb", check_introduction),
+    "practice": ("xcb", check_practice),
+    "about": ("xcb", check_about),
+    "reach": ("xcb", check_reach),
+    "screen-reader": ("xcb", check_screen_reader),
+    "wayland": ("wayland", check_wayland),
 }
 
 
 def main(check, program):
     session = None
     try:
-        session = Session(program)
-        CHECKS[check](session)
+        platform, run = CHECKS[check]
+        session = Session(program, platform)
+        run(session)
     except Missing as missing:
         print(f"FAIL: {missing} (the check {check!r} could not go on)", flush=True)
         return 1

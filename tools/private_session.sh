@@ -38,15 +38,22 @@ start_accessibility_bus() {  # inside the private D-Bus session; sets launcher a
 }
 
 run_on_screen() {  # folder, screen size, seconds, arguments of "$0" in the D-Bus session
-  local run=$1 size=$2 limit=$3 status=0
-  shift 3
+  local run=$1 size=$2 status=0
+  shift 2
   mkdir -m 700 "$run"
   # The accessibility bus and its registry take DISPLAY from the session bus, so the X server comes first.
   start_xvfb "$run" "$size" || return 1
+  run_in_session "$run" "$@" || status=$?
+  stop_xvfb
+  return "$status"
+}
+
+run_in_session() {  # folder, seconds, arguments of "$0" in a private D-Bus session
+  local run=$1 limit=$2 status=0
+  shift 2
   # The buses' own chatter goes to a log, shown only when the check fails; "$0" writes to 3 and 4.
   XDG_RUNTIME_DIR=$run timeout -k 5 "$limit" dbus-run-session -- "$0" "$@" 3>&1 4>&2 >"$run/session.log" 2>&1 ||
     status=$?
-  stop_xvfb
   [ "$status" -ne 0 ] || return 0
   [ "$status" -ne 124 ] || echo "$checker: stopped after $limit s" >&2
   echo "--- log of the buses:" >&2
