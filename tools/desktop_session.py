@@ -116,11 +116,10 @@ def centre(acc):
     return x + w // 2, y + h // 2
 
 
-def click(acc):
-    x, y = centre(acc)
+def click(acc, point=None):
+    x, y = point or centre(acc)
     # mousemove --sync waits forever when the pointer is there already
     xdotool("mousemove", str(x), str(y), "sleep", "0.1", "click", "1")
-    return x, y
 
 
 def inside(inner, outer):
