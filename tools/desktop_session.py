@@ -16,7 +16,7 @@ import pyatspi
 from gi.repository import GLib
 
 from accessibility_tree import (ABOUT_TITLE, GRAPH_NAME, INTRO_TITLE, PRACTICE_TITLE, Missing, children,
-                                describe, find, menu_item, press, pump, showing, shown, wait_for, walk)
+                                describe, find, menu_item, press, pump, showing, shown, wait_for)
 
 EFFECT_SECONDS = 3  # for the answer to one click or key
 CONTROL_ROLES = (pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON)
@@ -41,9 +41,24 @@ class Session:
             # with a maximised child window the title reads "Curvata - [<child's title>]"
             (c for c in children(self.app) if c.getRole() == pyatspi.ROLE_FRAME and showing(c)
              and (c.name == "Curvata" or c.name.startswith("Curvata - ["))), None))
+        if "SCREEN" in os.environ:
+            self.expect_maximised()
         self.workspace = wait_for("the main window's workspace", lambda: next(
             (a for a in shown(self.main, pyatspi.ROLE_LAYERED_PANE)), None))
         self.child("Welcome")
+
+    def expect_maximised(self):
+        """The main window opens maximised. Now and then openbox leaves it at Qt's default
+        size; then it is maximised by a double click on its title bar, so the checks can go on."""
+        width = int(os.environ["SCREEN"].split("x")[0])
+        try:
+            wait_for("the main window maximised", lambda: extents(self.main)[2] == width, 5)
+        except Missing:
+            x, y, w, _ = extents(self.main)
+            self.fail(f"the main window did not open maximised: it lies at {extents(self.main)}")
+            xdotool("mousemove", str(x + w // 2), str(max(y - 8, 0)), "click", "--repeat", "2", "1")
+            wait_for("the main window maximised by a double click on its title bar",
+                     lambda: extents(self.main)[2] == width)
 
     def fail(self, message, key=None):
         """Records a fault once: again at another place (key), it is not printed again."""
