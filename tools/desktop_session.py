@@ -33,6 +33,7 @@ class Session:
         self.log = os.path.join(os.environ["XDG_RUNTIME_DIR"], "program.log")
         env = dict(os.environ, QT_QPA_PLATFORM=platform, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         with open(self.log, "a") as log:
+            self.log_start = log.tell()
             self.process = subprocess.Popen([program], env=env, stderr=log, stdout=log)
         desktop = pyatspi.Registry.getDesktop(0)
         self.app = wait_for("the program on the accessibility bus", lambda: next(
@@ -59,6 +60,21 @@ class Session:
             xdotool("mousemove", str(x + w // 2), str(max(y - 8, 0)), "click", "--repeat", "2", "1")
             wait_for("the main window maximised by a double click on its title bar",
                      lambda: extents(self.main)[2] == width)
+
+    def printed(self):
+        """What this run of the program printed."""
+        with open(self.log) as log:
+            log.seek(self.log_start)
+            return log.read()
+
+    def expect_exit(self, how):
+        """The program ends, with status 0, after how."""
+        try:
+            status = self.process.wait(EFFECT_SECONDS)
+            if status != 0:
+                self.fail(f"the program ended with status {status} after {how}")
+        except subprocess.TimeoutExpired:
+            self.fail(f"{how} did not end the program")
 
     def fail(self, message, key=None):
         """Records a fault once: again at another place (key), it is not printed again."""
@@ -338,12 +354,7 @@ def check_menus(session):
     except Missing:
         session.fail("alt+p, Up, Enter did not open About")
     keys("alt+f", "x")
-    try:
-        status = session.process.wait(EFFECT_SECONDS)
-        if status != 0:
-            session.fail(f"the program ended with status {status} after alt+f then x")
-    except subprocess.TimeoutExpired:
-        session.fail("alt+f then x did not end the program")
+    session.expect_exit("alt+f then x")
 
 
 def check_close_key(session):
@@ -353,10 +364,9 @@ def check_close_key(session):
             session.open_exercise(item, title)
         keys("ctrl+w")
         session.expect_gone(f"the window {title!r} after Ctrl+W", lambda: session.has_child(title))
-    with open(session.log) as log:
-        for line in log:
-            if "Ambiguous shortcut" in line:
-                print(f"  the program printed: {line.strip()}")
+    for line in session.printed().splitlines():
+        if "Ambiguous shortcut" in line:
+            print(f"  the program printed: {line}")
 
 
 def check_about(session):
@@ -506,14 +516,8 @@ def check_wayland(session):
     """Starts, shows the welcome window, opens the introduction, ends by File > Exit."""
     session.open_exercise("Curvata:  Introduction", INTRO_TITLE)
     press(menu_item(session.main, "Exit"), opens_modal=True)
-    try:
-        status = session.process.wait(EFFECT_SECONDS)
-        if status != 0:
-            session.fail(f"the program ended with status {status} after File > Exit")
-    except subprocess.TimeoutExpired:
-        session.fail("File > Exit did not end the program")
-    with open(session.log) as log:
-        printed = log.read()
+    session.expect_exit("File > Exit")
+    printed = session.printed()
     print("  the program printed: " + (printed.strip().replace("\n", "\n  ") or "nothing"))
     if CRASH.search(printed):
         session.fail("the program printed a crash")
