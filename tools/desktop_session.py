@@ -410,11 +410,10 @@ def check_reach(session):
     """Every control of the welcome and exercise windows lies in the workspace or the
     workspace can scroll to it; About's OK lies on the screen."""
     area = extents(session.workspace)
-    scroll_bars = lambda: [a for a in shown(session.workspace, pyatspi.ROLE_SCROLL_BAR)]  # noqa: E731
 
     def check_window(window, where):
         outside = [a for a in shown(window) if a.getRole() in CONTROL_ROLES and not inside(extents(a), area)]
-        if outside and not scroll_bars():
+        if outside and not shown(session.workspace, pyatspi.ROLE_SCROLL_BAR):
             session.fail(f"{where}: the workspace {area} shows no scroll bar, yet "
                          + "; ".join(f"{describe(a)} at {extents(a)}" for a in outside) + " lie outside it")
     check_window(session.child("Welcome"), "welcome window")
@@ -509,6 +508,19 @@ def check_screen_reader(session):
     raise Missing("no right pick among 1, 2 and 3")
 
 
+def check_fixed_border(session):
+    """Dragging the corner of the welcome and the exercise window leaves their size."""
+    for title, item in (("Welcome", None), (PRACTICE_TITLE, "Curvata:  Practice Problems")):
+        window = session.open_exercise(item, title) if item else session.child(title)
+        before = extents(window)
+        x, y, w, h = before
+        xdotool("mousemove", str(x + w - 2), str(y + h - 2), "sleep", "0.2", "mousedown", "1",
+                "sleep", "0.2", "mousemove", str(x + w + 40), str(y + h + 40), "sleep", "0.2", "mouseup", "1")
+        time.sleep(0.5)
+        if extents(window)[2:] != before[2:]:
+            session.fail(f"the window {title!r} went from {before} to {extents(window)} by a drag of its corner")
+
+
 CRASH = re.compile(r"crash|segmentation|abort|fatal|terminate called|core dumped", re.IGNORECASE)
 
 
@@ -530,6 +542,7 @@ CHECKS = {  # name: the Qt platform, the check
     "practice": ("xcb", check_practice),
     "about": ("xcb", check_about),
     "reach": ("xcb", check_reach),
+    "fixed-border": ("xcb", check_fixed_border),
     "screen-reader": ("xcb", check_screen_reader),
     "wayland": ("wayland", check_wayland),
 }
