@@ -406,16 +406,41 @@ def check_about(session):
         other.wait()
 
 
+WHEEL = {"up": "4", "down": "5", "left": "6", "right": "7"}  # X buttons
+
+
+def unreachable(controls, area, over):
+    """The controls of which some edge never comes into area, while the mouse wheel turns over
+    the point over: left, up, right, down, left again, so the view visits every corner."""
+    seen = [set() for _ in controls]
+
+    def look():
+        ax, ay, aw, ah = area
+        for edges, acc in zip(seen, controls):
+            x, y, w, h = extents(acc)
+            edges.update(edge for edge, within in (("left", ax <= x < ax + aw), ("right", ax < x + w <= ax + aw),
+                                                   ("top", ay <= y < ay + ah), ("bottom", ay < y + h <= ay + ah))
+                         if within)
+    look()
+    for direction in ("left", "up", "right", "down", "left"):
+        if all(len(edges) == 4 for edges in seen):
+            break
+        xdotool("mousemove", str(over[0]), str(over[1]), "click", "--repeat", "12", "--delay", "20", WHEEL[direction])
+        time.sleep(0.3)
+        look()
+    return [f"{describe(acc)} (at {extents(acc)}, its {', '.join(sorted({'left', 'right', 'top', 'bottom'} - edges))}"
+            " never showing)" for edges, acc in zip(seen, controls) if len(edges) < 4]
+
+
 def check_reach(session):
-    """Every control of the welcome and exercise windows lies in the workspace or the
-    workspace can scroll to it; About's OK lies on the screen."""
+    """Every control of the welcome and exercise windows, and About's OK, can be brought into
+    view, scrolling where need be."""
     area = extents(session.workspace)
 
     def check_window(window, where):
-        outside = [a for a in shown(window) if a.getRole() in CONTROL_ROLES and not inside(extents(a), area)]
-        if outside and not shown(session.workspace, pyatspi.ROLE_SCROLL_BAR):
-            session.fail(f"{where}: the workspace {area} shows no scroll bar, yet "
-                         + "; ".join(f"{describe(a)} at {extents(a)}" for a in outside) + " lie outside it")
+        controls = [a for a in shown(window) if a.getRole() in CONTROL_ROLES]
+        for fault in unreachable(controls, area, centre(session.workspace)):
+            session.fail(f"{where}: in the workspace {area}, {fault}")
     check_window(session.child("Welcome"), "welcome window")
     window = session.open_exercise("Curvata:  Introduction", INTRO_TITLE)
     press(wait_for("the option Taller", lambda: option("Taller")(window)))
@@ -424,8 +449,8 @@ def check_reach(session):
     about = session.open_about()
     screen = (0, 0) + tuple(int(n) for n in os.environ["SCREEN"].split("x"))
     ok = find(about, pyatspi.ROLE_PUSH_BUTTON, "OK")
-    if not inside(extents(ok), screen) and not shown(about, pyatspi.ROLE_SCROLL_BAR):
-        session.fail(f"About's OK at {extents(ok)} lies outside the screen {screen} and About shows no scroll bar")
+    for fault in unreachable([ok], screen, centre(about)):
+        session.fail(f"About: on the screen {screen}, {fault}")
     press(ok)
 
 
