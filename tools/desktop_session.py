@@ -133,8 +133,8 @@ def xdotool(*args):
 
 
 def keys(*names):
-    xdotool("key", "--delay", "120", *names)
-    time.sleep(0.2)
+    # the delay lets a menu open before the next key
+    xdotool("key", "--delay", "100", *names)
 
 
 def extents(acc):
@@ -305,8 +305,8 @@ def verdict(window, digit):
 
 
 def check_practice(session):
-    """Plays a whole pass with at least one miss, clicking the numbers, Next Problem and
-    Review Missed Problems where they show."""
+    """Plays a whole pass with at least one miss, answering by keys and pressing Next Problem
+    and Review Missed Problems with the mouse where they show."""
     window = session.open_exercise("Curvata:  Practice Problems", PRACTICE_TITLE)
     missed = False
     for problem in range(1, 21):
@@ -314,9 +314,10 @@ def check_practice(session):
         wait_for(f"{where}: 'Which graph?'", lambda: shows("Which graph?")(window))
         check_fit(session, window, where)
         for digit in "123":
-            click_for(session, window, f"{digit} under the graph", number(digit, "under"),
-                      lambda w: verdict(w, digit), key_for_number, where)
-            if verdict(window, digit) == "right":
+            keys(digit)
+            result = wait_for(f"{where}: an answer to the key {digit}", lambda: verdict(window, digit))
+            check_fit(session, window, where)
+            if result == "right":
                 break
             missed = True
         next_problem = control(pyatspi.ROLE_PUSH_BUTTON, "Next Problem")
@@ -509,28 +510,32 @@ def check_screen_reader(session):
     if not any(a.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_IMAGE) for a in captions):
         session.fail(f"the vertical axis caption {vertical!r} reads as "
                      f"{', '.join(describe(a) for a in captions) or 'nothing'}, not as a label or an image")
-    for digit in "123":
-        events.clear()
-        keys(digit)
-        result = wait_for(f"an answer to the key {digit}", lambda: verdict(window, digit), EFFECT_SECONDS)
-        time.sleep(0.5)
-        pump()
-        messages = ["Right!"] if result == "right" else [
-            a.name for a in shown(window, pyatspi.ROLE_LABEL) if a.name.startswith(f"Graph {digit} ")]
-        for message in messages:
-            if not events.spoken(message):
-                heard = [f"{kind}({detail}) on a {role}"
-                         f"{' live region' if live else ''}"
-                         for kind, detail, role, said, live in events.heard if said == message]
-                session.fail(f"the message {message!r} is not announced: no announcement, focus or live-region "
-                             f"event; the events about it: {heard or 'none'}")
-        if result == "right":
+    for _ in range(8):  # problems, until one gets a wrong pick before the right one
+        for digit in "123":
+            events.clear()
+            keys(digit)
+            result = wait_for(f"an answer to the key {digit}", lambda: verdict(window, digit), EFFECT_SECONDS)
+            time.sleep(0.5)
+            pump()
+            messages = ["Right!"] if result == "right" else [
+                a.name for a in shown(window, pyatspi.ROLE_LABEL) if a.name.startswith(f"Graph {digit} ")]
+            for message in messages:
+                if not events.spoken(message):
+                    heard = [f"{kind}({detail}) on a {role}{' live region' if live else ''}"
+                             for kind, detail, role, said, live in events.heard if said == message]
+                    session.fail(f"the message {message!r} is not announced: no announcement, focus or "
+                                 f"live-region event; the events about it: {heard or 'none'}")
+            if result == "right":
+                break
+        if digit != "1":
             empty = [a for a in shown(window, pyatspi.ROLE_LABEL) if not a.name.strip()]
             if empty:
-                session.fail(f"after the right pick {len(empty)} empty label(s) show: "
+                session.fail(f"after a right pick that followed a wrong one, {len(empty)} empty label(s) show: "
                              + ", ".join(f"{describe(a)} at {extents(a)}" for a in empty))
             return
-    raise Missing("no right pick among 1, 2 and 3")
+        press(wait_for("Next Problem", lambda: control(pyatspi.ROLE_PUSH_BUTTON, "Next Problem")(window)))
+        wait_for("the next problem", lambda: not shows("Right!")(window))
+    raise Missing("no wrong pick in 8 problems")
 
 
 def check_fixed_border(session):
