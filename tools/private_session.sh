@@ -1,6 +1,7 @@
-# Sourced by the checks that run the program on a private X server with a private
-# D-Bus session and accessibility bus: tools/check-accessibility, tools/check-desktop.
-# The caller names itself in $checker.
+# shellcheck shell=bash disable=SC2154,SC2034  # checker comes from the caller, launcher goes to it
+# Sourced by the checks that run the program with a private D-Bus session and accessibility
+# bus, on a private X server or a Wayland compositor: tools/check-accessibility,
+# tools/check-desktop, tools/check-wayland. The caller names itself in $checker.
 
 require() {  # commands that must be there
   local tool
@@ -18,7 +19,8 @@ start_xvfb() {  # folder for its files, screen size such as 1280x1024; exports D
   xvfb=$!
   for _ in $(seq 100); do [ -s "$1/display" ] && break; sleep 0.1; done
   [ -s "$1/display" ] || { cat "$1/xvfb.log" >&2; echo "$checker: Xvfb did not start" >&2; return 1; }
-  export DISPLAY=":$(cat "$1/display")"
+  DISPLAY=":$(cat "$1/display")"
+  export DISPLAY
 }
 
 stop_xvfb() {
