@@ -88,9 +88,9 @@ def pump():
         context.iteration(False)
 
 
-def wait_for(what, probe):
-    """probe's first true answer within WAIT_SECONDS, else Missing(what)."""
-    deadline = time.monotonic() + WAIT_SECONDS
+def wait_for(what, probe, seconds=WAIT_SECONDS):
+    """probe's first true answer within seconds, else Missing(what)."""
+    deadline = time.monotonic() + seconds
     while True:
         pump()
         try:
