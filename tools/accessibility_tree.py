@@ -62,9 +62,14 @@ def showing(acc):
     return acc.getState().contains(pyatspi.STATE_SHOWING)
 
 
+# Texts the student reads: plain labels, and the messages that are announced as they show.
+TEXT_ROLES = (pyatspi.ROLE_LABEL, pyatspi.ROLE_NOTIFICATION)
+
+
 def shown(acc, role=None):
-    """The showing objects under acc, of one role if given."""
-    return [a for a in walk(acc) if showing(a) and (role is None or a.getRole() == role)]
+    """The showing objects under acc, of one role (or a tuple of roles) if given."""
+    roles = role if isinstance(role, tuple) else (role,)
+    return [a for a in walk(acc) if showing(a) and (role is None or a.getRole() in roles)]
 
 
 def describe(acc):
@@ -109,7 +114,7 @@ def matches(expected, text):
 
 
 def expect_texts(window, expected, where):
-    names = [a.name for a in shown(window, pyatspi.ROLE_LABEL)]
+    names = [a.name for a in shown(window, TEXT_ROLES)]
     for item in expected:
         if not any(matches(item, name) for name in names):
             shown_as = item.pattern if isinstance(item, re.Pattern) else item
@@ -205,20 +210,20 @@ def graph_of(window):
 
 
 def check_graph(window):
-    """Checks the graph's name against its axis captions; returns the graph and the horizontal caption."""
+    """Checks the graph's name against its axis captions; returns the graph and both captions."""
     graph, vertical, horizontal = wait_for('an object named "Graph of <vertical> against <horizontal>"',
                                            lambda: graph_of(window))
     names = [a.name for a in shown(graph)]
     for caption, axis in ((vertical, "vertical"), (horizontal, "horizontal")):
         if caption not in names:
             raise Missing(f"the {axis} axis caption {caption!r} of {graph.name!r} is not in the tree")
-    return graph, horizontal
+    return graph, (vertical, horizontal)
 
 
 def check_problem(window):
     """Checks a practice problem waiting for its answer; returns the story."""
-    graph, horizontal = check_graph(window)
-    labels = shown(graph, pyatspi.ROLE_LABEL)
+    graph, captions = check_graph(window)
+    labels = shown(graph, TEXT_ROLES)
     numbers = [a for a in labels if a.name in ("1", "2", "3")]
     for digit in ("1", "2", "3"):
         if not any(a.name == digit for a in numbers):
@@ -228,7 +233,7 @@ def check_problem(window):
             raise Missing(f"number label {number.name!r} is described as {number.description!r}, "
                           f"not 'Graph {number.name}'")
     expect_texts(graph, ["Which graph?"], "practice problem")
-    stories = [a.name for a in labels if a not in numbers and a.name not in ("Which graph?", horizontal)]
+    stories = [a.name for a in labels if a not in numbers and a.name not in ("Which graph?", *captions)]
     if len(stories) != 1 or not stories[0].strip():
         raise Missing(f"one story label expected besides the numbers and captions, found {stories!r}")
     return stories[0]
@@ -244,7 +249,7 @@ def type_key(window, character):
 
 def expect_announced(window, announced, what, is_it):
     """Waits for a label that is_it and for the announcement of its text; returns the text."""
-    text = wait_for(what, lambda: next((a.name for a in shown(window, pyatspi.ROLE_LABEL) if is_it(a.name)), None))
+    text = wait_for(what, lambda: next((a.name for a in shown(window, TEXT_ROLES) if is_it(a.name)), None))
     wait_for(f"an announcement of {text!r}", lambda: text in announced.names)
     return text
 
@@ -258,7 +263,7 @@ def pick_wrong(window, announced):
         announced.clear()
         type_key(window, digit)
         verdict = wait_for(f'"no" or "Right!" after typing {digit}',
-                           lambda: [a.name for a in shown(window, pyatspi.ROLE_LABEL) if a.name in ("no", "Right!")])
+                           lambda: [a.name for a in shown(window, TEXT_ROLES) if a.name in ("no", "Right!")])
         if verdict == ["Right!"]:
             press(wait_for("the Next Problem button after a right pick",
                            lambda: find(window, pyatspi.ROLE_PUSH_BUTTON, "Next Problem")))

@@ -15,11 +15,11 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from accessibility_tree import (ABOUT_TITLE, GRAPH_NAME, INTRO_TITLE, PRACTICE_TITLE, Missing, children,
+from accessibility_tree import (ABOUT_TITLE, GRAPH_NAME, INTRO_TITLE, PRACTICE_TITLE, TEXT_ROLES, Missing, children,
                                 describe, find, menu_item, press, pump, showing, shown, wait_for)
 
 EFFECT_SECONDS = 3  # for the answer to one click or key
-CONTROL_ROLES = (pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON)
+CONTROL_ROLES = TEXT_ROLES + (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON)
 
 Q1 = "Which of the three graphs shows something getting shorter?\nClick on the number of the correct graph, or type it."
 END_OF_INTRODUCTION = "You have completed the introduction.\nClick Continue to start practice problems."
@@ -165,7 +165,7 @@ def active_window_name():
 
 
 def labels_named(window, text):
-    return [a for a in shown(window, pyatspi.ROLE_LABEL) if a.name == text]
+    return [a for a in shown(window, TEXT_ROLES) if a.name == text]
 
 
 def shows(text):
@@ -299,7 +299,7 @@ def verdict(window, digit):
     """'right', 'wrong' or None after picking digit in a practice problem."""
     if shows("Right!")(window):
         return "right"
-    if any(a.name.startswith(f"Graph {digit} ") for a in shown(window, pyatspi.ROLE_LABEL)):
+    if any(a.name.startswith(f"Graph {digit} ") for a in shown(window, TEXT_ROLES)):
         return "wrong"
     return None
 
@@ -499,7 +499,7 @@ class Events:
 
 def check_screen_reader(session):
     welcome = session.child("Welcome")
-    for label in shown(welcome, pyatspi.ROLE_LABEL):
+    for label in shown(welcome, TEXT_ROLES):
         if label.name != label.name.strip():
             session.fail(f"the welcome window's {describe(label)} has stray blanks around its name")
     events = Events()
@@ -518,7 +518,7 @@ def check_screen_reader(session):
             time.sleep(0.5)
             pump()
             messages = ["Right!"] if result == "right" else [
-                a.name for a in shown(window, pyatspi.ROLE_LABEL) if a.name.startswith(f"Graph {digit} ")]
+                a.name for a in shown(window, TEXT_ROLES) if a.name.startswith(f"Graph {digit} ")]
             for message in messages:
                 if not events.spoken(message):
                     heard = [f"{kind}({detail}) on a {role}{' live region' if live else ''}"
@@ -528,7 +528,7 @@ def check_screen_reader(session):
             if result == "right":
                 break
         if digit != "1":
-            empty = [a for a in shown(window, pyatspi.ROLE_LABEL) if not a.name.strip()]
+            empty = [a for a in shown(window, TEXT_ROLES) if not a.name.strip()]
             if empty:
                 session.fail(f"after a right pick that followed a wrong one, {len(empty)} empty label(s) show: "
                              + ", ".join(f"{describe(a)} at {extents(a)}" for a in empty))
