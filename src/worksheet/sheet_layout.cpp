@@ -58,8 +58,8 @@ SheetLayout LayOutSheet(Paper paper, int perPage, int problemCount) {
       const int row = i / grid.columns;
       const int column = i % grid.columns;
       const double x = kMargin + column * (columnWidth + kColumnGap) + (columnWidth - pictureWidth) / 2;
-      // Centred in its row: the cells are as wide as the columns allow, not as tall as the rows.
-      const double y = top + row * (rowHeight + kRowGap) + (rowHeight - pictureHeight - textHeight) / 2;
+      // Each row starts its share of the page; what the cell leaves below is room to work.
+      const double y = top + row * (rowHeight + kRowGap);
       const RectPt picture{x, y, pictureWidth, pictureHeight};
       const RectPt story{x, picture.Bottom() + kStoryGap, pictureWidth, storyHeight};
       const RectPt answer{x, story.Bottom(), pictureWidth, answerHeight};
