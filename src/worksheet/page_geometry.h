@@ -1,7 +1,5 @@
 #pragma once
 // Rectangles and points on a printed page, in points (1/72 inch), y downward.
-#include "ui/drawing_surface.h"
-
 namespace curvata {
 
 struct PointPt {
@@ -17,9 +15,7 @@ struct RectPt {
   double Bottom() const { return y + height; }
 };
 
-// The page furniture every sheet shares.
+// Every page keeps this margin on each side; only the footer stands in the bottom one.
 inline constexpr double kMargin = 42;
-inline constexpr double kFooterBelowMargin = 18;  // the footer's baseline, below the bottom margin
-inline constexpr double kFooterPoints = 8;
 
 }  // namespace curvata

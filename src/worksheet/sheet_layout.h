@@ -4,6 +4,7 @@
 // A problem never runs over a page's end.
 #include <vector>
 
+#include "ui/drawing_surface.h"
 #include "worksheet/page_geometry.h"
 #include "worksheet/paper.h"
 

@@ -11,6 +11,8 @@ constexpr double kLinePoints = 11;
 constexpr double kNameRule = 230;  // points of line to write on
 constexpr double kDateRule = 120;
 constexpr double kRemakePoints = 8;
+constexpr double kFooterPoints = 8;
+constexpr double kFooterBelowMargin = 18;  // the footer's baseline, below the bottom margin
 
 // A label with a line after it to write on; returns where the line ends.
 double WritingLine(PageCanvas& page, PointPt at, const char* label, double rule) {
