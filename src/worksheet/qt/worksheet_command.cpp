@@ -18,8 +18,17 @@
 namespace curvata {
 namespace {
 
-// The PDF writer lists its fonts in hash order; a fixed hash seed keeps that order run to run.
-void FixHashOrder() { QHashSeed::setDeterministicGlobalSeed(); }
+// The PDF writer stamps the local time, in a form whose length depends on the zone, and
+// lists its fonts in hash order: UTC and a fixed hash seed make both the same everywhere.
+void FixRunToRunBytes() {
+  qputenv("TZ", "UTC");
+#ifdef _WIN32
+  _tzset();
+#else
+  tzset();
+#endif
+  QHashSeed::setDeterministicGlobalSeed();
+}
 
 SheetSettings SettingsFor(const WorksheetRequest& request) {
   const auto seed = request.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
@@ -45,7 +54,7 @@ QString CannotWrite(const QString& path, const QString& why) {
 int WriteWorksheetCommand(const WorksheetRequest& request, int& argc, char** argv) {
   // No window opens, so no display is needed.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  FixHashOrder();
+  FixRunToRunBytes();
   QGuiApplication app(argc, argv);
   const QString path = QString::fromLocal8Bit(request.path.c_str());
   const QString why = Write(request, path);
@@ -55,7 +64,7 @@ int WriteWorksheetCommand(const WorksheetRequest& request, int& argc, char** arg
 }
 
 int MakeWorksheetWithDialog(const WorksheetRequest& request, int& argc, char** argv) {
-  FixHashOrder();
+  FixRunToRunBytes();
   QApplication app(argc, argv);
   QApplication::setWindowIcon(AppIcon());
   QApplication::setApplicationName(QStringLiteral("Curvata"));

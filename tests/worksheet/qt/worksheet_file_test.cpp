@@ -117,6 +117,7 @@ TEST_F(WorksheetFile, TheSameSeedGivesTheSameBytesAndItsDate) {
   const QByteArray again = Bytes(Make("again.pdf", options));
   ASSERT_FALSE(first.isEmpty());
   EXPECT_EQ(first, again);
+  EXPECT_EQ(first, Bytes(Make("elsewhere.pdf", options, {QStringLiteral("TZ=Pacific/Chatham")})));
   EXPECT_NE(first, Bytes(Make("other.pdf", {"--answers", "--seed", "78", "--problems", "2-19"})));
   EXPECT_TRUE(Info(Path("first.pdf")).contains(QStringLiteral("1970-01-01T00:01:17")));
 
