@@ -30,6 +30,7 @@ QPageSize PageSizeOf(Paper paper) { return QPageSize(paper == Paper::A4 ? QPageS
 }  // namespace
 
 RenderedSheet RenderWorksheet(const WorksheetRequest& request, const SheetSettings& settings) {
+  if (request.problems.empty()) return {{}, QStringLiteral("no problem was chosen")};
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   const int count = static_cast<int>(request.problems.size());
