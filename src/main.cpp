@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "shell/qt/first_paint_probe.h"
 #include "shell/qt/font_aliases.h"
@@ -8,6 +10,8 @@
 #include "shell/qt/qt_screen.h"
 #include "ui/random_source.h"
 #include "ui/qt/app_icon.h"
+#include "worksheet/command_line.h"
+#include "worksheet/qt/worksheet_command.h"
 
 namespace {
 
@@ -27,6 +31,16 @@ bool DisplayAvailable() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const curvata::CommandLine line = curvata::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!line.error.empty()) {
+    std::fprintf(stderr, "%s\n", line.error.c_str());
+    return curvata::kExitUsage;
+  }
+  if (line.mode == curvata::RunMode::Help) {
+    std::fputs(curvata::UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (line.mode == curvata::RunMode::Worksheet) return curvata::WriteWorksheetCommand(line.sheet, argc, argv);
   if (!DisplayAvailable()) {
     std::fputs(
         "curvata: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
@@ -35,6 +49,7 @@ int main(int argc, char** argv) {
         stderr);
     return 2;
   }
+  if (line.mode == curvata::RunMode::MakeWorksheet) return curvata::MakeWorksheetWithDialog(line.sheet, argc, argv);
   QApplication app(argc, argv);
   curvata::ExitAfterFirstPaintIfAsked(QStringLiteral("frmHello"));
   QApplication::setWindowIcon(curvata::AppIcon());

@@ -6,47 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "ui/caption_box.h"
-#include "ui/drawing_surface.h"
+#include "ui/caption_log.h"
 #include "ui/random_source.h"
+#include "ui/stroke_log.h"
 
 namespace curvata::testing {
 
-struct RecordedStroke {
-  Stroke kind;
-  PointF from;
-  PointF to;
-  Color color;
-};
-
-class RecordingSurface final : public DrawingSurface {
- public:
-  explicit RecordingSurface(Color back = 0xF0F0F0) : back_(back) {}
-  Color BackColor() const override { return back_; }
-
-  std::vector<RecordedStroke> strokes;
-  int clears = 0;
-
- protected:
-  void Paint(Stroke kind, PointF from, PointF to, Color color) override {
-    strokes.push_back({kind, from, to, color});
-  }
-  void Erase() override {
-    strokes.clear();
-    ++clears;
-  }
-
- private:
-  Color back_;
-};
-
-struct PrintedLine {
-  PointF at;
-  std::string text;
-};
+using curvata::PrintedLine;
+using curvata::RecordedStroke;
+using RecordingSurface = StrokeLog;
 
 // Every character is 10 units wide except "m" (14); a line is 20 high.
-class RecordingCaptionBox final : public CaptionBox {
+class RecordingCaptionBox final : public CaptionLog {
  public:
   float TextWidth(std::string_view text) const override {
     float w = 0;
@@ -55,16 +26,6 @@ class RecordingCaptionBox final : public CaptionBox {
   }
   float TextHeight(std::string_view) const override { return 20.0f; }
   float Height() const override { return 291.0f; }
-
-  std::vector<PrintedLine> lines;
-  int clears = 0;
-
- protected:
-  void DrawText(PointF at, std::string_view text) override { lines.push_back({at, std::string(text)}); }
-  void Erase() override {
-    lines.clear();
-    ++clears;
-  }
 };
 
 // Plays back the given values, then repeats the last one (0 when none was given).

@@ -2,20 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/image_rows.h"
 #include "ui/qt/image_caption_box.h"
 #include "ui/qt/qt_color.h"
 
 namespace curvata {
 namespace {
 
-// Device rows of column x that hold `colour`.
-std::vector<int> RowsOf(const QImage& image, int x, Color colour) {
-  std::vector<int> rows;
-  for (int y = 0; y < image.height(); ++y) {
-    if (FromQColor(image.pixelColor(x, y)) == colour) rows.push_back(y);
-  }
-  return rows;
-}
+using testing::RowsOf;
 
 TEST(ImageSurface, MapsColoursWithRedInTheLowByte) {
   EXPECT_EQ(ToQColor(kRed), QColor(255, 0, 0));

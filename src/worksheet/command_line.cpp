@@ -1,0 +1,180 @@
+#include "worksheet/command_line.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <limits>
+#include <numeric>
+#include <string_view>
+
+#include "exercise/problem_bank.h"
+#include "worksheet/problem_list.h"
+
+namespace curvata {
+namespace {
+
+enum class Option : std::uint8_t { Worksheet, MakeWorksheet, Answers, Seed, Paper, Problems, PerPage, Help };
+
+struct OptionSpec {
+  Option option;
+  std::string_view name;
+  std::string_view value;  // empty: a switch
+  std::string_view help;
+};
+
+constexpr OptionSpec kOptions[] = {
+    {Option::Worksheet, "--worksheet", "FILE.pdf", "write a printable worksheet to FILE.pdf and exit"},
+    {Option::Answers, "--answers", "", "add the answer key on pages of its own"},
+    {Option::Seed, "--seed", "N", "the problem order and the curve numbering, 0 to 4294967295 (default: the clock)"},
+    {Option::Paper, "--paper", "a4|letter", "the paper size (default: from the locale)"},
+    {Option::Problems, "--problems", "LIST", "only these problems, such as 1,4,7-10 (default: all twenty)"},
+    {Option::PerPage, "--per-page", "2|4", "problems on a page (default: 4)"},
+    {Option::MakeWorksheet, "--make-worksheet", "", "ask for a file name, then write a worksheet with its answer key"},
+    {Option::Help, "--help", "", "show this help and exit"},
+};
+
+const OptionSpec* FindOption(std::string_view name) {
+  const auto* it = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                [&](const OptionSpec& o) { return o.name == name; });
+  return it == std::end(kOptions) ? nullptr : it;
+}
+
+std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+
+std::optional<std::uint32_t> ReadSeed(std::string_view text) {
+  std::uint64_t n = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (n > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+  return static_cast<std::uint32_t>(n);
+}
+
+std::optional<Paper> ReadPaper(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (const PaperSpec& spec : kPapers) {
+    if (spec.name == lower) return spec.paper;
+  }
+  return std::nullopt;
+}
+
+// Stores one option's value; returns why it cannot, or "".
+std::string Apply(Option option, std::string_view value, CommandLine& line) {
+  WorksheetRequest& sheet = line.sheet;
+  switch (option) {
+    case Option::Worksheet:
+      sheet.path = value;
+      return "";
+    case Option::Answers: sheet.answers = true; return "";
+    case Option::MakeWorksheet: return "";
+    case Option::Help: return "";
+    case Option::Seed:
+      sheet.seed = ReadSeed(value);
+      return sheet.seed ? "" : Quoted(value) + " is not a whole number from 0 to 4294967295";
+    case Option::Paper:
+      sheet.paper = ReadPaper(value);
+      return sheet.paper ? "" : Quoted(value) + " is not a paper size; write a4 or letter";
+    case Option::Problems: {
+      ProblemList list = ParseProblemList(value);
+      sheet.problems = std::move(list.problems);
+      return list.error;
+    }
+    case Option::PerPage:
+      if (value == "2" || value == "4") {
+        sheet.perPage = value[0] - '0';
+        return "";
+      }
+      return Quoted(value) + " is not 2 or 4";
+  }
+  return "";
+}
+
+CommandLine Failed(std::string message) {
+  CommandLine line;
+  line.error = "curvata: " + std::move(message);
+  return line;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(std::span<const std::string> args) {
+  CommandLine line;
+  std::vector<Option> given;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    const OptionSpec* spec = arg.starts_with("--") ? FindOption(name) : nullptr;
+    if (spec == nullptr) {
+      return Failed((arg.starts_with("-") ? "unknown option " : "unexpected argument ") + Quoted(arg) +
+                    "; curvata --help lists the options");
+    }
+    if (std::find(given.begin(), given.end(), spec->option) != given.end()) {
+      return Failed(std::string(name) + " is given twice");
+    }
+    given.push_back(spec->option);
+    std::string_view value;
+    if (spec->value.empty()) {
+      if (equals != std::string_view::npos) return Failed(std::string(name) + " takes no value");
+    } else if (equals != std::string_view::npos) {
+      value = arg.substr(equals + 1);
+    } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+      value = args[++i];
+    } else {
+      return Failed(std::string(name) + " needs a value: " + std::string(spec->value));
+    }
+    if (std::string why = Apply(spec->option, value, line); !why.empty()) {
+      return Failed(std::string(name) + ": " + why);
+    }
+  }
+  const auto has = [&](Option o) { return std::find(given.begin(), given.end(), o) != given.end(); };
+  if (has(Option::Help)) {
+    line.mode = RunMode::Help;
+    return line;
+  }
+  if (has(Option::Worksheet) && has(Option::MakeWorksheet)) {
+    return Failed("--worksheet and --make-worksheet do not go together");
+  }
+  if (has(Option::Worksheet) && line.sheet.path.empty()) return Failed("--worksheet needs a file name");
+  if (has(Option::MakeWorksheet)) {
+    line.mode = RunMode::MakeWorksheet;
+    line.sheet.answers = true;
+  } else if (has(Option::Worksheet)) {
+    line.mode = RunMode::Worksheet;
+  } else if (!given.empty()) {
+    return Failed("these options make a worksheet; add --worksheet FILE.pdf");
+  }
+  if (line.sheet.problems.empty()) {
+    line.sheet.problems.resize(kProblemCount);
+    std::iota(line.sheet.problems.begin(), line.sheet.problems.end(), 1);
+  }
+  return line;
+}
+
+std::string UsageText() {
+  std::string text =
+      "Usage: curvata                       open the lessons\n"
+      "       curvata --worksheet FILE.pdf [options]\n"
+      "       curvata --make-worksheet [options]\n"
+      "\n"
+      "Options:\n";
+  for (const OptionSpec& o : kOptions) {
+    std::string left = "  " + std::string(o.name);
+    if (!o.value.empty()) left += " " + std::string(o.value);
+    left.resize(std::max<std::size_t>(left.size() + 2, 30), ' ');
+    text += left + std::string(o.help) + "\n";
+  }
+  text +=
+      "\nThe same options and seed make the same file, byte for byte; the seed is printed on the sheet.\n"
+      "Problems are numbered 1 to 20 as in the answer key.\n";
+  return text;
+}
+
+std::string RemakeOptions(const WorksheetRequest& sheet, std::uint32_t seed, Paper paper) {
+  std::string text = sheet.answers ? "--answers " : "";
+  text += "--seed " + std::to_string(seed) + " --paper " + std::string(SpecOf(paper).name);
+  text += " --problems " + FormatProblemList(sheet.problems) + " --per-page " + std::to_string(sheet.perPage);
+  return text;
+}
+
+}  // namespace curvata

@@ -1,0 +1,25 @@
+#pragma once
+// Where the answer key's entries stand: one column of entries after a title,
+// on pages of their own; an entry never runs over a page's end.
+#include <vector>
+
+#include "worksheet/page_geometry.h"
+#include "worksheet/paper.h"
+
+namespace curvata {
+
+// The problem with its story, the right number, and two lines for each of the two wrong numbers.
+inline constexpr int kKeyEntryLines = 6;
+
+struct KeyLayout {
+  double titlePoints;
+  double textPoints;
+  double lineHeight;
+  double indent;  // of every line after an entry's first
+  RectPt title;   // on the key's first page
+  std::vector<std::vector<RectPt>> pages;  // each page's entries, in order
+};
+
+KeyLayout LayOutKey(Paper paper, int problemCount);
+
+}  // namespace curvata

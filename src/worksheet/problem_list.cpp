@@ -1,0 +1,61 @@
+#include "worksheet/problem_list.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "exercise/problem_bank.h"
+
+namespace curvata {
+namespace {
+
+// A problem number, or 0 when `text` is not one.
+int ProblemNumber(std::string_view text) {
+  int n = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return 0;
+  return n >= 1 && n <= kProblemCount ? n : 0;
+}
+
+std::string NotANumber(std::string_view item) {
+  return "'" + std::string(item) + "' is not a problem number from 1 to " + std::to_string(kProblemCount);
+}
+
+}  // namespace
+
+ProblemList ParseProblemList(std::string_view text) {
+  ProblemList list;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    const std::string_view item = text.substr(start, comma - start);
+    start = comma + 1;
+    if (item.empty()) return {{}, "an empty item; write numbers and ranges such as 1,4,7-10"};
+    const std::size_t dash = item.find('-');
+    const std::string_view first = item.substr(0, dash);
+    const std::string_view last = dash == std::string_view::npos ? first : item.substr(dash + 1);
+    const int from = ProblemNumber(first);
+    const int to = ProblemNumber(last);
+    if (from == 0) return {{}, NotANumber(first)};
+    if (to == 0) return {{}, NotANumber(last)};
+    if (to < from) return {{}, "the range " + std::string(item) + " runs backwards"};
+    for (int n = from; n <= to; ++n) list.problems.push_back(n);
+  }
+  std::sort(list.problems.begin(), list.problems.end());
+  list.problems.erase(std::unique(list.problems.begin(), list.problems.end()), list.problems.end());
+  return list;
+}
+
+std::string FormatProblemList(const std::vector<int>& problems) {
+  std::string text;
+  for (std::size_t i = 0; i < problems.size();) {
+    std::size_t j = i;
+    while (j + 1 < problems.size() && problems[j + 1] == problems[j] + 1) ++j;
+    if (!text.empty()) text += ',';
+    text += std::to_string(problems[i]);
+    if (j > i) text += (j == i + 1 ? "," : "-") + std::to_string(problems[j]);
+    i = j + 1;
+  }
+  return text;
+}
+
+}  // namespace curvata

@@ -1,0 +1,14 @@
+#pragma once
+// One entry of the answer key: the problem, the right number, and for each wrong
+// number the two lines the practice shows when it is picked.
+#include "worksheet/key_layout.h"
+#include "worksheet/qt/page_canvas.h"
+#include "worksheet/sheet_problem.h"
+
+namespace curvata {
+
+// `position`: the problem's number on the sheet, from 1.
+void PaintKeyEntry(PageCanvas& page, const SheetProblem& problem, int position, const RectPt& box,
+                   const KeyLayout& layout);
+
+}  // namespace curvata

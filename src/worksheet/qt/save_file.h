@@ -1,0 +1,12 @@
+#pragma once
+// Writes a whole file or nothing: the bytes go to a temporary file beside the
+// target, which takes the target's name only when every byte is written.
+#include <QByteArray>
+#include <QString>
+
+namespace curvata {
+
+// Returns why the file could not be written, or an empty string.
+QString SaveWholeFile(const QString& path, const QByteArray& bytes);
+
+}  // namespace curvata

@@ -1,0 +1,89 @@
+#include "worksheet/qt/worksheet_pdf.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <string>
+
+#include "worksheet/key_layout.h"
+#include "worksheet/pdf_date.h"
+#include "worksheet/practice_replay.h"
+#include "worksheet/qt/key_painter.h"
+#include "worksheet/qt/measured_caption.h"
+#include "worksheet/qt/page_canvas.h"
+#include "worksheet/qt/page_furniture.h"
+#include "worksheet/qt/problem_painter.h"
+#include "worksheet/sheet_layout.h"
+#include "worksheet/sheet_texts.h"
+
+namespace curvata {
+namespace {
+
+// Fine enough that glyph positions need no rounding.
+constexpr int kResolution = 1200;
+constexpr double kPointsPerInch = 72;
+
+QPageSize PageSizeOf(Paper paper) { return QPageSize(paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter); }
+
+}  // namespace
+
+RenderedSheet RenderWorksheet(const WorksheetRequest& request, const SheetSettings& settings) {
+  if (request.problems.empty()) return {{}, QStringLiteral("no problem was chosen")};
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  const int count = static_cast<int>(request.problems.size());
+  const SheetLayout sheet = LayOutSheet(settings.paper, request.perPage, count);
+  const KeyLayout key = LayOutKey(settings.paper, count);
+  const int pageCount = static_cast<int>(sheet.pages.size() + (request.answers ? key.pages.size() : 0));
+  {
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kResolution);
+    writer.setPageLayout(QPageLayout(PageSizeOf(settings.paper), QPageLayout::Portrait, QMarginsF()));
+    writer.setTitle(QString::fromUtf8(sheet_text::kDocumentTitle));
+    writer.setCreator(QStringLiteral("Curvata"));
+    QPainter painter(&writer);
+    if (!painter.isActive()) return {{}, QStringLiteral("the PDF writer did not start")};
+    PageCanvas page(painter, kResolution / kPointsPerInch);
+
+    MeasuredCaption vaxis(CaptionFont(sheet.text), &writer, sheet.pages.front().cells.front().scale * page.DevicePerPoint());
+    const std::vector<SheetProblem> problems = Keep(PlayFirstPass(settings.seed, vaxis), request.problems);
+    if (problems.size() != request.problems.size()) return {{}, QStringLiteral("the practice showed too few problems")};
+    int pageNumber = 0;
+    const auto nextPage = [&] {
+      if (pageNumber++ > 0) writer.newPage();
+    };
+    std::size_t next = 0;
+    for (const SheetPage& p : sheet.pages) {
+      nextPage();
+      if (p.header) PaintSheetHeader(page, sheet.header);
+      for (const ProblemCell& cell : p.cells) {
+        PaintProblem(page, problems[next], static_cast<int>(next) + 1, cell, sheet.text);
+        ++next;
+      }
+      PaintFooter(page, settings.paper, settings.seed, pageNumber, pageCount);
+    }
+    if (request.answers) {
+      next = 0;
+      for (const std::vector<RectPt>& entries : key.pages) {
+        nextPage();
+        if (next == 0) {
+          const std::string remake = RemakeOptions(request, settings.seed, settings.paper);
+          PaintKeyTitle(page, key, QString::fromUtf8(sheet_text::kRemake) + QString::fromStdString(remake));
+        }
+        for (const RectPt& box : entries) {
+          PaintKeyEntry(page, problems[next], static_cast<int>(next) + 1, box, key);
+          ++next;
+        }
+        PaintFooter(page, settings.paper, settings.seed, pageNumber, pageCount);
+      }
+    }
+    if (!painter.end()) return {{}, QStringLiteral("the PDF writer did not finish")};
+  }
+  std::string bytes = buffer.data().toStdString();
+  if (!FixCreationDate(bytes, settings.createdAt)) return {{}, QStringLiteral("the PDF has no creation date to fix")};
+  return {QByteArray::fromStdString(bytes), {}};
+}
+
+}  // namespace curvata

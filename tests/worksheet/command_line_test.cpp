@@ -1,0 +1,141 @@
+#include "worksheet/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "worksheet/problem_list.h"
+
+namespace curvata {
+namespace {
+
+CommandLine Parse(std::vector<std::string> args) { return ParseCommandLine(args); }
+
+std::vector<int> AllProblems() {
+  std::vector<int> all;
+  for (int n = 1; n <= 20; ++n) all.push_back(n);
+  return all;
+}
+
+TEST(CommandLine, NoArgumentOpensTheWindows) {
+  const CommandLine line = Parse({});
+  EXPECT_EQ(line.mode, RunMode::Windows);
+  EXPECT_EQ(line.error, "");
+}
+
+TEST(CommandLine, WorksheetOptionsInBothSpellings) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--worksheet", "out.pdf", "--answers", "--seed", "4294967295", "--paper", "letter",
+                                 "--problems", "1,4,7-10", "--per-page", "2"},
+        std::vector<std::string>{"--per-page=2", "--problems=7-10,4,1", "--paper=Letter", "--seed=4294967295",
+                                 "--answers", "--worksheet=out.pdf"}}) {
+    const CommandLine line = Parse(args);
+    ASSERT_EQ(line.error, "") << args[0];
+    EXPECT_EQ(line.mode, RunMode::Worksheet);
+    EXPECT_EQ(line.sheet.path, "out.pdf");
+    EXPECT_TRUE(line.sheet.answers);
+    EXPECT_EQ(line.sheet.seed, 4294967295u);
+    EXPECT_EQ(line.sheet.paper, Paper::Letter);
+    EXPECT_EQ(line.sheet.problems, (std::vector<int>{1, 4, 7, 8, 9, 10}));
+    EXPECT_EQ(line.sheet.perPage, 2);
+  }
+}
+
+TEST(CommandLine, DefaultsLeaveSeedAndPaperToTheRunAndTakeEveryProblem) {
+  const CommandLine line = Parse({"--worksheet", "out.pdf"});
+  EXPECT_EQ(line.mode, RunMode::Worksheet);
+  EXPECT_FALSE(line.sheet.answers);
+  EXPECT_FALSE(line.sheet.seed.has_value());
+  EXPECT_FALSE(line.sheet.paper.has_value());
+  EXPECT_EQ(line.sheet.problems, AllProblems());
+  EXPECT_EQ(line.sheet.perPage, 4);
+}
+
+TEST(CommandLine, MakeWorksheetAlwaysAddsTheKeyAndHelpWinsOverEverything) {
+  const CommandLine make = Parse({"--make-worksheet", "--seed", "7"});
+  EXPECT_EQ(make.mode, RunMode::MakeWorksheet);
+  EXPECT_TRUE(make.sheet.answers);
+  EXPECT_EQ(make.sheet.seed, 7u);
+  EXPECT_EQ(Parse({"--worksheet", "a.pdf", "--help"}).mode, RunMode::Help);
+  const std::string usage = UsageText();
+  for (const char* option : {"--worksheet FILE.pdf", "--answers", "--seed N", "--paper a4|letter", "--problems LIST",
+                             "--per-page 2|4", "--make-worksheet", "--help"}) {
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  }
+}
+
+struct BadLine {
+  std::vector<std::string> args;
+  const char* error;
+};
+
+TEST(CommandLine, EachBadLineGetsOneLineSayingWhatIsWrong) {
+  const BadLine cases[] = {
+      {{"--worksheets", "a.pdf"}, "curvata: unknown option '--worksheets'; curvata --help lists the options"},
+      {{"-w"}, "curvata: unknown option '-w'; curvata --help lists the options"},
+      {{"a.pdf"}, "curvata: unexpected argument 'a.pdf'; curvata --help lists the options"},
+      {{"--worksheet"}, "curvata: --worksheet needs a value: FILE.pdf"},
+      {{"--worksheet", "--answers"}, "curvata: --worksheet needs a value: FILE.pdf"},
+      {{"--worksheet="}, "curvata: --worksheet needs a file name"},
+      {{"--worksheet", "a.pdf", "--seed", "4294967296"},
+       "curvata: --seed: '4294967296' is not a whole number from 0 to 4294967295"},
+      {{"--worksheet", "a.pdf", "--seed", "-1"}, "curvata: --seed: '-1' is not a whole number from 0 to 4294967295"},
+      {{"--worksheet", "a.pdf", "--seed", "12x"}, "curvata: --seed: '12x' is not a whole number from 0 to 4294967295"},
+      {{"--worksheet", "a.pdf", "--paper", "a5"}, "curvata: --paper: 'a5' is not a paper size; write a4 or letter"},
+      {{"--worksheet", "a.pdf", "--per-page", "3"}, "curvata: --per-page: '3' is not 2 or 4"},
+      {{"--worksheet", "a.pdf", "--problems", "0"}, "curvata: --problems: '0' is not a problem number from 1 to 20"},
+      {{"--worksheet", "a.pdf", "--problems", "3,21"},
+       "curvata: --problems: '21' is not a problem number from 1 to 20"},
+      {{"--worksheet", "a.pdf", "--problems", "1,,4"},
+       "curvata: --problems: an empty item; write numbers and ranges such as 1,4,7-10"},
+      {{"--worksheet", "a.pdf", "--problems", "4,"},
+       "curvata: --problems: an empty item; write numbers and ranges such as 1,4,7-10"},
+      {{"--worksheet", "a.pdf", "--problems", "9-7"}, "curvata: --problems: the range 9-7 runs backwards"},
+      {{"--worksheet", "a.pdf", "--problems", "2-"}, "curvata: --problems: '' is not a problem number from 1 to 20"},
+      {{"--worksheet", "a.pdf", "--problems", "1 2"}, "curvata: --problems: '1 2' is not a problem number from 1 to 20"},
+      {{"--worksheet", "a.pdf", "--answers=yes"}, "curvata: --answers takes no value"},
+      {{"--worksheet", "a.pdf", "--seed", "1", "--seed", "2"}, "curvata: --seed is given twice"},
+      {{"--worksheet", "a.pdf", "--make-worksheet"}, "curvata: --worksheet and --make-worksheet do not go together"},
+      {{"--seed", "5"}, "curvata: these options make a worksheet; add --worksheet FILE.pdf"},
+  };
+  for (const BadLine& c : cases) {
+    const CommandLine line = ParseCommandLine(c.args);
+    EXPECT_EQ(line.error, c.error) << c.args.back();
+  }
+}
+
+TEST(CommandLine, TheRemakeOptionsReadBackAsTheSameSheet) {
+  WorksheetRequest sheet;
+  sheet.path = "x.pdf";
+  sheet.answers = true;
+  sheet.problems = {1, 2, 3, 5, 7, 8, 20};
+  sheet.perPage = 2;
+  const std::string options = RemakeOptions(sheet, 123456, Paper::Letter);
+  EXPECT_EQ(options, "--answers --seed 123456 --paper letter --problems 1-3,5,7,8,20 --per-page 2");
+  std::vector<std::string> args = {"--worksheet", "x.pdf"};
+  for (std::size_t start = 0; start < options.size();) {
+    const std::size_t blank = std::min(options.find(' ', start), options.size());
+    args.push_back(options.substr(start, blank - start));
+    start = blank + 1;
+  }
+  const CommandLine line = ParseCommandLine(args);
+  ASSERT_EQ(line.error, "");
+  EXPECT_TRUE(line.sheet.answers);
+  EXPECT_EQ(line.sheet.seed, 123456u);
+  EXPECT_EQ(line.sheet.paper, Paper::Letter);
+  EXPECT_EQ(line.sheet.problems, sheet.problems);
+  EXPECT_EQ(line.sheet.perPage, 2);
+}
+
+TEST(ProblemList, RangesAndRepeatsBecomeOneAscendingList) {
+  EXPECT_EQ(ParseProblemList("20,1-3,2").problems, (std::vector<int>{1, 2, 3, 20}));
+  EXPECT_EQ(ParseProblemList("5-5").problems, (std::vector<int>{5}));
+  EXPECT_EQ(ParseProblemList("1-20").problems, AllProblems());
+  EXPECT_EQ(ParseProblemList("").error, "an empty item; write numbers and ranges such as 1,4,7-10");
+  EXPECT_EQ(FormatProblemList(AllProblems()), "1-20");
+  EXPECT_EQ(FormatProblemList({4, 5, 9, 11, 12, 13}), "4,5,9,11-13");
+}
+
+}  // namespace
+}  // namespace curvata

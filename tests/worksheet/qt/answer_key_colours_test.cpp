@@ -1,0 +1,192 @@
+// The answer key agrees with the drawing: on the rendered first page, each curve of a
+// problem has the colour of the number the key gives it.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <array>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "worksheet/qt/worksheet_run.h"
+#include "worksheet/sheet_layout.h"
+
+namespace curvata::testing {
+namespace {
+
+// The large layout's frame: its origin, the bottom-left corner, and its size.
+constexpr struct {
+  double x = 96;
+  double y = 386;
+  double width = 568;
+  double height = 350;
+} kFrame;
+constexpr int kDpi = 300;
+
+struct Percent {
+  double across;
+  double up;
+};
+
+// Points each curve shape passes through, in percent of the frame: the shapes' check values
+// off the axes, and points along their straight pieces.
+const std::map<int, std::vector<Percent>> kShapePoints = {
+    {1, {{1.47, 47.29}, {98.53, 47.29}}},
+    {2, {{29.12, 47.29}, {30.53, 47.14}, {65.27, 23.57}}},
+    {3, {{9.71, 14.1}, {30, 14.1}, {50.29, 14.1}, {79.41, 47}, {80.59, 47}}},
+    {4, {{35, 30}, {70, 30}, {99.12, 77}}},
+    {5, {{25, 0}, {50, 0}, {75, 0}}},
+    {6, {{21.53, 44.1}, {33.18, 44.1}, {54.53, 58.2}, {66.18, 58.2}, {87.53, 72.3}, {99.18, 72.3}}},
+    {7, {{5.68, 55}, {33.18, 40.61}, {44.18, 40.61}, {66.18, 26.23}, {77.18, 26.23}, {99.18, 11.84}}},
+    {8, {{0.88, 62.31}, {24.65, 36.01}, {50.18, 15.74}}},
+    {9, {{17.61, 12.29}, {25, 24.77}, {35.04, 48.65}, {50, 99.09}}},
+    {10, {{4.04, 46}, {18.19, 70}, {29.31, 59}, {35.37, 72}, {52.55, 53}, {68.72, 48}, {73.77, 52}, {93.98, 27}}},
+    {11, {{40.09, 50.14}, {60, 75.02}}},
+    {12, {{50.09, 40.14}, {75, 60.04}}},
+    {13, {{25, 70.1}, {50.09, 50}}},
+    {14, {{30, 60}, {70, 60}}},
+    {15, {{17.61, 12.29}, {25, 24.77}, {35.04, 48.65}, {50, 50}}},
+    {16, {{30, 70}, {60, 35}}},
+    {17, {{24.44, 77}, {25.91, 77}, {50.18, 30}, {74.44, 77}, {75.91, 77}}},
+    {18, {{16.88, 20}, {33.08, 67}, {50.28, 20}, {66.48, 67}, {83.68, 20}}},
+    {19, {{16.39, 51.43}, {32.59, 34.29}}},
+    {20, {{1.47, 77}, {50, 30}, {98.53, 77}}},
+};
+
+struct BankProblem {
+  std::array<int, 3> shapes;  // slots 1, 2, 3
+  const char* slot2Line2;     // the second line of what each wrong curve shows
+  const char* slot3Line2;
+};
+
+const std::map<int, BankProblem> kBank = {
+    {1, {{1, 2, 12}, "then slowing down.", "constantly faster."}},
+    {2, {{2, 16, 17}, "very suddenly.", "alternately faster and slower."}},
+    {3, {{3, 2, 13}, "then slowing down.", "slowing down."}},
+    {4, {{4, 2, 15}, "then slowing down.", "then stopping suddenly."}},
+    {5, {{5, 11, 8}, "constantly faster.", "to a stop."}},
+    {6, {{6, 18, 19}, "alternately taller and shorter.", "shorter."}},
+    {7, {{7, 1, 14}, "shorter then taller.", "the same height."}},
+    {8, {{8, 9, 6}, "rapidly deeper.", "gradually deeper."}},
+    {9, {{9, 14, 8}, "no matter how long the sides are.", "make the area smaller."}},
+    {10, {{10, 4, 19}, "followed by a sudden flood.", "until it is empty."}},
+    {11, {{11, 13, 14}, "take more gas than long ones.", "take as much gas as long ones."}},
+    {12, {{12, 10, 13}, "less money than you started with.", "less money than you started with."}},
+    {13, {{13, 16, 20}, "same length then suddenly getting shorter.", "shorter then longer."}},
+    {14, {{14, 18, 20}, "alternately faster and slower.", "then speeding up."}},
+    {15, {{15, 8, 20}, "slowing to a stop.", "then speeding up."}},
+    {16, {{16, 4, 1}, "at constant speed, then faster.", "to a stop, then starting up again."}},
+    {17, {{17, 19, 10}, "to the ground and staying there.", "erratically."}},
+    {18, {{18, 15, 14}, "then dropping suddenly to the ground.", "at a constant height."}},
+    {19, {{19, 9, 17}, "rapidly faster.", "alternately faster and slower."}},
+    {20, {{20, 2, 11}, "then slowing down.", "constantly faster."}},
+};
+
+struct KeyEntry {
+  int problem;
+  int right;
+  std::map<int, QString> wrong;  // number: the second line of what it shows
+};
+
+std::vector<KeyEntry> ReadKey(const QString& text) {
+  static const QRegularExpression entry(QStringLiteral(
+      "\\d+\\. Problem (\\d+): [^\\n]*\\nRight: graph (\\d)\\nGraph (\\d) [^\\n]*\\n([^\\n]*)\\nGraph (\\d) [^\\n]*\\n([^\\n]*)\\n"));
+  std::vector<KeyEntry> key;
+  for (auto it = entry.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    key.push_back({m.captured(1).toInt(), m.captured(2).toInt(),
+                   {{m.captured(3).toInt(), m.captured(4)}, {m.captured(5).toInt(), m.captured(6)}}});
+  }
+  return key;
+}
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  QByteArray rgb;
+
+  // The numbers whose colour lies within `radius` pixels of (x, y): 1 red, 2 green, 3 blue.
+  std::set<int> NumbersNear(double x, double y, int radius) const {
+    std::set<int> found;
+    for (int j = static_cast<int>(y) - radius; j <= static_cast<int>(y) + radius; ++j) {
+      for (int i = static_cast<int>(x) - radius; i <= static_cast<int>(x) + radius; ++i) {
+        if (i < 0 || j < 0 || i >= width || j >= height) continue;
+        const auto* p = reinterpret_cast<const unsigned char*>(rgb.constData()) + 3 * (j * width + i);
+        const bool r = p[0] > 180, g = p[1] > 150, b = p[2] > 180;
+        const bool rLow = p[0] < 100, gLow = p[1] < 100, bLow = p[2] < 100;
+        if (r && gLow && bLow) found.insert(1);
+        if (g && rLow && bLow) found.insert(2);
+        if (b && rLow && gLow) found.insert(3);
+      }
+    }
+    return found;
+  }
+};
+
+Image ReadPpm(const QByteArray& file) {
+  // "P6", width, height and the largest value, each after white space, then one white space and the pixels.
+  static const QRegularExpression header(QStringLiteral("^P6\\s+(\\d+)\\s+(\\d+)\\s+255\\s"));
+  const QRegularExpressionMatch m = header.match(QString::fromLatin1(file.left(64)));
+  if (!m.hasMatch()) return {};
+  Image image{m.captured(1).toInt(), m.captured(2).toInt(), file.mid(m.capturedLength())};
+  return image.rgb.size() == 3LL * image.width * image.height ? image : Image{};
+}
+
+// The number whose colour most points of `shape` show in `cell`; 0 if none or a tie.
+int VotedNumber(const Image& page, const ProblemCell& cell, int shape) {
+  std::map<int, int> hits;
+  for (const Percent& p : kShapePoints.at(shape)) {
+    // The second stroke of a thick curve lies one unit lower: aim between the two.
+    const PointF unit{static_cast<float>(kFrame.x + kFrame.width * p.across / 100),
+                      static_cast<float>(kFrame.y - kFrame.height * p.up / 100 + 0.5)};
+    const PointPt at = OnPage(cell, unit);
+    for (int n : page.NumbersNear(at.x * kDpi / 72, at.y * kDpi / 72, 3)) ++hits[n];
+  }
+  int best = 0;
+  int most = 0;
+  bool tie = false;
+  for (const auto& [n, count] : hits) {
+    tie = count == most ? true : (count > most ? false : tie);
+    if (count > most) {
+      most = count;
+      best = n;
+    }
+  }
+  return tie ? 0 : best;
+}
+
+TEST(AnswerKey, AgreesWithTheColoursOfTheCurvesOnThePage) {
+  const char* pages[] = {"2,12,13,19", "1,7,8,20", "10,11,14,16", "3,4,5,18", "6,9,15,17"};
+  QTemporaryDir dir;
+  const SheetLayout layout = LayOutSheet(Paper::A4, 4, 4);
+  const std::vector<ProblemCell>& cells = layout.pages[0].cells;
+  for (const char* problems : pages) {
+    const QString pdf = dir.filePath("key.pdf");
+    const ProgramRun run = Curvata({"--worksheet", pdf, "--answers", "--seed", "11", "--paper", "a4", "--problems", problems});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const std::vector<KeyEntry> key = ReadKey(QString::fromUtf8(Poppler("pdftotext", {pdf, "-"})));
+    ASSERT_EQ(key.size(), 4u) << problems;
+    RunProgram("pdftoppm", {"-r", QString::number(kDpi), "-f", "1", "-l", "1", "-singlefile", pdf, dir.filePath("page")});
+    QFile ppm(dir.filePath("page.ppm"));
+    ASSERT_TRUE(ppm.open(QIODevice::ReadOnly));
+    const Image page = ReadPpm(ppm.readAll());
+    ASSERT_GT(page.width, 0);
+
+    for (std::size_t i = 0; i < key.size(); ++i) {
+      const KeyEntry& entry = key[i];
+      const BankProblem& bank = kBank.at(entry.problem);
+      std::array<int, 3> voted{};
+      for (std::size_t slot = 0; slot < 3; ++slot) voted[slot] = VotedNumber(page, cells[i], bank.shapes[slot]);
+      const std::string where = "problem " + std::to_string(entry.problem) + " (" + problems + ")";
+      EXPECT_EQ(voted[0], entry.right) << where;
+      // A wrong number belongs to the curve whose message it shows.
+      EXPECT_TRUE(entry.wrong.count(voted[1]) && entry.wrong.at(voted[1]) == bank.slot2Line2) << where;
+      EXPECT_TRUE(entry.wrong.count(voted[2]) && entry.wrong.at(voted[2]) == bank.slot3Line2) << where;
+      EXPECT_EQ(std::set<int>(voted.begin(), voted.end()), (std::set<int>{1, 2, 3})) << where;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace curvata::testing

@@ -1,0 +1,84 @@
+// Bad input on the command line: one line on standard error, a non-zero exit, and no file.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "worksheet/qt/worksheet_run.h"
+
+namespace curvata::testing {
+namespace {
+
+QStringList Entries(const QString& dir) {
+  return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+TEST(WorksheetCommand, EachBadInputGetsItsMessageItsExitCodeAndNoFile) {
+  QTemporaryDir dir;
+  const QString sheet = dir.filePath("sheet.pdf");
+  struct Case {
+    QStringList args;
+    int exitCode;
+    QString message;  // the whole of standard error
+  };
+  const Case cases[] = {
+      {{"--worksheet", sheet, "--colour"}, 2,
+       "curvata: unknown option '--colour'; curvata --help lists the options\n"},
+      {{"--worksheet", sheet, "--problems", "3-1"}, 2, "curvata: --problems: the range 3-1 runs backwards\n"},
+      {{"--worksheet", sheet, "--problems", "1,22"}, 2,
+       "curvata: --problems: '22' is not a problem number from 1 to 20\n"},
+      {{"--worksheet", sheet, "--seed", "99999999999"}, 2,
+       "curvata: --seed: '99999999999' is not a whole number from 0 to 4294967295\n"},
+      {{"--worksheet", sheet, "--paper", "legal"}, 2,
+       "curvata: --paper: 'legal' is not a paper size; write a4 or letter\n"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run = Curvata(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.message.toStdString();
+    EXPECT_EQ(QString::fromUtf8(run.err), c.message);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(Entries(dir.path()).isEmpty()) << Entries(dir.path()).join(' ').toStdString();
+  }
+}
+
+TEST(WorksheetCommand, AFileThatCannotBeWrittenLeavesNothingBehind) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkdir("taken.pdf"));  // a folder where the file should go
+  const QString targets[] = {dir.filePath("missing/sheet.pdf"), dir.filePath("taken.pdf")};
+  for (const QString& target : targets) {
+    const ProgramRun run = Curvata({"--worksheet", target, "--answers", "--seed", "3"});
+    EXPECT_EQ(run.exitCode, 1);
+    const QString err = QString::fromUtf8(run.err);
+    EXPECT_TRUE(err.startsWith("curvata: cannot write " + target + ": ")) << err.toStdString();
+    EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+    EXPECT_EQ(Entries(dir.path()), QStringList{"taken.pdf"});
+    EXPECT_TRUE(Entries(dir.filePath("taken.pdf")).isEmpty());
+  }
+}
+
+TEST(WorksheetCommand, ABadLineLeavesAnEarlierSheetAsItWas) {
+  QTemporaryDir dir;
+  const QString sheet = dir.filePath("sheet.pdf");
+  ASSERT_EQ(Curvata({"--worksheet", sheet, "--seed", "4"}).exitCode, 0);
+  QFile file(sheet);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray before = file.readAll();
+  file.close();
+  EXPECT_EQ(Curvata({"--worksheet", sheet, "--seed", "4", "--per-page", "6"}).exitCode, 2);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), before);
+  EXPECT_EQ(Entries(dir.path()), QStringList{"sheet.pdf"});
+}
+
+TEST(WorksheetCommand, HelpListsTheOptionsOnStandardOutput) {
+  QTemporaryDir dir;
+  const ProgramRun run = Curvata({"--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  for (const char* option : {"--worksheet FILE.pdf", "--answers", "--seed N", "--paper a4|letter", "--problems LIST"}) {
+    EXPECT_TRUE(run.out.contains(option)) << option;
+  }
+}
+
+}  // namespace
+}  // namespace curvata::testing

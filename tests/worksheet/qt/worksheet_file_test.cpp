@@ -1,0 +1,130 @@
+// The worksheet file as a teacher gets it: its text, its pages, its fonts and its bytes.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <set>
+
+#include "worksheet/qt/worksheet_run.h"
+
+namespace curvata::testing {
+namespace {
+
+constexpr const char* kStories[] = {
+    "A car stops at a stop sign, then moves on.",
+    "A wagon is given a push and coasts to a stop.",
+    "Climbing a hill and sledding down.",
+    "Bicycle up a steep hill and down the other side.",
+    "A dog sleeping in the sun.",
+    "Growth of a tree over several years.",
+    "Sand castle being washed away by the waves.",
+    "Water draining from a bathtub.",
+    "Area of a square.",
+    "Water level of a river through seasonal rains and dry spells.",
+    "Gasoline use during travel on flat land.",
+    "Income from a job with an hourly wage.",
+    "A burning candle.",
+    "Airplane circling at constant speed.",
+    "A wagon rolls down a hill into a tree.",
+    "Speeding car crashing into a solid wall.",
+    "A seat on a ferris wheel.",
+    "Yo-yo moving up and down rhythmically.",
+    "A marble rolling to a stop.",
+    "A car slowing down then speeding up.",
+};
+
+class WorksheetFile : public ::testing::Test {
+ protected:
+  QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+  // Writes a sheet and returns its path; fails the test if the program does not.
+  QString Make(const char* name, QStringList options, const QStringList& environment = {}) {
+    const QString path = Path(name);
+    options.prepend(path);
+    options.prepend(QStringLiteral("--worksheet"));
+    const ProgramRun run = Curvata(options, environment);
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(run.err, "");
+    return path;
+  }
+  QString Text(const QString& pdf, int page = 0) {
+    QStringList args;
+    if (page > 0) args << "-f" << QString::number(page) << "-l" << QString::number(page);
+    return QString::fromUtf8(Poppler(QStringLiteral("pdftotext"), args << pdf << "-"));
+  }
+  QString Info(const QString& pdf) { return QString::fromUtf8(Poppler("pdfinfo", {"-isodates", pdf})); }
+  static QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+
+  QTemporaryDir dir;
+};
+
+TEST_F(WorksheetFile, HoldsEveryChosenStoryOnceAndNoOther) {
+  struct Case {
+    QStringList options;
+    std::set<int> problems;
+  };
+  const Case cases[] = {
+      {{"--seed", "5"}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+      {{"--seed", "5", "--problems", "1,4,7-10"}, {1, 4, 7, 8, 9, 10}},
+      {{"--problems", "13", "--per-page", "2"}, {13}},
+  };
+  for (const Case& c : cases) {
+    const QString text = Text(Make("stories.pdf", c.options)).simplified();
+    for (int n = 1; n <= 20; ++n) {
+      const QString story = QString::fromLatin1(kStories[n - 1]);
+      EXPECT_EQ(text.count(story), c.problems.count(n) ? 1 : 0) << "problem " << n << " with " << c.options.join(' ').toStdString();
+    }
+  }
+}
+
+TEST_F(WorksheetFile, PutsTwoOrFourProblemsOnAPageWithTheSeedOnEachPage) {
+  for (int perPage : {2, 4}) {
+    const QString pdf = Make("pages.pdf", {"--seed", "31", "--per-page", QString::number(perPage)});
+    const int pages = 20 / perPage;
+    EXPECT_TRUE(Info(pdf).contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))));
+    for (int page = 1; page <= pages; ++page) {
+      const QString text = Text(pdf, page);
+      EXPECT_EQ(text.count(QStringLiteral("Which graph?")), perPage) << "page " << page;
+      EXPECT_TRUE(text.contains(QStringLiteral("Seed 31"))) << "page " << page;
+    }
+  }
+}
+
+TEST_F(WorksheetFile, PrintsOnA4OrLetter) {
+  EXPECT_TRUE(Info(Make("a4.pdf", {"--paper", "a4"})).contains(QStringLiteral("595 x 842 pts (A4)")));
+  EXPECT_TRUE(Info(Make("letter.pdf", {"--paper", "letter"})).contains(QStringLiteral("612 x 792 pts (letter)")));
+}
+
+TEST_F(WorksheetFile, IsLinesAndTextInTheProgramsFaceWithNoPicture) {
+  const QString pdf = Make("vector.pdf", {"--answers", "--seed", "8"});
+  const QStringList images = QString::fromUtf8(Poppler("pdfimages", {"-list", pdf})).split('\n', Qt::SkipEmptyParts);
+  EXPECT_EQ(images.size(), 2) << "only the table's heading: " << images.join('\n').toStdString();
+  const QStringList fonts = QString::fromUtf8(Poppler("pdffonts", {pdf})).split('\n', Qt::SkipEmptyParts);
+  ASSERT_GE(fonts.size(), 3) << "a heading and at least one font";
+  for (const QString& row : fonts.mid(2)) {
+    EXPECT_TRUE(row.startsWith(QStringLiteral("LiberationSans"))) << row.toStdString();
+    const QStringList columns = row.simplified().split(' ');
+    ASSERT_GE(columns.size(), 5);
+    EXPECT_EQ(columns[columns.size() - 5], "yes") << "embedded: " << row.toStdString();
+  }
+}
+
+TEST_F(WorksheetFile, TheSameSeedGivesTheSameBytesAndItsDate) {
+  const QStringList options = {"--answers", "--seed", "77", "--problems", "2-19"};
+  const QByteArray first = Bytes(Make("first.pdf", options));
+  const QByteArray again = Bytes(Make("again.pdf", options));
+  ASSERT_FALSE(first.isEmpty());
+  EXPECT_EQ(first, again);
+  EXPECT_EQ(first, Bytes(Make("elsewhere.pdf", options, {QStringLiteral("TZ=Pacific/Chatham")})));
+  EXPECT_NE(first, Bytes(Make("other.pdf", {"--answers", "--seed", "78", "--problems", "2-19"})));
+  EXPECT_TRUE(Info(Path("first.pdf")).contains(QStringLiteral("1970-01-01T00:01:17")));
+
+  const QString dated = Make("dated.pdf", options, {QStringLiteral("SOURCE_DATE_EPOCH=1700000000")});
+  EXPECT_TRUE(Info(dated).contains(QStringLiteral("2023-11-14T22:13:20")));
+  EXPECT_EQ(Bytes(dated).size(), first.size());
+}
+
+}  // namespace
+}  // namespace curvata::testing
