@@ -9,6 +9,7 @@
 
 #include "exercise/exercise_window.h"
 #include "exercise/practice_flow.h"
+#include "support/context_bench.h"
 #include "support/recording_surface.h"
 
 namespace curvata::testing {
@@ -72,20 +73,14 @@ class PracticeWindow {
 };
 
 // The flow's steps on bare fields; the random source plays zeros, which number the slots 1, 3, 2.
-struct FlowBench {
+struct FlowBench : ContextBench<> {
+  FlowBench() : ContextBench({Layout::Large, 15.0, 15.0}) {}
   // Presents `problem` as the only one left.
   void Present(int problem) {
     state.PoolA[1] = static_cast<Int16>(problem);
     state.PoolCountA = 1;
     ChooseNextProblem(ctx);
   }
-
-  ScriptedRandom random;
-  ExerciseState state;
-  ExerciseView view{Layout::Large, 15.0, 15.0};
-  RecordingSurface surface;
-  RecordingCaptionBox vaxis;
-  ExerciseContext ctx{state, view, surface, vaxis, random, [] {}};
 };
 
 }  // namespace curvata::testing
