@@ -11,6 +11,7 @@
 #include "exercise/practice_flow.h"
 #include "support/context_bench.h"
 #include "support/recording_surface.h"
+#include "support/window_snapshot.h"
 
 namespace curvata::testing {
 
@@ -42,6 +43,7 @@ class PracticeWindow {
   int NumberOfSlot(int slot) const { return State().GraphNumber[static_cast<std::size_t>(slot)]; }
   const std::string& Message() const { return View()(Control::lblErrorMess).text; }
   bool Visible(Control control, int index = 0) const { return View()(control, index).visible; }
+  Snapshot Take() const { return SnapshotOf(window, surface); }
 
   void Pick(int number) { window.KeyPress('0' + number); }
   // Answers the problem on screen, first with `misses` wrong picks; returns the problem's number.
