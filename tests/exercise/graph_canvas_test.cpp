@@ -6,20 +6,24 @@
 #include <vector>
 
 #include "exercise/curve_shapes.h"
+#include "support/context_bench.h"
+#include "support/layout_name.h"
 #include "support/recording_surface.h"
 
 namespace curvata {
 namespace {
 
+using testing::Name;
 using testing::RecordedStroke;
+using testing::RecordingSurface;
 
 constexpr Color kBack = 0xABCDEF;
 
 double UnitTwips(Layout layout) { return layout == Layout::Large ? 15.0 : kSmallUnitTwipsX; }
-const char* Name(Layout layout) { return layout == Layout::Large ? "large" : "small"; }
 
-struct Canvas {
-  explicit Canvas(Layout layout) : view(layout, UnitTwips(layout), kSmallUnitTwipsY) {
+struct Canvas : testing::ContextBench<> {
+  explicit Canvas(Layout layout)
+      : ContextBench({layout, UnitTwips(layout), kSmallUnitTwipsY}, RecordingSurface(kBack)) {
     SetUpFrame(state, layout);
   }
   // A problem's slots: shapes, numbers shown, label anchors and drawing order.
@@ -31,13 +35,6 @@ struct Canvas {
     state.DrawOrder = order;
   }
   const ControlState& Label(int number) const { return view(Control::lblGRAnsClick, number); }
-
-  ExerciseState state;
-  ExerciseView view;
-  testing::RecordingSurface surface{kBack};
-  testing::RecordingCaptionBox vaxis;
-  testing::ScriptedRandom random;
-  ExerciseContext ctx{state, view, surface, vaxis, random, [] {}};
 };
 
 struct Expected {

@@ -138,7 +138,7 @@ TEST_P(IntroductionAnswers, ShorterChangesOnlyTheMessage) {
   Snapshot after = p.Take();
   const auto message = static_cast<std::size_t>(FlatIndex(C::lblErrorMess, 0));
   before.controls[message] = after.controls[message];
-  before.fields[kActionCodeField] = after.fields[kActionCodeField];
+  before.fields.action = after.fields.action;
   ExpectSame(after, before);
   EXPECT_FALSE(p.window.PressDefaultButton());
 }

@@ -6,23 +6,21 @@
 
 #include "exercise/graph_canvas.h"
 #include "exercise/introduction.h"
-#include "support/recording_surface.h"
+#include "support/context_bench.h"
+#include "support/layout_name.h"
 
 namespace curvata::testing {
 namespace {
 
 using C = Control;
 
-struct Branches {
-  explicit Branches(Layout layout) : view(layout, 15, 15) { SetUpFrame(state, layout); }
+struct Branches : ContextBench<> {
+  explicit Branches(Layout layout)
+      : ContextBench({layout, 15, 15}, RecordingSurface(), [this] { ++practiceStarts; }) {
+    SetUpFrame(state, layout);
+  }
 
-  ExerciseState state;
-  ExerciseView view;
-  RecordingSurface surface;
-  RecordingCaptionBox vaxis;
-  ScriptedRandom random;
   int practiceStarts = 0;
-  ExerciseContext ctx{state, view, surface, vaxis, random, [this] { ++practiceStarts; }};
 };
 
 enum class Input { Taller, Shorter, Answer, Continue };
@@ -66,7 +64,7 @@ TEST(IntroductionFrame, SwitchesTheSmallLayoutsFrameWithItsMessages) {
   for (const Layout layout : {Layout::Large, Layout::Small}) {
     for (const FrameCase& c : cases) {
       for (const bool before : {false, true}) {
-        SCOPED_TRACE(::testing::Message() << (layout == Layout::Small ? "small" : "large") << ", input "
+        SCOPED_TRACE(::testing::Message() << Name(layout) << ", input "
                                           << static_cast<int>(c.input) << ", number " << c.number << ", chosen "
                                           << c.chosen << ", frame before " << before);
         Branches b(layout);

@@ -6,14 +6,13 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <utility>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "exercise/exercise_window.h"
 #include "support/recording_surface.h"
+#include "support/window_snapshot.h"
 
 namespace curvata::testing {
 
@@ -68,28 +67,6 @@ using Screen = std::map<std::string, std::string>;
 // Scripts that open question q (index q) and answer nothing yet, and the whole lesson.
 inline constexpr std::string_view kToQuestion[] = {"", "TC", "TC1C", "TC1C3CC", "TC1C3CC3C", "TC1C3CC3C2C"};
 inline constexpr std::string_view kWholeLesson = "TC1C3CC3C2C1C";
-
-// Everything an input could change: every control, the lesson's fields and the drawing.
-struct Snapshot {
-  std::vector<std::tuple<std::string, bool, bool, bool, double, double>> controls;  // by FlatIndex
-  std::string caption;
-  std::vector<int> fields;  // AcceptAnswer, IntroMode, IntroStep, IntroQuestion, ActionCode, Chosen
-  std::size_t strokes;
-  int clears;
-};
-inline constexpr std::size_t kActionCodeField = 4;
-
-inline void ExpectSame(const Snapshot& now, const Snapshot& before) {
-  for (std::size_t i = 0; i < now.controls.size(); ++i) {
-    const ControlSpec& row = ControlTable()[i];
-    EXPECT_TRUE(now.controls[i] == before.controls[i])
-        << "control " << static_cast<int>(row.control) << "(" << row.index << ") changed";
-  }
-  EXPECT_EQ(now.caption, before.caption);
-  EXPECT_EQ(now.fields, before.fields);
-  EXPECT_EQ(now.strokes, before.strokes);
-  EXPECT_EQ(now.clears, before.clears);
-}
 
 class LessonPlayer {
  public:
@@ -147,19 +124,7 @@ class LessonPlayer {
     return {view(row, index).left / view.UnitTwipsX(), view(row, index).top / view.UnitTwipsY()};
   }
 
-  Snapshot Take() const {
-    Snapshot s;
-    for (const ControlSpec& row : ControlTable()) {
-      const ControlState& c = (*this)(row.control, row.index);
-      s.controls.emplace_back(c.text, c.visible, c.enabled, c.border, c.left, c.top);
-    }
-    s.caption = window.View().caption;
-    const ExerciseState& st = State();
-    s.fields = {st.AcceptAnswer, st.IntroMode, st.IntroStep, st.IntroQuestion, st.ActionCode, st.Chosen};
-    s.strokes = surface.strokes.size();
-    s.clears = surface.clears;
-    return s;
-  }
+  Snapshot Take() const { return SnapshotOf(window, surface); }
 
   ScriptedRandom random;
   RecordingSurface surface;

@@ -101,26 +101,6 @@ TEST(PracticePass, MissedProblemsComeBackUntilAPassHasNoMiss) {
   EXPECT_EQ(w.Message().substr(0, 16), "Congratulations!");
 }
 
-// What a stray input could change.
-struct Snapshot {
-  Int16 tries, chosen, action, accept, problem, missed, poolA;
-  std::string message;
-  std::size_t strokes;
-  int clears;
-  std::vector<bool> marks;  // lblNo(1..3), lblRight(1..3)
-  bool operator==(const Snapshot&) const = default;
-};
-
-Snapshot Take(const PracticeWindow& w) {
-  const ExerciseState& s = w.State();
-  Snapshot snap{s.Tries, s.Chosen, s.ActionCode, s.AcceptAnswer, s.ProblemNum, s.MissedCount, s.PoolCountA,
-                w.Message(), w.surface.strokes.size(), w.surface.clears, {}};
-  for (Control c : {Control::lblNo, Control::lblRight}) {
-    for (int n = 1; n <= 3; ++n) snap.marks.push_back(w.Visible(c, n));
-  }
-  return snap;
-}
-
 void PokeNumbers(PracticeWindow& w) {
   for (int n = 1; n <= 3; ++n) {
     w.Pick(n);
@@ -133,19 +113,19 @@ TEST(PracticeInput, NumbersAreIgnoredAfterARightAnswerAndEverythingAfterTheClosi
   SeededRandom random(3);
   PracticeWindow w(random);
   w.Solve(1);
-  const Snapshot answered = Take(w);
+  const Snapshot answered = w.Take();
   PokeNumbers(w);
-  EXPECT_EQ(Take(w), answered);
+  ExpectSame(w.Take(), answered);
 
   w.window.PressDefaultButton();
   w.PlayToEnd([](PracticeWindow&) { return 0; });
   ASSERT_EQ(w.State().ActionCode, -1);
-  const Snapshot closed = Take(w);
+  const Snapshot closed = w.Take();
   PokeNumbers(w);
   EXPECT_FALSE(w.window.PressDefaultButton());
   w.window.ClickNextProblem();
   w.window.ClickReviewMissed();
-  EXPECT_EQ(Take(w), closed);
+  ExpectSame(w.Take(), closed);
 }
 
 TEST(PracticeInput, RepeatedNextProblemPressesShowOneProblem) {
@@ -153,12 +133,12 @@ TEST(PracticeInput, RepeatedNextProblemPressesShowOneProblem) {
   PracticeWindow w(random);
   w.Solve();
   w.window.ClickNextProblem();
-  const Snapshot next = Take(w);
-  EXPECT_EQ(next.poolA, 3);
-  EXPECT_EQ(next.tries, 0);
+  const Snapshot next = w.Take();
+  EXPECT_EQ(next.fields.poolA, 3);
+  EXPECT_EQ(next.fields.tries, 0);
   w.window.ClickNextProblem();
   EXPECT_FALSE(w.window.PressDefaultButton());
-  EXPECT_EQ(Take(w), next);
+  ExpectSame(w.Take(), next);
 }
 
 TEST(PracticeInput, SameWrongPickTwiceCountsTwiceAndShowsTheSameMessage) {

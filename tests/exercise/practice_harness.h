@@ -9,7 +9,9 @@
 
 #include "exercise/exercise_window.h"
 #include "exercise/practice_flow.h"
+#include "support/context_bench.h"
 #include "support/recording_surface.h"
+#include "support/window_snapshot.h"
 
 namespace curvata::testing {
 
@@ -41,6 +43,7 @@ class PracticeWindow {
   int NumberOfSlot(int slot) const { return State().GraphNumber[static_cast<std::size_t>(slot)]; }
   const std::string& Message() const { return View()(Control::lblErrorMess).text; }
   bool Visible(Control control, int index = 0) const { return View()(control, index).visible; }
+  Snapshot Take() const { return SnapshotOf(window, surface); }
 
   void Pick(int number) { window.KeyPress('0' + number); }
   // Answers the problem on screen, first with `misses` wrong picks; returns the problem's number.
@@ -72,20 +75,14 @@ class PracticeWindow {
 };
 
 // The flow's steps on bare fields; the random source plays zeros, which number the slots 1, 3, 2.
-struct FlowBench {
+struct FlowBench : ContextBench<> {
+  FlowBench() : ContextBench({Layout::Large, 15.0, 15.0}) {}
   // Presents `problem` as the only one left.
   void Present(int problem) {
     state.PoolA[1] = static_cast<Int16>(problem);
     state.PoolCountA = 1;
     ChooseNextProblem(ctx);
   }
-
-  ScriptedRandom random;
-  ExerciseState state;
-  ExerciseView view{Layout::Large, 15.0, 15.0};
-  RecordingSurface surface;
-  RecordingCaptionBox vaxis;
-  ExerciseContext ctx{state, view, surface, vaxis, random, [] {}};
 };
 
 }  // namespace curvata::testing

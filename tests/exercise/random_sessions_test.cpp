@@ -8,6 +8,7 @@
 
 #include "practice_harness.h"
 #include "support/exercise_session.h"
+#include "support/layout_name.h"
 #include "support/session_invariants.h"
 
 namespace curvata::testing {
@@ -20,8 +21,6 @@ constexpr int kDefaultSessions = 500;
 constexpr int kDefaultSessions = 2000;
 #endif
 constexpr int kEventsPerSession = 600;
-
-const char* Name(Layout layout) { return layout == Layout::Large ? "large" : "small"; }
 
 // Plays one session; reports the first broken promise with the seed that replays it.
 void PlaySession(std::uint64_t seed, Layout layout, SessionChecker& checker) {

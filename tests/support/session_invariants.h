@@ -33,6 +33,7 @@
 #include "exercise/exercise_window.h"
 #include "exercise/problem_bank.h"
 #include "support/recording_surface.h"
+#include "support/window_snapshot.h"
 
 namespace curvata::testing {
 
@@ -43,12 +44,13 @@ class SessionChecker {
     errors_.clear();
     const ExerciseState& s = w.State();
     if (!w.IsLoaded()) {
-      if (!wasLoaded_) Expect(Snapshot(s) == snapshot_, "a closed window changed its state");
+      // Only the state: CheckDrawing watches the drawing, and Load resets a closed window's controls.
+      if (!wasLoaded_) Expect(FieldsOf(s) == fields_, "a closed window changed its state");
     } else {
       CheckLoaded(w);
     }
     wasLoaded_ = w.IsLoaded();
-    snapshot_ = Snapshot(s);
+    fields_ = FieldsOf(s);
     return errors_;
   }
 
@@ -91,14 +93,6 @@ class SessionChecker {
   const Milestones& reached() const { return reached_; }
 
  private:
-  using Snap = std::array<int, 16>;
-
-  static Snap Snapshot(const ExerciseState& s) {
-    return {s.ActionCode, s.AcceptAnswer, s.IntroMode,  s.IntroStep,  s.IntroQuestion, s.ProblemNum,
-            s.Tries,      s.PoolCountA,   s.PoolCountB, s.PoolCountC, s.ReviewCount,   s.MissedCount,
-            s.GraphNumber[1], s.GraphNumber[2], s.GraphNumber[3], s.Chosen};
-  }
-
   // The pen is two units wide: a stroke may reach one unit past its points.
   static bool OnSurface(PointF p, PointF size) {
     return p.x >= 1 && p.x <= size.x - 1 && p.y >= 1 && p.y <= size.y - 1;
@@ -289,7 +283,7 @@ class SessionChecker {
 
   std::vector<std::string> errors_;
   bool wasLoaded_ = false;
-  Snap snapshot_{};
+  StateFields fields_{};
   // Introduction
   int lastStep_ = 0;
   bool continueWasShown_ = false;

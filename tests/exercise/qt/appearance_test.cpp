@@ -11,13 +11,12 @@
 
 #include "exercise/practice_harness.h"
 #include "exercise/qt/exercise_form.h"
+#include "support/test_screens.h"
 #include "support/what_shows.h"
 #include "ui/qt/qt_color.h"
 
 namespace curvata {
 namespace {
-
-constexpr ScreenInfo kScreen{1280, 1024, 15, 15};
 
 // After each input: every text is wholly visible, and nothing covers a control the student uses.
 void ExpectAllShows(ExerciseForm& form, std::set<std::string>& seen) {
@@ -39,9 +38,9 @@ class Appearance : public ::testing::TestWithParam<Layout> {};
 TEST_P(Appearance, EveryTextFitsItsLabel) {
   const Layout layout = GetParam();
   testing::SeededRandom random(7);
-  ExerciseWindow exercise(layout, ExerciseForm::UnitTwipsX(layout, kScreen), ExerciseForm::UnitTwipsY(layout, kScreen),
-                          random);
-  ExerciseForm form(exercise, kScreen);
+  ExerciseWindow exercise(layout, ExerciseForm::UnitTwipsX(layout, kLargeScreen),
+                          ExerciseForm::UnitTwipsY(layout, kLargeScreen), random);
+  ExerciseForm form(exercise, kLargeScreen);
   form.show();
   form.Load(1);
   std::set<std::string> seen;
@@ -87,7 +86,7 @@ TEST_P(Appearance, StaysLightUnderADarkDesktop) {
   {
     testing::SeededRandom random(1);  // the window keeps a reference: it must outlive the window
     ExerciseWindow exercise(GetParam(), 15, 15, random);
-    ExerciseForm form(exercise, kScreen);
+    ExerciseForm form(exercise, kLargeScreen);
     form.Load(2);
     EXPECT_EQ(FromQColor(form.Surface().Image().pixelColor(5, 5)), kWhite);
     const QWidget* story = form.Widget(Control::lblStory);

@@ -2,25 +2,28 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <memory>
 #include <string>
 
 #include "exercise/curve_shapes.h"
 #include "exercise/graph_canvas.h"
 #include "exercise/problem_bank.h"
 #include "exercise/qt/canvas_image.h"
-#include "support/recording_surface.h"
+#include "support/context_bench.h"
+#include "support/layout_name.h"
 #include "ui/qt/qt_color.h"
 
 namespace curvata {
 namespace {
 
+using testing::Name;
+
 constexpr Color kBack = kWhite;
 
-const char* Name(Layout layout) { return layout == Layout::Large ? "large" : "small"; }
 double PxPerUnitX(Layout layout) { return CanvasUnitTwipsX(layout) / kCanvasTwipsPerPixel; }
 
-struct Canvas {
-  explicit Canvas(Layout l) : layout(l), image(MakeCanvasImage(l, kBack)) {
+struct Canvas : testing::ContextBench<std::unique_ptr<ImageSurface>> {
+  explicit Canvas(Layout l) : ContextBench(MakeCanvasView(l), MakeCanvasImage(l, kBack)), layout(l) {
     SetUpFrame(state, layout);
     state.DrawOnAxis = 1;
   }
@@ -33,10 +36,10 @@ struct Canvas {
     state.LabelX = {0, 100, 100, 100};
     state.LabelY = {0, 100, 100, 100};
     state.AxisRedraw = axisRedraw;
-    DrawAxes(state, *image);
+    DrawAxes(state, *surface);
     DrawProblemCurves(ctx);
   }
-  Color At(int x, int y) const { return FromQColor(image->Image().pixelColor(x, y)); }
+  Color At(int x, int y) const { return FromQColor(surface->Image().pixelColor(x, y)); }
   // Whether a pixel next to a point in drawing units has colour c.
   bool NearUnits(double x, double y, Color c) const {
     const int px = static_cast<int>(x * PxPerUnitX(layout));
@@ -50,12 +53,6 @@ struct Canvas {
   }
 
   Layout layout;
-  ExerciseState state;
-  std::unique_ptr<ImageSurface> image;
-  ExerciseView view = MakeCanvasView(layout);
-  testing::RecordingCaptionBox vaxis;
-  testing::ScriptedRandom random;
-  ExerciseContext ctx{state, view, *image, vaxis, random, [] {}};
 };
 
 struct Span {
@@ -75,7 +72,7 @@ TEST(CanvasPixels, ThickAxesAreSolidBlackBands) {
                         Case{Layout::Small, {133, 135}, {353, 355}, 4, 699}}) {
     SCOPED_TRACE(Name(c.layout));
     Canvas canvas(c.layout);
-    DrawAxes(canvas.state, *canvas.image);
+    DrawAxes(canvas.state, *canvas.surface);
     for (int y = c.top; y <= c.axisRows.to; ++y) {
       for (int x = c.axisColumns.from; x <= c.axisColumns.to; ++x) ASSERT_EQ(canvas.At(x, y), kBlack) << x << "," << y;
       EXPECT_EQ(canvas.At(c.axisColumns.from - 1, y), kBack) << y;
@@ -102,7 +99,7 @@ TEST(CanvasPixels, ThickCurvesPassThroughTheirCheckPointsInTheirColour) {
       SCOPED_TRACE(std::string(Name(layout)) + " shape " + std::to_string(c.shape));
       Canvas canvas(layout);
       canvas.state.DrawColor = c.color;
-      DrawThick(canvas.state, *canvas.image, c.shape);
+      DrawThick(canvas.state, *canvas.surface, c.shape);
       const double x = canvas.state.OriginX + 5.68 * c.across;
       const double y = canvas.state.OriginY - 3.5 * c.up;
       EXPECT_TRUE(canvas.NearUnits(x, y, c.color));
@@ -116,12 +113,12 @@ TEST(CanvasPixels, ErasingAWrongCurveLeavesOnlyItsStretchOnTheAxis) {
     SCOPED_TRACE(Name(layout));
     Canvas canvas(layout);
     canvas.state.DrawColor = kGreen;
-    DrawThick(canvas.state, *canvas.image, 16);
+    DrawThick(canvas.state, *canvas.surface, 16);
     canvas.state.DrawOnAxis = 0;
     canvas.state.DrawColor = kBack;
-    DrawThick(canvas.state, *canvas.image, 16);
+    DrawThick(canvas.state, *canvas.surface, 16);
 
-    const QImage& image = canvas.image->Image();
+    const QImage& image = canvas.surface->Image();
     const int oy = canvas.state.OriginY;
     const double drop = (canvas.state.OriginX + 0.6 * 568) * PxPerUnitX(layout);
     int left = image.width();
@@ -153,17 +150,17 @@ TEST(CanvasPixels, EveryAnsweredProblemShowsOnlyItsCorrectCurve) {
       isolated.state.DrawOrder = {0, 1, 2, 3};
       isolated.state.AxisRedraw = 1;
       SetUpProblem(isolated.state, problem);
-      DrawAxes(isolated.state, *isolated.image);
+      DrawAxes(isolated.state, *isolated.surface);
       DrawProblemCurves(isolated.ctx);
       IsolateCorrectCurve(isolated.ctx);
 
       Canvas alone(layout);
-      DrawAxes(alone.state, *alone.image);
+      DrawAxes(alone.state, *alone.surface);
       alone.state.DrawColor = isolated.state.DrawColor;
-      DrawThick(alone.state, *alone.image, problem);
+      DrawThick(alone.state, *alone.surface, problem);
 
-      const QImage& got = isolated.image->Image();
-      const QImage& want = alone.image->Image();
+      const QImage& got = isolated.surface->Image();
+      const QImage& want = alone.surface->Image();
       int differing = 0;
       for (int y = 0; y < got.height(); ++y) {
         for (int x = 0; x < got.width(); ++x) {
@@ -197,7 +194,7 @@ TEST(CanvasPixels, SmallLayoutIsTheLargeOneShifted) {
       {small, large, [](double x, double s) { return x / s - 40; }, 32},
   };
   for (const Direction& d : directions) {
-    const QImage& from = d.from.image->Image();
+    const QImage& from = d.from.surface->Image();
     int coloured = 0;
     for (int y = 0; y < from.height(); ++y) {
       for (int x = 0; x < from.width(); ++x) {

@@ -13,20 +13,19 @@
 #include <utility>
 
 #include "support/recording_surface.h"
+#include "support/test_screens.h"
 #include "ui/numbers.h"
 #include "ui/qt/qt_color.h"
 
 namespace curvata {
 namespace {
 
-constexpr ScreenInfo kScreen{1280, 1024, 15, 15};
-
 class ExerciseFormTest : public ::testing::TestWithParam<Layout> {
  protected:
   ExerciseFormTest()
-      : exercise_(GetParam(), ExerciseForm::UnitTwipsX(GetParam(), kScreen),
-                  ExerciseForm::UnitTwipsY(GetParam(), kScreen), random_),
-        form_(std::make_unique<ExerciseForm>(exercise_, kScreen)) {
+      : exercise_(GetParam(), ExerciseForm::UnitTwipsX(GetParam(), kLargeScreen),
+                  ExerciseForm::UnitTwipsY(GetParam(), kLargeScreen), random_),
+        form_(std::make_unique<ExerciseForm>(exercise_, kLargeScreen)) {
     form_->show();
     static_cast<void>(QTest::qWaitForWindowExposed(form_.get()));
     form_->Load(1);

@@ -6,12 +6,11 @@
 
 #include "exercise/practice_harness.h"
 #include "exercise/qt/exercise_form.h"
+#include "support/test_screens.h"
 #include "ui/qt/qt_color.h"
 
 namespace curvata {
 namespace {
-
-constexpr ScreenInfo kScreen{1280, 1024, 15, 15};
 
 struct BlackStretch {
   int start = -1;
@@ -35,7 +34,7 @@ BlackStretch BlackRun(const QImage& image, int y) {
 TEST(HighDensity, TheGraphIsDrawnAtTheScreensFullResolution) {
   testing::SeededRandom random(1);
   ExerciseWindow exercise(Layout::Large, 15, 15, random);
-  ExerciseForm form(exercise, kScreen);
+  ExerciseForm form(exercise, kLargeScreen);
   const qreal ratio = form.devicePixelRatioF();
   if (ratio == 1.0) GTEST_SKIP() << "needs QT_SCALE_FACTOR above 1";
   form.Load(1);

@@ -7,6 +7,7 @@
 
 #include "exercise/qt/exercise_form.h"
 #include "support/recording_surface.h"
+#include "support/test_screens.h"
 
 namespace curvata {
 namespace {
@@ -24,10 +25,9 @@ class PaintCounter final : public QObject {
 };
 
 TEST(NeedlessRepaint, AWrongAnswerRepaintsItsMarkButNotTheLabelsThatStay) {
-  constexpr ScreenInfo kScreen{1280, 1024, 15, 15};
   testing::ScriptedRandom random;
   ExerciseWindow exercise(Layout::Large, 15, 15, random);
-  ExerciseForm form(exercise, kScreen);
+  ExerciseForm form(exercise, kLargeScreen);
   form.show();
   form.Load(2);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

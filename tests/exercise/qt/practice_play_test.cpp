@@ -8,6 +8,7 @@
 
 #include "exercise/qt/exercise_form.h"
 #include "shell/qt/shown_main_window.h"
+#include "support/test_screens.h"
 #include "ui/qt/qt_color.h"
 
 namespace curvata {
@@ -75,8 +76,7 @@ TEST_P(PracticePlay, FromTheMenuToTheClosingMessageWithAReviewPass) {
   EXPECT_FALSE(form->Widget(Control::btnReviewMissed)->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLayouts, PracticePlay,
-                         ::testing::Values(ScreenInfo{1280, 1024, 15, 15}, ScreenInfo{800, 600, 15, 15}));
+INSTANTIATE_TEST_SUITE_P(BothLayouts, PracticePlay, ::testing::Values(kLargeScreen, kSmallScreen));
 
 }  // namespace
 }  // namespace curvata

@@ -5,12 +5,9 @@
 
 #include "exercise/practice_harness.h"
 #include "shell/qt/main_window.h"
+#include "support/test_screens.h"
 
 namespace curvata {
-
-inline constexpr ScreenInfo kLargeScreen{1280, 1024, 15, 15};
-inline constexpr ScreenInfo kSmallScreen{800, 600, 15, 15};
-inline constexpr ScreenInfo kTinyScreen{640, 480, 15, 15};
 
 // `seed` orders the practice problems, so that a session can be played again.
 struct Shown {
