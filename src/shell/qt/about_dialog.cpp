@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QWindow>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "shell/qt/centre_on_resize.h"
 #include "shell/qt/form_label.h"
@@ -94,7 +94,7 @@ AboutDialog::AboutDialog(QWidget* parent, std::int16_t& centred, std::function<Q
   });
 }
 
-// Only OK, Enter, the close box and deactivation close the window: Escape does not.
+// Only OK, Enter, the close box and another window of the program close the window: Escape does not.
 void AboutDialog::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return;
   QDialog::keyPressEvent(event);
