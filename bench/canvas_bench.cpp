@@ -9,7 +9,7 @@
 #include "exercise/exercise_view.h"
 #include "exercise/graph_canvas.h"
 #include "exercise/problem_bank.h"
-#include "exercise/qt/canvas_image.h"
+#include "support/canvas_image.h"
 #include "ui/qt/image_caption_box.h"
 #include "ui/random_source.h"
 

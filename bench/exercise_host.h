@@ -11,7 +11,7 @@
 #include "exercise/qt/exercise_form.h"
 #include "seeded_random.h"
 #include "shell/qt/fixed_sub_window.h"
-#include "shell/screen_info.h"
+#include "ui/screen_info.h"
 
 namespace curvata::bench {
 
@@ -20,8 +20,8 @@ class ExerciseHost {
   ExerciseHost(const ScreenInfo& screen, std::uint64_t seed)
       : screen_(screen),
         random_(seed),
-        exercise_(LayoutOf(screen), ExerciseForm::UnitTwipsX(LayoutOf(screen), screen),
-                  ExerciseForm::UnitTwipsY(LayoutOf(screen), screen), random_) {
+        exercise_(LayoutOf(screen), DrawingUnitTwipsX(LayoutOf(screen), screen),
+                  DrawingUnitTwipsY(LayoutOf(screen), screen), random_) {
     area_.resize(screen.widthPx, screen.heightPx - 60);
     area_.show();
     QApplication::processEvents();

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "median.h"
-#include "shell/qt/font_aliases.h"
+#include "ui/qt/font_aliases.h"
 #include "worksheet/command_line.h"
 #include "worksheet/qt/save_file.h"
 #include "worksheet/qt/sheet_fonts.h"

@@ -27,7 +27,7 @@ foreach(size IN ITEMS 16 24 32 48 64 128 256)
 endforeach()
 
 # The windows show the same icon; AppIcon() reads it from here.
-qt_add_resources(curvata_qt app_icon PREFIX /icons/app BASE ${icon_dir} FILES ${icon_pngs})
+qt_add_resources(curvata_ui_qt app_icon PREFIX /icons/app BASE ${icon_dir} FILES ${icon_pngs})
 
 install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${packaging_dir}/${CURVATA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

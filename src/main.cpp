@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "shell/qt/first_paint_probe.h"
-#include "shell/qt/font_aliases.h"
+#include "ui/qt/font_aliases.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/qt_screen.h"
 #include "ui/random_source.h"

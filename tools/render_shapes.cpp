@@ -20,7 +20,7 @@
 #include "exercise/curve_shapes.h"
 #include "exercise/exercise_view.h"
 #include "exercise/graph_canvas.h"
-#include "exercise/qt/canvas_image.h"
+#include "support/canvas_image.h"
 #include "ui/qt/image_caption_box.h"
 #include "ui/random_source.h"
 

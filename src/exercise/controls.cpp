@@ -143,6 +143,4 @@ int ElementCount(Control control) {
 
 int FlatIndex(Control control, int index) { return kOffsets[static_cast<int>(control)] + index; }
 
-int ControlCount() { return static_cast<int>(kTable.size()); }
-
 }  // namespace curvata

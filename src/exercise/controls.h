@@ -5,6 +5,9 @@
 #include <span>
 
 #include "ui/color.h"
+#include "ui/font_spec.h"
+#include "ui/screen_info.h"
+#include "ui/twips.h"
 
 namespace curvata {
 
@@ -32,19 +35,6 @@ inline constexpr int kControlTypes = 16;
 
 enum class ControlKind : std::uint8_t { Label, Button, Option, Picture };
 enum class Align : std::uint8_t { Left, Center };
-
-struct TwipsRect {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-};
-
-struct FontSpec {
-  const char* family;
-  double points;
-  bool bold;
-};
 
 // Layout-dependent label behaviour.
 struct LabelStyle {
@@ -84,7 +74,6 @@ std::span<const ControlSpec> ControlTable();
 int ElementCount(Control control);
 // Position of (control, index) in ControlTable(); index must be valid.
 int FlatIndex(Control control, int index);
-int ControlCount();
 
 inline constexpr Control kNumberLabelArrays[] = {Control::lblAnsClick, Control::lblGRAnsClick,
                                                  Control::lblIntAnsClick, Control::lblIntGRAnsCk};
@@ -98,8 +87,18 @@ constexpr bool IsNumberLabel(Control control) {
 // Client areas in twips.
 inline constexpr TwipsRect kLargeClient{0, 0, 11475, 8625};
 inline constexpr TwipsRect kSmallClient{0, 0, 12660, 7320};
+inline const TwipsRect& ClientRect(Layout layout) { return layout == Layout::Large ? kLargeClient : kSmallClient; }
+
 // The small layout draws in a user unit of 12660/850 twips across and 15 down.
 inline constexpr double kSmallUnitTwipsX = 12660.0 / 850.0;
 inline constexpr double kSmallUnitTwipsY = 15.0;
+
+// Twips per drawing unit: the large layout draws in the screen's pixels.
+inline double DrawingUnitTwipsX(Layout layout, const ScreenInfo& screen) {
+  return layout == Layout::Large ? screen.twipsPerPixelX : kSmallUnitTwipsX;
+}
+inline double DrawingUnitTwipsY(Layout layout, const ScreenInfo& screen) {
+  return layout == Layout::Large ? screen.twipsPerPixelY : kSmallUnitTwipsY;
+}
 
 }  // namespace curvata

@@ -2,7 +2,7 @@
 // Where the program's secondary windows go, in twips.
 #include <cstdint>
 
-#include "shell/screen_info.h"
+#include "ui/screen_info.h"
 
 namespace curvata {
 

@@ -9,6 +9,7 @@
 #include "support/context_bench.h"
 #include "support/layout_name.h"
 #include "support/recording_surface.h"
+#include "support/test_screens.h"
 
 namespace curvata {
 namespace {
@@ -19,11 +20,9 @@ using testing::RecordingSurface;
 
 constexpr Color kBack = 0xABCDEF;
 
-double UnitTwips(Layout layout) { return layout == Layout::Large ? 15.0 : kSmallUnitTwipsX; }
-
 struct Canvas : testing::ContextBench<> {
   explicit Canvas(Layout layout)
-      : ContextBench({layout, UnitTwips(layout), kSmallUnitTwipsY}, RecordingSurface(kBack)) {
+      : ContextBench({layout, DrawingUnitTwipsX(layout, kLargeScreen), DrawingUnitTwipsY(layout, kLargeScreen)}, RecordingSurface(kBack)) {
     SetUpFrame(state, layout);
   }
   // A problem's slots: shapes, numbers shown, label anchors and drawing order.
@@ -148,7 +147,7 @@ TEST(GraphCanvas, ProblemCurvesAreDrawnInOrderInTheirNumbersColoursWithLabelsAtR
     for (const Label& l : {Label{2, 124, 186}, Label{3, 238, 320}, Label{1, 494, 141}}) {
       SCOPED_TRACE("label " + std::to_string(l.number));
       EXPECT_TRUE(canvas.Label(l.number).visible);
-      EXPECT_DOUBLE_EQ(canvas.Label(l.number).left, (l.left + c.shiftX) * UnitTwips(c.layout));
+      EXPECT_DOUBLE_EQ(canvas.Label(l.number).left, (l.left + c.shiftX) * DrawingUnitTwipsX(c.layout, kLargeScreen));
       EXPECT_DOUBLE_EQ(canvas.Label(l.number).top, (l.top + c.shiftY) * 15.0);
     }
     // The fields keep the last label placed: slot 2's.

@@ -11,6 +11,7 @@
 #include "exercise/practice_flow.h"
 #include "support/context_bench.h"
 #include "support/recording_surface.h"
+#include "support/test_screens.h"
 #include "support/window_snapshot.h"
 
 namespace curvata::testing {
@@ -29,12 +30,10 @@ class SeededRandom final : public RandomSource {
   std::uint64_t state_;
 };
 
-inline double UnitTwipsX(Layout layout) { return layout == Layout::Large ? 15.0 : kSmallUnitTwipsX; }
-
 class PracticeWindow {
  public:
   explicit PracticeWindow(RandomSource& random, Layout layout = Layout::Large)
-      : window(layout, UnitTwipsX(layout), 15.0, random) {
+      : window(layout, DrawingUnitTwipsX(layout, kLargeScreen), DrawingUnitTwipsY(layout, kLargeScreen), random) {
     window.Load(surface, vaxis, 2);
   }
 

@@ -26,7 +26,7 @@ constexpr int kEventsPerSession = 600;
 void PlaySession(std::uint64_t seed, Layout layout, SessionChecker& checker) {
   SeededChoices choices(seed);
   SeededRandom random(seed ^ 0x9E3779B97F4A7C15ULL);
-  ExerciseWindow window(layout, UnitTwipsX(layout), 15.0, random);
+  ExerciseWindow window(layout, DrawingUnitTwipsX(layout, kLargeScreen), DrawingUnitTwipsY(layout, kLargeScreen), random);
   RecordingSurface surface;
   RecordingCaptionBox vaxis;
   for (int step = 1; step <= kEventsPerSession; ++step) {

@@ -8,6 +8,7 @@
 
 #include "support/exercise_session.h"
 #include "support/session_invariants.h"
+#include "support/test_screens.h"
 
 namespace curvata::testing {
 
@@ -54,7 +55,7 @@ inline std::vector<std::string> PlayBytes(const std::uint8_t* data, std::size_t 
   ByteChoices choices(bytes);
   ByteRandom random(bytes);
   const Layout layout = choices.Below(2) == 0 ? Layout::Large : Layout::Small;
-  ExerciseWindow window(layout, layout == Layout::Large ? 15.0 : kSmallUnitTwipsX, 15.0, random);
+  ExerciseWindow window(layout, DrawingUnitTwipsX(layout, kLargeScreen), DrawingUnitTwipsY(layout, kLargeScreen), random);
   RecordingSurface surface;
   RecordingCaptionBox vaxis;
   SessionChecker checker;

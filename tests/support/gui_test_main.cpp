@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "shell/qt/font_aliases.h"
+#include "ui/qt/font_aliases.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));

@@ -63,7 +63,7 @@ class SessionChecker {
     if (!w.IsLoaded() && !wasDrawingLoaded_) Expect(!drawn, "a closed window drew");
     if (surface.clears != clears_) strokesSeen_ = 0;
     if (vaxis.clears != captionClears_) linesSeen_ = 0;
-    const TwipsRect& client = w.layout() == Layout::Large ? kLargeClient : kSmallClient;
+    const TwipsRect& client = ClientRect(w.layout());
     const PointF size{static_cast<float>(client.width / w.View().UnitTwipsX()),
                       static_cast<float>(client.height / w.View().UnitTwipsY())};
     for (std::size_t i = strokesSeen_; i < surface.strokes.size(); ++i) {
@@ -162,7 +162,7 @@ class SessionChecker {
   }
 
   void CheckPlacement(const ExerciseWindow& w) {
-    const TwipsRect client = w.layout() == Layout::Large ? kLargeClient : kSmallClient;
+    const TwipsRect& client = ClientRect(w.layout());
     for (const ControlSpec& row : ControlTable()) {
       const ControlState& c = w.View()(row.control, row.index);
       if (!c.visible) continue;

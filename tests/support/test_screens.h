@@ -1,6 +1,6 @@
 #pragma once
 // The screens the tests run the windows on, at 15 twips a pixel.
-#include "shell/screen_info.h"
+#include "ui/screen_info.h"
 
 namespace curvata {
 

@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "exercise/qt/exercise_form.h"
-#include "shell/qt/font_aliases.h"
+#include "ui/qt/font_aliases.h"
 #include "shell/qt/main_window.h"
 #include "ui/qt/app_icon.h"
 

@@ -12,8 +12,9 @@
 #include <span>
 
 #include "exercise/qt/caption_picture.h"
-#include "shell/qt/font_aliases.h"
-#include "ui/numbers.h"
+#include "ui/qt/font_aliases.h"
+#include "ui/qt/form_geometry.h"
+#include "ui/qt/label_text.h"
 #include "ui/qt/clickable_label.h"
 #include "ui/qt/qt_color.h"
 #include "ui/qt/window_colors.h"
@@ -21,26 +22,9 @@
 namespace curvata {
 namespace {
 
-QFont FontOf(const FontSpec& face) {
-  QFont font(InstalledFace(face.family));
-  font.setPointSizeF(face.points);
-  font.setBold(face.bold);
-  return font;
-}
-
-QString DisplayText(const std::string& text) {
-  return QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
-
 Qt::Alignment AlignmentOf(Align align) {
   return (align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
 }
-
-QSize BoxSize(const TwipsRect& r, const ScreenInfo& screen) {
-  return {RoundToInt(r.width / screen.twipsPerPixelX), RoundToInt(r.height / screen.twipsPerPixelY)};
-}
-
-const TwipsRect& ClientOf(Layout layout) { return layout == Layout::Large ? kLargeClient : kSmallClient; }
 
 // Screen readers hear the digit as the name; the description says what it picks.
 void Describe(const ControlSpec& row, QWidget* widget) {
@@ -104,14 +88,6 @@ void StackControls(std::span<QWidget* const> widgets) {
 
 }  // namespace
 
-double ExerciseForm::UnitTwipsX(Layout layout, const ScreenInfo& screen) {
-  return layout == Layout::Large ? screen.twipsPerPixelX : kSmallUnitTwipsX;
-}
-
-double ExerciseForm::UnitTwipsY(Layout layout, const ScreenInfo& screen) {
-  return layout == Layout::Large ? screen.twipsPerPixelY : kSmallUnitTwipsY;
-}
-
 ExerciseForm::ExerciseForm(ExerciseWindow& exercise, const ScreenInfo& screen, QWidget* parent)
     : QWidget(parent), exercise_(exercise), screen_(screen) {
   const WindowColors colors = WindowColors::Light();
@@ -125,10 +101,10 @@ ExerciseForm::ExerciseForm(ExerciseWindow& exercise, const ScreenInfo& screen, Q
   setFocusPolicy(Qt::StrongFocus);
 
   const Layout layout = exercise_.layout();
-  const QSize size = BoxSize(ClientOf(layout), screen_);
+  const QSize size = PixelSize(ClientRect(layout), screen_);
   setFixedSize(size);
-  surface_ = std::make_unique<ImageSurface>(size, UnitTwipsX(layout, screen_) / screen_.twipsPerPixelX,
-                                            UnitTwipsY(layout, screen_) / screen_.twipsPerPixelY,
+  surface_ = std::make_unique<ImageSurface>(size, DrawingUnitTwipsX(layout, screen_) / screen_.twipsPerPixelX,
+                                            DrawingUnitTwipsY(layout, screen_) / screen_.twipsPerPixelY,
                                             FromQColor(colors.background), devicePixelRatioF());
   CreateControls();
   installEventFilter(this);
@@ -151,7 +127,7 @@ void ExerciseForm::CreateControls() {
   const WindowColors colors = WindowColors::Light();
   for (const ControlSpec& row : ControlTable()) {
     QWidget* widget = nullptr;
-    const QSize size = BoxSize(RectFor(row, layout), screen_);
+    const QSize size = PixelSize(RectFor(row, layout), screen_);
     switch (row.kind) {
       case ControlKind::Label: {
         auto* label = new ClickableLabel(this);
@@ -168,12 +144,12 @@ void ExerciseForm::CreateControls() {
       case ControlKind::Button: widget = new QPushButton(QString::fromLatin1(row.caption), this); break;
       case ControlKind::Option: widget = new QRadioButton(QString::fromLatin1(row.caption), this); break;
       case ControlKind::Picture:
-        vaxis_ = std::make_unique<ImageCaptionBox>(size, FontOf(row.font), FromQColor(colors.text),
+        vaxis_ = std::make_unique<ImageCaptionBox>(size, QFontOf(row.font), FromQColor(colors.text),
                                                    FromQColor(colors.background), devicePixelRatioF());
         widget = new CaptionPicture(*vaxis_, this);
         break;
     }
-    widget->setFont(FontOf(row.font));
+    widget->setFont(QFontOf(row.font));
     if (row.textColor) {
       QPalette p = widget->palette();
       p.setColor(QPalette::WindowText, ToQColor(*row.textColor));
@@ -255,11 +231,11 @@ void ExerciseForm::MoveFocus(QWidget* defaultButton, bool defaultWasShown) {
 void ExerciseForm::RenderControl(const ControlSpec& row, QWidget* widget) {
   const ExerciseView& view = exercise_.View();
   const ControlState& state = view(row.control, row.index);
-  const QPoint at(RoundToInt(state.left / screen_.twipsPerPixelX), RoundToInt(state.top / screen_.twipsPerPixelY));
+  const QPoint at = PixelPoint(state.left, state.top, screen_);
   if (widget->pos() != at) widget->move(at);
   widget->setEnabled(state.enabled);
   if (auto* label = qobject_cast<ClickableLabel*>(widget)) {
-    const QString text = DisplayText(state.text);
+    const QString text = LabelText(state.text);
     const QFrame::Shape frame = state.border ? QFrame::Box : QFrame::NoFrame;
     const bool newText = label->text() != text;
     const bool newFrame = label->frameShape() != frame;
@@ -268,7 +244,7 @@ void ExerciseForm::RenderControl(const ControlSpec& row, QWidget* widget) {
     // whose text and frame stay keeps its size and its pixels.
     if (newFrame) label->setFrameShape(frame);
     if (newText || newFrame) {
-      FitToText(*label, StyleFor(row, view.layout()), BoxSize(RectFor(row, view.layout()), screen_), size());
+      FitToText(*label, StyleFor(row, view.layout()), PixelSize(RectFor(row, view.layout()), screen_), size());
     }
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
     button->setDefault(row.control == view.defaultButton);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "exercise/exercise_window.h"
-#include "shell/screen_info.h"
+#include "ui/screen_info.h"
 #include "ui/qt/image_caption_box.h"
 #include "ui/qt/image_surface.h"
 
@@ -27,10 +27,6 @@ class ExerciseForm final : public QWidget {
   const ImageSurface& Surface() const { return *surface_; }
   ExerciseWindow& Exercise() const { return exercise_; }
   bool IsLoaded() const { return loaded_; }
-
-  // Twips per drawing unit of a layout on this screen.
-  static double UnitTwipsX(Layout layout, const ScreenInfo& screen);
-  static double UnitTwipsY(Layout layout, const ScreenInfo& screen);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

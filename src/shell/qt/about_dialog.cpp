@@ -10,6 +10,9 @@
 
 #include "shell/qt/centre_on_resize.h"
 #include "shell/qt/form_label.h"
+#include "ui/qt/font_aliases.h"
+#include "ui/qt/form_geometry.h"
+#include "ui/qt/label_text.h"
 #include "shell/qt/product_texts.h"
 #include "shell/qt/qt_placement.h"
 #include "shell/qt/window_tag.h"
@@ -21,7 +24,7 @@ namespace {
 constexpr int kClientWidth = 9510;
 constexpr int kClientHeight = 7920;
 constexpr char kCaption[] = "About \"Curvata\"";
-constexpr FormFont kArial{"Arial", 11.25};
+constexpr FontSpec kArial{"Arial", 11.25};
 
 constexpr FormLabel kLabels[] = {
     {"lblAbout", kCaption, {840, 900, 7815, 255}, {"Arial", 11.25, false, false, true}},
@@ -32,7 +35,7 @@ constexpr FormLabel kLabels[] = {
 };
 
 constexpr TwipsRect kOkBox{4260, 7080, 990, 375};
-constexpr FormFont kOkFont{"MS Sans Serif", 8.25, true};
+constexpr FontSpec kOkFont{"MS Sans Serif", 8.25, true};
 
 // The version label's box is fitted to its text and stays centred where the form puts it.
 void FitCentred(QLabel& label) {
@@ -55,11 +58,11 @@ AboutDialog::AboutDialog(QWidget* parent, std::int16_t& centred, std::function<Q
   auto* form = new QWidget;
   form->setPalette(light);
   form->setAutoFillBackground(true);
-  form->setFixedSize(Pixels(kClientWidth, kClientHeight, screen));
+  form->setFixedSize(PixelSize(kClientWidth, kClientHeight, screen));
   CreateLabels(*form, kLabels, screen);
   auto* ok = new QPushButton(QStringLiteral("OK"), form);
   ok->setObjectName(QStringLiteral("btnOK"));
-  ok->setGeometry(QRect(PixelPoint(kOkBox.left, kOkBox.top, screen), Pixels(kOkBox.width, kOkBox.height, screen)));
+  ok->setGeometry(PixelRect(kOkBox, screen));
   ok->setFont(QFontOf(kOkFont));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

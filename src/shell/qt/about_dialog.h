@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "shell/screen_info.h"
+#include "ui/screen_info.h"
 
 namespace curvata {
 

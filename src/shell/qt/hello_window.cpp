@@ -7,6 +7,9 @@
 #include "shell/qt/centre_on_resize.h"
 #include "shell/qt/fixed_sub_window.h"
 #include "shell/qt/form_label.h"
+#include "ui/qt/font_aliases.h"
+#include "ui/qt/form_geometry.h"
+#include "ui/qt/label_text.h"
 #include "shell/qt/product_texts.h"
 #include "shell/qt/qt_placement.h"
 #include "shell/qt/window_tag.h"
@@ -32,7 +35,7 @@ HelloWindow::HelloWindow(QMdiArea& area, const ScreenInfo& screen) {
   auto* form = new QWidget;
   form->setPalette(WindowColors::Light().Palette());
   form->setAutoFillBackground(true);
-  form->setFixedSize(Pixels(kClientWidth, kClientHeight, screen));
+  form->setFixedSize(PixelSize(kClientWidth, kClientHeight, screen));
   CreateLabels(*form, kLabels, screen);
   setWindowTitle(QStringLiteral("Welcome"));
   SetUpFixedSubWindow(area, *this, form, Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -5,7 +5,7 @@
 #include <QMdiSubWindow>
 #include <cstdint>
 
-#include "shell/screen_info.h"
+#include "ui/screen_info.h"
 
 class QMdiArea;
 

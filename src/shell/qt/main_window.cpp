@@ -117,8 +117,8 @@ void MainWindow::OpenExercise(std::int16_t programMode) {
   if (exerciseForm() != nullptr) return;  // a running program is never restarted from the menu
   const Layout layout = globals_.SmallScreen == -1 ? Layout::Small : Layout::Large;
   if (!exercise_) {
-    exercise_ = std::make_unique<ExerciseWindow>(layout, ExerciseForm::UnitTwipsX(layout, screen_),
-                                                 ExerciseForm::UnitTwipsY(layout, screen_), random_);
+    exercise_ = std::make_unique<ExerciseWindow>(layout, DrawingUnitTwipsX(layout, screen_),
+                                                 DrawingUnitTwipsY(layout, screen_), random_);
   }
   auto* form = new ExerciseForm(*exercise_, screen_);
   auto* window = new QMdiSubWindow;

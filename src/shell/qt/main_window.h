@@ -8,7 +8,7 @@
 
 #include "exercise/exercise_window.h"
 #include "shell/globals.h"
-#include "shell/screen_info.h"
+#include "ui/screen_info.h"
 #include "ui/random_source.h"
 
 class QAction;

@@ -2,7 +2,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "shell/screen_info.h"
+#include "ui/screen_info.h"
 
 namespace curvata {
 

@@ -1,6 +1,6 @@
 #include "worksheet/qt/sheet_fonts.h"
 
-#include "shell/qt/font_aliases.h"
+#include "ui/qt/font_aliases.h"
 
 namespace curvata {
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "shell/qt/font_aliases.h"
+#include "ui/qt/font_aliases.h"
 #include "ui/qt/app_icon.h"
 #include "worksheet/pdf_date.h"
 #include "worksheet/qt/save_file.h"

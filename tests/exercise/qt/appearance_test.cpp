@@ -38,8 +38,8 @@ class Appearance : public ::testing::TestWithParam<Layout> {};
 TEST_P(Appearance, EveryTextFitsItsLabel) {
   const Layout layout = GetParam();
   testing::SeededRandom random(7);
-  ExerciseWindow exercise(layout, ExerciseForm::UnitTwipsX(layout, kLargeScreen),
-                          ExerciseForm::UnitTwipsY(layout, kLargeScreen), random);
+  ExerciseWindow exercise(layout, DrawingUnitTwipsX(layout, kLargeScreen),
+                          DrawingUnitTwipsY(layout, kLargeScreen), random);
   ExerciseForm form(exercise, kLargeScreen);
   form.show();
   form.Load(1);

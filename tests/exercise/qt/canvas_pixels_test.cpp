@@ -8,7 +8,7 @@
 #include "exercise/curve_shapes.h"
 #include "exercise/graph_canvas.h"
 #include "exercise/problem_bank.h"
-#include "exercise/qt/canvas_image.h"
+#include "support/canvas_image.h"
 #include "support/context_bench.h"
 #include "support/layout_name.h"
 #include "ui/qt/qt_color.h"

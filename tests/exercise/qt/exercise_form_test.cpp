@@ -23,8 +23,8 @@ namespace {
 class ExerciseFormTest : public ::testing::TestWithParam<Layout> {
  protected:
   ExerciseFormTest()
-      : exercise_(GetParam(), ExerciseForm::UnitTwipsX(GetParam(), kLargeScreen),
-                  ExerciseForm::UnitTwipsY(GetParam(), kLargeScreen), random_),
+      : exercise_(GetParam(), DrawingUnitTwipsX(GetParam(), kLargeScreen),
+                  DrawingUnitTwipsY(GetParam(), kLargeScreen), random_),
         form_(std::make_unique<ExerciseForm>(exercise_, kLargeScreen)) {
     form_->show();
     static_cast<void>(QTest::qWaitForWindowExposed(form_.get()));

@@ -9,15 +9,13 @@
 
 namespace curvata {
 
+inline constexpr ScreenInfo kCanvasScreen{};  // 15 twips a pixel
 inline constexpr int kCanvasTwipsPerPixel = 15;
 
-// Twips per drawing unit across: a pixel in the large layout, the small layout's own unit.
-inline double CanvasUnitTwipsX(Layout layout) {
-  return layout == Layout::Large ? kCanvasTwipsPerPixel : kSmallUnitTwipsX;
-}
+inline double CanvasUnitTwipsX(Layout layout) { return DrawingUnitTwipsX(layout, kCanvasScreen); }
 
 inline std::unique_ptr<ImageSurface> MakeCanvasImage(Layout layout, Color back = kWhite) {
-  const TwipsRect& client = layout == Layout::Large ? kLargeClient : kSmallClient;
+  const TwipsRect& client = ClientRect(layout);
   return std::make_unique<ImageSurface>(
       QSize(client.width / kCanvasTwipsPerPixel, client.height / kCanvasTwipsPerPixel),
       CanvasUnitTwipsX(layout) / kCanvasTwipsPerPixel, 1.0, back);

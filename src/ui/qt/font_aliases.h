@@ -1,5 +1,8 @@
 #pragma once
+#include <QFont>
 #include <QString>
+
+#include "ui/font_spec.h"
 
 namespace curvata {
 
@@ -11,5 +14,7 @@ void InstallFontAliases();
 // The face that stands in for `face`, or `face` itself. Fonts built from it skip the
 // failed look-up of the Windows face, which costs a fallback search per style.
 QString InstalledFace(const char* face);
+
+QFont QFontOf(const FontSpec& font);
 
 }  // namespace curvata

@@ -1,6 +1,4 @@
-#include "shell/qt/font_aliases.h"
-
-#include <QFont>
+#include "ui/qt/font_aliases.h"
 
 namespace curvata {
 namespace {
@@ -28,5 +26,14 @@ void InstallFontAliases() {
 }
 
 QString InstalledFace(const char* face) { return QFont::substitute(QString::fromLatin1(face)); }
+
+QFont QFontOf(const FontSpec& font) {
+  QFont f(InstalledFace(font.family));
+  f.setPointSizeF(font.points);
+  f.setBold(font.bold);
+  f.setItalic(font.italic);
+  f.setUnderline(font.underline);
+  return f;
+}
 
 }  // namespace curvata

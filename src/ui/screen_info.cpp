@@ -1,4 +1,4 @@
-#include "shell/screen_info.h"
+#include "ui/screen_info.h"
 
 namespace curvata {
 
