@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "exercise/qt/exercise_form.h"
-#include "seeded_random.h"
+#include "ui/seeded_random.h"
 #include "shell/qt/fixed_sub_window.h"
 #include "ui/screen_info.h"
 
@@ -31,8 +31,7 @@ class ExerciseHost {
   // A new form with its widgets in a new sub-window; nothing is started yet.
   ExerciseForm& Create() {
     form_ = new ExerciseForm(exercise_, screen_);
-    window_ = new QMdiSubWindow;
-    SetUpFixedSubWindow(area_, *window_, form_, Qt::WindowCloseButtonHint);
+    window_ = NewExerciseSubWindow(area_, form_);
     return *form_;
   }
   void Show() {
@@ -75,7 +74,7 @@ class ExerciseHost {
   }
 
   ScreenInfo screen_;
-  SeededRandom random_;
+  SeededRandomSource random_;
   ExerciseWindow exercise_;
   QMdiArea area_;
   ExerciseForm* form_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "exercise/action_codes.h"
 #include "exercise_host.h"
 
 namespace curvata::bench {
@@ -27,7 +28,7 @@ struct Outcome {
   host.Show();
   const ExerciseState& s = host.state();
   bool firstPass = true;
-  while (s.ActionCode != -1 && outcome.shown < 60) {
+  while (s.ActionCode != kActionsEnded && outcome.shown < 60) {
     ++outcome.shown;
     if (firstPass && s.ProblemNum % 3 == 0) {
       host.Click(Control::lblGRAnsClick, s.GraphNumber[3]);
@@ -38,7 +39,7 @@ struct Outcome {
     QApplication::processEvents();
     if (s.AcceptAnswer == -1) host.Digit(s.GraphNumber[1]);
     QApplication::processEvents();
-    if (s.ActionCode == -1) break;
+    if (s.ActionCode == kActionsEnded) break;
     firstPass = firstPass && !host.form().Widget(Control::btnReviewMissed)->isVisibleTo(&host.form());
     host.Enter();
     QApplication::processEvents();

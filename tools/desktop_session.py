@@ -142,13 +142,13 @@ def extents(acc):
     return box.x, box.y, box.width, box.height
 
 
-def centre(acc):
+def center(acc):
     x, y, w, h = extents(acc)
     return x + w // 2, y + h // 2
 
 
 def click(acc, point=None):
-    x, y = point or centre(acc)
+    x, y = point or center(acc)
     # mousemove --sync waits forever when the pointer is there already
     xdotool("mousemove", str(x), str(y), "sleep", "0.1", "click", "1")
 
@@ -179,8 +179,8 @@ def overlap(a, b):
 
 
 def aim(window, target):
-    """Where to click target: the centre of its part that another showing control overlaps,
-    if any, as that part is where a control drawn over it would take the click; else its centre."""
+    """Where to click target: the center of its part that another showing control overlaps,
+    if any, as that part is where a control drawn over it would take the click; else its center."""
     box = extents(target)
     for other in shown(window):
         if other.getRole() in CONTROL_ROLES and not other == target:
@@ -188,7 +188,7 @@ def aim(window, target):
             if common:
                 x, y, w, h = common
                 return (x + w // 2, y + h // 2), other
-    return centre(target), None
+    return center(target), None
 
 
 # --- the exercise window
@@ -440,7 +440,7 @@ def check_reach(session):
 
     def check_window(window, where):
         controls = [a for a in shown(window) if a.getRole() in CONTROL_ROLES]
-        for fault in unreachable(controls, area, centre(session.workspace)):
+        for fault in unreachable(controls, area, center(session.workspace)):
             session.fail(f"{where}: in the workspace {area}, {fault}")
     check_window(session.child("Welcome"), "welcome window")
     window = session.open_exercise("Curvata:  Introduction", INTRO_TITLE)
@@ -450,7 +450,7 @@ def check_reach(session):
     about = session.open_about()
     screen = (0, 0) + tuple(int(n) for n in os.environ["SCREEN"].split("x"))
     ok = find(about, pyatspi.ROLE_PUSH_BUTTON, "OK")
-    for fault in unreachable([ok], screen, centre(about)):
+    for fault in unreachable([ok], screen, center(about)):
         session.fail(f"About: on the screen {screen}, {fault}")
     press(ok)
 

@@ -7,6 +7,8 @@
 namespace curvata {
 
 inline constexpr int kCurveShapes = 20;
+// The shape that lies wholly on the horizontal axis.
+inline constexpr int kFlatShape = 5;
 
 // Draws curve shape n (1 to 20); any other n draws nothing.
 void DrawCurveShape(ExerciseState& s, DrawingSurface& surface, int n);

@@ -21,7 +21,7 @@ struct ExerciseState {
   List16<3> GraphNumber{};
   List16<3> CurveShape{};
   List16<3> DrawOrder{};
-  List16<3> ShuffleWork{};
+  List16<3> ShuffleWork{};  // scratch: the deck RandomOrder deals from, 16-bit like the order it fills
   List16<5> PoolA{};
   List16<8> PoolB{};
   List16<7> PoolC{};
@@ -31,7 +31,7 @@ struct ExerciseState {
   List16<20> MissedList{};
   Int16 ActionCode = 0;
   std::string StoryText;
-  std::string MessageLine2;
+  std::string MessageLine2;  // scratch: the wrong-answer message's second line, the pair of StoryText's first
   std::string Slot2Message1;
   std::string Slot2Message2;
   std::string Slot3Message1;
@@ -39,7 +39,7 @@ struct ExerciseState {
   std::string HAxisLabel;
   std::string VAxisLabel;
   std::string ShowsSomething;
-  std::string IntroWord;
+  std::string IntroWord;  // scratch: the word that ends question 2's wrong-answer message
   float ScaleX = 0;
   float ScaleY = 0;
   Int16 AcceptAnswer = 0;
@@ -51,6 +51,7 @@ struct ExerciseState {
   Int16 OriginX = 0;
   Int16 OriginY = 0;
   Int16 AxisColor = 0;
+  // Scratch: the number label's place made whole in 16 bits; a field so the rounding can be checked.
   Int16 LabelLeft = 0;
   Int16 LabelTop = 0;
   Int16 LastAnswer = 0;
@@ -63,16 +64,15 @@ struct ExerciseState {
   Int16 MissedCount = 0;
   Int16 Tries = 0;
   Int16 DrawOnAxis = 0;
-  Int16 LoopI = 0;
-  Int16 LoopK = 0;
+  Int16 LoopK = 0;  // scratch: VAxisLabel's letter count in 16 bits, which centers the caption
   Int16 AxisRedraw = 0;
-  Int16 LoopJ = 0;
   Int16 Chosen = 0;
+  // Scratch of the curve shapes, in single precision: each store rounds, and a shape goes on
+  // from where the previous loop left the pen.
   float PenX = 0;
   float PenY = 0;
   float StepX = 0;
   float StepY = 0;
-  float SwapTemp = 0;
 };
 
 }  // namespace curvata

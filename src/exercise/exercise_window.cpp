@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "exercise/action_codes.h"
 #include "exercise/graph_canvas.h"
 #include "exercise/introduction.h"
 #include "exercise/practice_flow.h"
@@ -18,7 +19,7 @@ void ExerciseWindow::Load(DrawingSurface& surface, CaptionBox& vaxis, std::int16
   vaxis_ = &vaxis;
   surface_->Clear();
   vaxis_->Clear();
-  state_.ActionCode = programMode == 1 ? 12 : 0;
+  state_.ActionCode = programMode == 1 ? kStartIntroduction : kStartPracticeProblems;
   StartPractice();
 }
 
@@ -44,31 +45,30 @@ void ExerciseWindow::Act(std::int16_t code) {
 
 void ExerciseWindow::KeyPress(int charCode) {
   if (charCode < '1' || charCode > '3' || !NumberAnswerAllowed()) return;
-  const int n = charCode - '0';
-  Act(static_cast<std::int16_t>(state_.IntroMode == -1 ? n + 8 : n));
+  Act(PickCode(state_.IntroMode == -1, charCode - '0'));
 }
 
 void ExerciseWindow::ClickNumber(Control array, int index) {
   if (!IsNumberLabel(array) || index < 1 || !Clickable(array, index) || !NumberAnswerAllowed()) return;
-  Act(static_cast<std::int16_t>(state_.IntroMode == -1 ? index + 8 : index));
+  Act(PickCode(state_.IntroMode == -1, index));
 }
 
 void ExerciseWindow::ClickTallerShorter(int index) {
   if (!Clickable(Control::btnTallerShorter, index) || state_.ActionCode < 0) return;
-  Act(static_cast<std::int16_t>(6 + index));
+  Act(static_cast<std::int16_t>(kPickTaller + index));
 }
 
 void ExerciseWindow::ClickContinue() {
   if (!Clickable(Control::btnContinue, 0) || state_.ActionCode < 0) return;
-  Act(8);
+  Act(kContinue);
 }
 
 void ExerciseWindow::ClickNextProblem() {
-  if (Clickable(Control::btnNextProblem, 0)) Act(4);
+  if (Clickable(Control::btnNextProblem, 0)) Act(kNextProblem);
 }
 
 void ExerciseWindow::ClickReviewMissed() {
-  if (Clickable(Control::btnReviewMissed, 0)) Act(5);
+  if (Clickable(Control::btnReviewMissed, 0)) Act(kReviewMissed);
 }
 
 bool ExerciseWindow::PressDefaultButton() {
@@ -91,45 +91,45 @@ void ExerciseWindow::StartPractice() {
   const std::int16_t code = state_.ActionCode;
   ExerciseContext ctx = Context();
   switch (code) {
-    case 12:
+    case kStartIntroduction:
       SetUpFrame(state_, layout());
       view_.caption = "Curvata -- Introduction";
       state_.IntroMode = -1;
       StartIntroduction(ctx);
       break;
-    case 0:
+    case kStartPracticeProblems:
       SetUpFrame(state_, layout());
       state_.IntroMode = 0;
       view_.caption = "Curvata -- Practice Problems";
       StartPracticeProblems(ctx);
       break;
-    case 1:
-    case 2:
-    case 3:
+    case kPickGraph1:
+    case kPickGraph2:
+    case kPickGraph3:
       JudgeAnswer(ctx, code);
       break;
-    case 4:
+    case kNextProblem:
       ChooseNextProblem(ctx);
       break;
-    case 5:
+    case kReviewMissed:
       StartReview(ctx);
       break;
-    case 6:
-    case 7:
-      AnswerTallerShorter(ctx, code - 6);
+    case kPickTaller:
+    case kPickShorter:
+      AnswerTallerShorter(ctx, code - kPickTaller);
       break;
-    case 8:
+    case kContinue:
       if (state_.IntroStep >= 1 && state_.IntroStep <= 7) ContinueIntroduction(ctx);
       break;
-    case 9:
-    case 10:
-    case 11:
+    case kPickPart1:
+    case kPickPart2:
+    case kPickPart3:
       if (state_.IntroQuestion >= 1 && state_.IntroQuestion <= 5) {
-        state_.Chosen = static_cast<std::int16_t>(code - 8);
+        state_.Chosen = static_cast<std::int16_t>(code - kPickPart1 + 1);
         AnswerIntroQuestion(ctx);
       }
       break;
-    default:  // -1 after the closing message, and anything unknown
+    default:  // kActionsEnded, and anything unknown
       break;
   }
 }

@@ -9,13 +9,14 @@
 namespace curvata {
 namespace {
 
-struct Anchor {
+// A point in drawing units, in double precision.
+struct ExactPoint {
   double x;
   double y;
 };
 
 // Slot k's label anchor, before any rounding.
-Anchor LabelAnchor(const ExerciseState& s, int slot) {
+ExactPoint LabelAnchor(const ExerciseState& s, int slot) {
   const auto k = static_cast<std::size_t>(slot);
   return {s.OriginX + double{s.ScaleX} * s.LabelX[k], s.OriginY - double{s.ScaleY} * s.LabelY[k]};
 }
@@ -93,7 +94,7 @@ void DrawProblemCurves(ExerciseContext& ctx) {
     const int number = s.GraphNumber[static_cast<std::size_t>(k)];
     s.DrawColor = s.CurveColor[static_cast<std::size_t>(number)];
     DrawThick(s, ctx.surface, s.CurveShape[static_cast<std::size_t>(k)]);
-    const Anchor anchor = LabelAnchor(s, k);
+    const ExactPoint anchor = LabelAnchor(s, k);
     s.LabelLeft = RoundTo16(anchor.x);
     s.LabelTop = RoundTo16(anchor.y);
     ctx.view.PlaceAt(Control::lblGRAnsClick, number, At(s.LabelLeft, s.LabelTop));
@@ -102,7 +103,7 @@ void DrawProblemCurves(ExerciseContext& ctx) {
 }
 
 void ClearLabelSpot(ExerciseContext& ctx, int slot) {
-  const Anchor anchor = LabelAnchor(ctx.state, slot);
+  const ExactPoint anchor = LabelAnchor(ctx.state, slot);
   ctx.surface.Box(At(anchor.x, anchor.y), {15, 15}, ctx.surface.BackColor());
 }
 
@@ -117,8 +118,8 @@ void IsolateCorrectCurve(ExerciseContext& ctx) {
     if (s.AxisRedraw != 0) HorizontalAxisPair(s, ctx.surface);
   }
   VerticalAxisPair(s, ctx.surface);
-  // A correct curve of shape 5 lies on the axis itself and is redrawn just below.
-  if (s.CurveShape[1] != 5) HorizontalAxisPair(s, ctx.surface);
+  // The flat correct curve lies on the axis itself and is redrawn just below.
+  if (s.CurveShape[1] != kFlatShape) HorizontalAxisPair(s, ctx.surface);
   s.DrawOnAxis = 1;
   s.DrawColor = s.CurveColor[static_cast<std::size_t>(s.GraphNumber[1])];
   DrawThick(s, ctx.surface, s.CurveShape[1]);

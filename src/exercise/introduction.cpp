@@ -4,8 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "exercise/action_codes.h"
 #include "exercise/curve_shapes.h"
 #include "exercise/graph_canvas.h"
+#include "exercise/shape_drawing.h"
 
 namespace curvata {
 namespace {
@@ -27,11 +29,10 @@ constexpr const char* kEndText =
     "You have completed the introduction.\r"
     "Click Continue to start practice problems.";
 
-// Shapes and heights of the lesson's straight graphs; 3.5 units make one percent of the height.
+// Shapes of the lesson's straight graphs; their heights count in kHeightUnit.
 constexpr int kRisingLine = 11;
 constexpr int kFallingLine = 13;
 constexpr int kLevelLine = 14;
-constexpr double kHeightUnit = 3.5;
 
 // A number label's top-left corner: `right` units right of the origin, `up` height percent above it.
 struct LabelSpot {
@@ -97,7 +98,7 @@ void DrawCarSpeed(ExerciseState& s, DrawingSurface& surface) {
   for (s.PenY = s.OriginY; s.PenY <= lastY; s.PenY = static_cast<float>(s.PenY + 1.0)) {
     s.PenX = s.OriginX;
     s.StepX = static_cast<float>(0.5 * s.GraphWidth / 68);
-    s.StepY = 3.5f;
+    s.StepY = static_cast<float>(kHeightUnit);
     FallCurve(s, surface);
     s.PenX = static_cast<float>(s.OriginX + 68.0 * s.StepX);
     surface.Line(PointF{s.PenX, s.PenY}, PointF{static_cast<float>(s.PenX + 30.0), s.PenY}, s.DrawColor);
@@ -179,7 +180,7 @@ void AskSlowingDown(ExerciseContext& ctx) {
 
 void HandOverToPractice(ExerciseContext& ctx) {
   ctx.state.IntroMode = 0;
-  ctx.state.ActionCode = 0;
+  ctx.state.ActionCode = kStartPracticeProblems;
   for (Control c : {Control::lblErrorMess, Control::btnContinue, Control::lblStoryIntro}) ctx.view.Hide(c);
   ctx.view.SetRowVisible(Control::lblIntGRAnsCk, false);
   for (int n = 1; n <= 3; ++n) {

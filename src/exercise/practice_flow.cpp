@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "exercise/action_codes.h"
 #include "exercise/graph_canvas.h"
 #include "exercise/problem_bank.h"
 
@@ -86,7 +87,7 @@ void PresentProblem(ExerciseContext& ctx) {
   // These come after the bookkeeping, so their right answer may repeat a third time.
   if (EndsOnAxis(s.CurveShape[1])) std::swap(s.GraphNumber[1], s.GraphNumber[2]);
   // The flat correct curve is drawn last, over the others.
-  if (s.CurveShape[1] == kFlatProblem) s.DrawOrder = {0, 2, 3, 1};
+  if (s.CurveShape[1] == kFlatShape) s.DrawOrder = {0, 2, 3, 1};
   DrawProblemCurves(ctx);
   view.Show(Control::lblWhichGraph);
   view.EnableAndShowRow(Control::lblAnsClick);
@@ -98,7 +99,7 @@ void ShowClosingMessage(ExerciseContext& ctx) {
   ctx.view.SetText(Control::lblErrorMess, large ? std::string(kClosingText) + '\r' + kClosingHint : kClosingText);
   ctx.view.FrameMessage(true);
   ctx.view.Show(Control::lblErrorMess);
-  ctx.state.ActionCode = -1;
+  ctx.state.ActionCode = kActionsEnded;
 }
 
 // Every list is empty: offer the missed problems, or end the practice.

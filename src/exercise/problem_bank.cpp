@@ -25,7 +25,7 @@ constexpr Message Own(const char* words, const char* line2) { return {Opening::O
 constexpr Message Line1AsSlot2(const char* line2) { return {Opening::AsSlot2, nullptr, line2}; }
 constexpr Message AllAsSlot2() { return {Opening::AsSlot2, nullptr, nullptr}; }
 
-struct Anchor {
+struct AnchorPercent {
   Int16 x;  // percent of the frame's width
   Int16 y;  // percent of the frame's height
 };
@@ -35,7 +35,7 @@ struct Problem {
   const char* hCaption;  // nullptr: the caption set before the set-up stays
   const char* vCaption;
   std::array<Int16, 3> shapes;  // slot 1 holds the correct curve, whose shape is the problem's number
-  std::array<Anchor, 3> anchors;
+  std::array<AnchorPercent, 3> anchors;
   Message slot2;
   Message slot3;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The twenty built-in practice problems: a story, three curves and what each
 // wrong curve shows instead.
+#include "exercise/curve_shapes.h"
 #include "exercise/exercise_state.h"
 
 namespace curvata {
@@ -8,8 +9,9 @@ namespace curvata {
 inline constexpr int kProblemCount = 20;
 
 // The problem whose correct curve lies wholly on the horizontal axis: its
-// numbering is fixed and it is drawn last, on top of the others.
-inline constexpr int kFlatProblem = 5;
+// numbering is fixed and it is drawn last, on top of the others. Each problem's
+// correct curve is the shape of its own number.
+inline constexpr int kFlatProblem = kFlatShape;
 
 // Problems whose correct curve ends on the horizontal axis.
 constexpr bool EndsOnAxis(int problem) { return problem == 15 || problem == 16 || problem == 19; }

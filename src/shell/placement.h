@@ -16,13 +16,13 @@ struct WindowPlace {
   WindowState state = WindowState::Normal;
 };
 
-// Centres `w` in an area of clientWidth x clientHeight; Top is kept >= 0, Left is not.
+// Centers `w` in an area of clientWidth x clientHeight; Top is kept >= 0, Left is not.
 void CenterWindow(WindowPlace& w, double clientWidth, double clientHeight);
 
-// At load: maximised on a screen 480 pixels (7200 twips) high or less, else centred.
+// At load: maximised on a screen 480 pixels (7200 twips) high or less, else centered.
 void PlaceWindow(WindowPlace& w, const ScreenInfo& screen, double clientWidth, double clientHeight);
 
-// At Resize: centres a window in the normal state once, as `Centered` (0 or -1) records.
+// At Resize: centers a window in the normal state once, as `Centered` (0 or -1) records.
 void CenterWindowOnce(WindowPlace& w, std::int16_t& Centered, double clientWidth, double clientHeight);
 
 // The main window's restored size and place, given the first time it is restored.

@@ -2,10 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include "exercise/action_codes.h"
 #include "support/recording_surface.h"
 
 namespace curvata {
 namespace {
+
+// The names stand for the codes of the window's action table, which the tests below use by name.
+TEST(ActionCodes, NameTheTableCodes) {
+  const std::pair<std::int16_t, int> codes[] = {
+      {kStartIntroduction, 12}, {kStartPracticeProblems, 0}, {kActionsEnded, -1}, {kPickGraph1, 1},
+      {kPickGraph2, 2},         {kPickGraph3, 3},            {kNextProblem, 4},   {kReviewMissed, 5},
+      {kPickTaller, 6},         {kPickShorter, 7},           {kContinue, 8},      {kPickPart1, 9},
+      {kPickPart2, 10},         {kPickPart3, 11}};
+  for (const auto& [name, code] : codes) EXPECT_EQ(name, code);
+  for (int n = 1; n <= 3; ++n) {
+    EXPECT_EQ(PickCode(false, n), n);
+    EXPECT_EQ(PickCode(true, n), n + 8);
+  }
+}
 
 using testing::RecordingCaptionBox;
 using testing::RecordingSurface;
@@ -39,8 +54,9 @@ TEST_P(ExerciseWindowTest, NumberKeysGiveTheirCodeInEachMode) {
     std::int16_t introMode;
     std::int16_t code;  // 99: ignored
   };
-  for (const Case& c : {Case{'1', 0, 1}, Case{'2', 0, 2}, Case{'3', 0, 3}, Case{'2', -1, 10}, Case{'3', -1, 11},
-                        Case{'0', 0, 99}, Case{'4', -1, 99}, Case{'a', 0, 99}, Case{13, 0, 99}, Case{'2', 1, 2}}) {
+  for (const Case& c : {Case{'1', 0, kPickGraph1}, Case{'2', 0, kPickGraph2}, Case{'3', 0, kPickGraph3},
+                        Case{'2', -1, kPickPart2}, Case{'3', -1, kPickPart3}, Case{'0', 0, 99}, Case{'4', -1, 99},
+                        Case{'a', 0, 99}, Case{13, 0, 99}, Case{'2', 1, kPickGraph2}}) {
     LoadIdle(c.introMode, -1);
     window_.KeyPress(c.key);
     EXPECT_EQ(window_.State().ActionCode, c.code) << "key " << c.key << " mode " << c.introMode;
@@ -53,10 +69,10 @@ TEST_P(ExerciseWindowTest, NumberInputNeedsAnAnswerAwaitedAndNoClosingMessage) {
   window_.KeyPress('2');
   EXPECT_EQ(window_.State().ActionCode, 99);
 
-  window_.State().ActionCode = -1;
+  window_.State().ActionCode = kActionsEnded;
   window_.State().AcceptAnswer = -1;
   window_.KeyPress('2');
-  EXPECT_EQ(window_.State().ActionCode, -1);
+  EXPECT_EQ(window_.State().ActionCode, kActionsEnded);
 }
 
 TEST_P(ExerciseWindowTest, ClicksOnEveryNumberArrayAnswerLikeTheKey) {
@@ -68,7 +84,7 @@ TEST_P(ExerciseWindowTest, ClicksOnEveryNumberArrayAnswerLikeTheKey) {
       // Make the label clickable as the program would before asking.
       const_cast<ExerciseView&>(window_.View()).Show(array, 3);
       window_.ClickNumber(array, 3);
-      EXPECT_EQ(window_.State().ActionCode, mode == -1 ? 11 : 3);
+      EXPECT_EQ(window_.State().ActionCode, mode == -1 ? kPickPart3 : kPickGraph3);
       window_.Unload();
     }
   }
@@ -92,8 +108,8 @@ TEST_P(ExerciseWindowTest, IntroductionButtonsActOnlyWhileVisibleAndNotAfterTheE
     int index;
     std::int16_t code;
   };
-  for (const Case& c : {Case{Control::btnContinue, 0, 8}, Case{Control::btnTallerShorter, 0, 6},
-                        Case{Control::btnTallerShorter, 1, 7}}) {
+  for (const Case& c : {Case{Control::btnContinue, 0, kContinue}, Case{Control::btnTallerShorter, 0, kPickTaller},
+                        Case{Control::btnTallerShorter, 1, kPickShorter}}) {
     auto click = [&] {
       if (c.control == Control::btnContinue) {
         window_.ClickContinue();
@@ -108,9 +124,9 @@ TEST_P(ExerciseWindowTest, IntroductionButtonsActOnlyWhileVisibleAndNotAfterTheE
     view.Show(c.control, c.index);
     click();
     EXPECT_EQ(window_.State().ActionCode, c.code);
-    window_.State().ActionCode = -1;
+    window_.State().ActionCode = kActionsEnded;
     click();
-    EXPECT_EQ(window_.State().ActionCode, -1) << "after the closing message " << c.code;
+    EXPECT_EQ(window_.State().ActionCode, kActionsEnded) << "after the closing message " << c.code;
     view.Hide(c.control, c.index);
   }
 }
@@ -122,7 +138,7 @@ TEST_P(ExerciseWindowTest, PracticeButtonsActWheneverVisible) {
     LoadIdle(0, 0);
     auto& view = const_cast<ExerciseView&>(window_.View());
     window_.State() = ExerciseState{};
-    window_.State().ActionCode = -1;
+    window_.State().ActionCode = kActionsEnded;
     auto click = [&] { button == Control::btnNextProblem ? window_.ClickNextProblem() : window_.ClickReviewMissed(); };
     click();
     EXPECT_FALSE(view(Control::lblErrorMess).visible) << "a hidden button does nothing";
@@ -142,7 +158,7 @@ TEST_P(ExerciseWindowTest, EnterPressesOnlyAVisibleDefaultButton) {
   EXPECT_EQ(window_.State().ActionCode, 99);
   view.Show(Control::btnContinue);
   EXPECT_TRUE(window_.PressDefaultButton());
-  EXPECT_EQ(window_.State().ActionCode, 8);
+  EXPECT_EQ(window_.State().ActionCode, kContinue);
 }
 
 TEST_P(ExerciseWindowTest, LoadStartsTheChosenProgramOnceAndUnloadKeepsTheFields) {

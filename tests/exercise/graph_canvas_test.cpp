@@ -240,7 +240,7 @@ TEST(GraphCanvas, ErasedWrongCurveKeepsItsAxisStretch) {
   }
 }
 
-TEST(AxisCaptions, PrintTheVerticalCaptionOneCentredLetterALine) {
+TEST(AxisCaptions, PrintTheVerticalCaptionOneCenteredLetterALine) {
   struct Case {
     std::string caption;
     float top;  // 0.5 * (291 - letters * 20)

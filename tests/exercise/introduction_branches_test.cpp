@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "exercise/action_codes.h"
 #include "exercise/graph_canvas.h"
 #include "exercise/introduction.h"
 #include "support/context_bench.h"
@@ -85,7 +86,7 @@ TEST(IntroductionHandOver, LeavesTheLessonBeforePracticeStarts) {
     b.view.Show(C::lblIntAnsClick, n);
   }
   b.state.IntroMode = -1;
-  b.state.ActionCode = 8;
+  b.state.ActionCode = kContinue;
   b.state.IntroStep = 7;
   bool lessonGone = false;
   b.ctx.startPractice = [&] {

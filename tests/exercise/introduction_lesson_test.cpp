@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "exercise/action_codes.h"
 #include "exercise/lesson_player.h"
 
 namespace curvata::testing {
@@ -176,7 +177,7 @@ TEST_P(IntroductionLesson, PlaysFromTheFirstGraphToThePracticeProblems) {
   }
   {
     SCOPED_TRACE("first practice problem");
-    EXPECT_EQ(p.State().ActionCode, 0);
+    EXPECT_EQ(p.State().ActionCode, kStartPracticeProblems);
     EXPECT_EQ(p.random.reseeds, 1);
     EXPECT_THAT(p.State().ProblemNum, ::testing::AnyOf(2, 12, 13, 19, 20));
     EXPECT_TRUE(p.Visible(C::lblStory));

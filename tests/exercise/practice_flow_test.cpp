@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "exercise/action_codes.h"
 #include "exercise/practice_flow.h"
 #include "exercise/practice_harness.h"
 
@@ -34,7 +35,7 @@ constexpr Closing kClosings[] = {
 
 TEST(PracticePass, FirstPassDrawsEachPoolInTurnAndClosesAfterTheTwentiethRightAnswer) {
   for (const Closing& closing : kClosings) {
-    SeededRandom seeded(7);
+    SeededRandomSource seeded(7);
     ScriptedRandom zeros;
     ScriptedRandom ones({1.0});  // a source at the very top of its range must not reach past a list
     for (RandomSource* random : std::initializer_list<RandomSource*>{&seeded, &zeros, &ones}) {
@@ -45,7 +46,7 @@ TEST(PracticePass, FirstPassDrawsEachPoolInTurnAndClosesAfterTheTwentiethRightAn
       EXPECT_EQ(Slice(shown, 5, 13), kPoolB);
       EXPECT_EQ(Slice(shown, 13, 20), kPoolC);
 
-      EXPECT_EQ(w.State().ActionCode, -1);
+      EXPECT_EQ(w.State().ActionCode, kActionsEnded);
       EXPECT_EQ(w.State().MissedCount, 0);
       EXPECT_EQ(w.Message(), closing.text);
       EXPECT_TRUE(w.Visible(Control::lblErrorMess));
@@ -88,7 +89,7 @@ TEST(PracticePass, MissedProblemsComeBackUntilAPassHasNoMiss) {
     ASSERT_TRUE(w.Visible(Control::btnReviewMissed));
     EXPECT_EQ(w.View().defaultButton, Control::btnReviewMissed);
     EXPECT_FALSE(w.Visible(Control::btnNextProblem));
-    EXPECT_NE(w.State().ActionCode, -1);
+    EXPECT_NE(w.State().ActionCode, kActionsEnded);
     w.window.PressDefaultButton();
     EXPECT_FALSE(w.Visible(Control::btnReviewMissed));
     passes.emplace_back();
@@ -97,7 +98,7 @@ TEST(PracticePass, MissedProblemsComeBackUntilAPassHasNoMiss) {
   EXPECT_EQ(std::set<int>(passes[1].begin(), passes[1].end()), (std::set<int>{2, 13, 5}));
   EXPECT_EQ(passes[1].size(), 3u);
   EXPECT_EQ(passes[2], std::vector<int>{13});
-  EXPECT_EQ(w.State().ActionCode, -1);
+  EXPECT_EQ(w.State().ActionCode, kActionsEnded);
   EXPECT_EQ(w.Message().substr(0, 16), "Congratulations!");
 }
 
@@ -110,7 +111,7 @@ void PokeNumbers(PracticeWindow& w) {
 }
 
 TEST(PracticeInput, NumbersAreIgnoredAfterARightAnswerAndEverythingAfterTheClosingMessage) {
-  SeededRandom random(3);
+  SeededRandomSource random(3);
   PracticeWindow w(random);
   w.Solve(1);
   const Snapshot answered = w.Take();
@@ -119,7 +120,7 @@ TEST(PracticeInput, NumbersAreIgnoredAfterARightAnswerAndEverythingAfterTheClosi
 
   w.window.PressDefaultButton();
   w.PlayToEnd([](PracticeWindow&) { return 0; });
-  ASSERT_EQ(w.State().ActionCode, -1);
+  ASSERT_EQ(w.State().ActionCode, kActionsEnded);
   const Snapshot closed = w.Take();
   PokeNumbers(w);
   EXPECT_FALSE(w.window.PressDefaultButton());
@@ -129,7 +130,7 @@ TEST(PracticeInput, NumbersAreIgnoredAfterARightAnswerAndEverythingAfterTheClosi
 }
 
 TEST(PracticeInput, RepeatedNextProblemPressesShowOneProblem) {
-  SeededRandom random(11);
+  SeededRandomSource random(11);
   PracticeWindow w(random);
   w.Solve();
   w.window.ClickNextProblem();
@@ -142,7 +143,7 @@ TEST(PracticeInput, RepeatedNextProblemPressesShowOneProblem) {
 }
 
 TEST(PracticeInput, SameWrongPickTwiceCountsTwiceAndShowsTheSameMessage) {
-  SeededRandom random(5);
+  SeededRandomSource random(5);
   PracticeWindow w(random);
   const int wrong = w.NumberOfSlot(2);
   w.Pick(wrong);
@@ -158,15 +159,15 @@ TEST(PracticeEnd, NextProblemWithEveryListEmptyEndsThePass) {
   for (int missed : {0, 2}) {
     FlowBench b;
     b.state.MissedCount = static_cast<Int16>(missed);
-    b.state.ActionCode = 4;
+    b.state.ActionCode = kNextProblem;
     ChooseNextProblem(b.ctx);
     EXPECT_EQ(b.surface.clears, 0) << "no problem is presented";
     EXPECT_EQ(b.view(Control::btnReviewMissed).visible, missed > 0);
     if (missed > 0) {
       EXPECT_EQ(b.view.defaultButton, Control::btnReviewMissed);
-      EXPECT_EQ(b.state.ActionCode, 4);
+      EXPECT_EQ(b.state.ActionCode, kNextProblem);
     } else {
-      EXPECT_EQ(b.state.ActionCode, -1);
+      EXPECT_EQ(b.state.ActionCode, kActionsEnded);
       EXPECT_TRUE(b.view(Control::lblErrorMess).visible);
     }
   }

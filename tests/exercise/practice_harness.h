@@ -7,28 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include "exercise/action_codes.h"
 #include "exercise/exercise_window.h"
 #include "exercise/practice_flow.h"
+#include "ui/seeded_random.h"
 #include "support/context_bench.h"
 #include "support/recording_surface.h"
 #include "support/test_screens.h"
 #include "support/window_snapshot.h"
 
 namespace curvata::testing {
-
-// A uniform source with a fixed seed, so that a run can be repeated; reseeding keeps the sequence.
-class SeededRandom final : public RandomSource {
- public:
-  explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
-  double Next() override {
-    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<double>(state_ >> 11) * 0x1.0p-53;
-  }
-  void ReseedFromClock() override {}
-
- private:
-  std::uint64_t state_;
-};
 
 class PracticeWindow {
  public:
@@ -57,7 +45,7 @@ class PracticeWindow {
   // returns how many wrong picks to make before the right one. Returns the problems shown.
   std::vector<int> PlayToEnd(const std::function<int(PracticeWindow&)>& onProblem) {
     std::vector<int> shown;
-    while (State().ActionCode != -1) {
+    while (State().ActionCode != kActionsEnded) {
       if (State().AcceptAnswer != -1 || shown.size() > 200) {
         ADD_FAILURE() << "no problem waits for an answer after " << shown.size() << " problems";
         break;

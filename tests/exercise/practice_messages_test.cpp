@@ -16,7 +16,7 @@ std::string Shown(int number, const MessageLines& lines) {
 TEST(PracticeMessages, EveryWrongPickShowsItsMessageAndOnlyTheSmallLayoutFramesIt) {
   for (Layout layout : {Layout::Large, Layout::Small}) {
     const bool small = layout == Layout::Small;
-    SeededRandom random(19);
+    SeededRandomSource random(19);
     PracticeWindow w(random, layout);
     std::set<int> seen;
     w.PlayToEnd([&](PracticeWindow& p) {

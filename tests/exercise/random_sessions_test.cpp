@@ -25,7 +25,7 @@ constexpr int kEventsPerSession = 600;
 // Plays one session; reports the first broken promise with the seed that replays it.
 void PlaySession(std::uint64_t seed, Layout layout, SessionChecker& checker) {
   SeededChoices choices(seed);
-  SeededRandom random(seed ^ 0x9E3779B97F4A7C15ULL);
+  SeededRandomSource random(seed ^ 0x9E3779B97F4A7C15ULL);
   ExerciseWindow window(layout, DrawingUnitTwipsX(layout, kLargeScreen), DrawingUnitTwipsY(layout, kLargeScreen), random);
   RecordingSurface surface;
   RecordingCaptionBox vaxis;

@@ -24,7 +24,7 @@ struct Shown {
 
 // Every problem shown in a whole practice with random misses, checked as it appears.
 std::vector<Shown> PlayChecked(std::uint64_t seed) {
-  SeededRandom random(seed);
+  SeededRandomSource random(seed);
   std::minstd_rand student(static_cast<std::uint32_t>(seed));
   PracticeWindow w(random);
   std::vector<Shown> shown;

@@ -19,7 +19,7 @@ TEST(ScreenTest, ChoosesTheSmallLayoutBelow1024By768) {
   EXPECT_EQ(ScreenTestSmall(ScreenInfo::FromDpi(1023, 768, 120, 120)), -1);
 }
 
-TEST(Placement, CentresWithRoundedDifferencesTruncatedAndTopClamped) {
+TEST(Placement, CentersWithRoundedDifferencesTruncatedAndTopClamped) {
   struct Case {
     double clientW, clientH, w, h, left, top;
   };
@@ -62,7 +62,7 @@ TEST(Placement, CenterWindowOnceActsOnceAndOnlyInTheNormalState) {
   CenterWindowOnce(w, centered, 5000, 5000);
   EXPECT_EQ(w.left, 77);
 
-  // A fresh flag at every call centres again, as the exercise window does.
+  // A fresh flag at every call centers again, as the exercise window does.
   std::int16_t fresh = 0;
   CenterWindowOnce(w, fresh, 5000, 5000);
   EXPECT_EQ(w.left, 2000);

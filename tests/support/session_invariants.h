@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "exercise/action_codes.h"
 #include "exercise/exercise_window.h"
 #include "exercise/problem_bank.h"
 #include "support/recording_surface.h"
@@ -138,7 +139,7 @@ class SessionChecker {
     CheckPlacement(w);
 
     const bool waits = (RowOpen(v, Control::lblAnsClick) || RowOpen(v, Control::lblIntAnsClick)) &&
-                       !AnyShown(v, Control::lblRight) && s.ActionCode != -1;
+                       !AnyShown(v, Control::lblRight) && s.ActionCode != kActionsEnded;
     Expect(s.AcceptAnswer == (waits ? -1 : 0),
            "AcceptAnswer ", s.AcceptAnswer, (waits ? " while a question waits" : " with no question"));
 
@@ -187,7 +188,7 @@ class SessionChecker {
     }
     Expect(!Visible(v, Control::btnNextProblem) && !Visible(v, Control::btnReviewMissed),
            "a practice button in the introduction");
-    Expect(s.ActionCode != -1, "the introduction ended the practice");
+    Expect(s.ActionCode != kActionsEnded, "the introduction ended the practice");
     continueWasShown_ = continueShown;
     stepShown_ = s.IntroStep;
   }
@@ -251,7 +252,7 @@ class SessionChecker {
 
     const bool next = Visible(v, Control::btnNextProblem);
     const bool review = Visible(v, Control::btnReviewMissed);
-    const bool closing = s.ActionCode == -1;
+    const bool closing = s.ActionCode == kActionsEnded;
     Expect(!next || (!waits && left > 0 && !closing), "Next Problem shown when it is not valid");
     Expect(!review || (!waits && left == 0 && s.MissedCount > 0 && !closing), "Review shown when it is not valid");
     if (waits) {

@@ -37,18 +37,18 @@ inline QWidget* WidgetAt(QWidget& form, QPoint pos) {
 
 // A button, an option or a label that takes clicks, shown and covered by nothing.
 inline void ExpectUncovered(QWidget& form, const QWidget& control, const std::string& what) {
-  const QPoint centre = control.geometry().center();
-  const QWidget* top = WidgetAt(form, centre);
+  const QPoint center = control.geometry().center();
+  const QWidget* top = WidgetAt(form, center);
   EXPECT_TRUE(top == &control || control.isAncestorOf(top))
-      << what << " is covered at its centre by " << top->metaObject()->className() << " "
+      << what << " is covered at its center by " << top->metaObject()->className() << " "
       << (qobject_cast<const QLabel*>(top) != nullptr ? qobject_cast<const QLabel*>(top)->text().toStdString() : "");
 }
 
 // Clicks `form` where `control` shows, so the click goes to whatever lies on top there.
 inline void ClickWhereShown(QWidget& form, const QWidget& control) {
-  const QPoint centre = control.geometry().center();
-  QWidget* top = WidgetAt(form, centre);
-  QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, top->mapFrom(&form, centre));
+  const QPoint center = control.geometry().center();
+  QWidget* top = WidgetAt(form, center);
+  QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, top->mapFrom(&form, center));
 }
 
 }  // namespace curvata::testing

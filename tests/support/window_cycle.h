@@ -22,7 +22,7 @@ inline void Settle() {
 }
 
 inline void CloseActive(MainWindow& window) {
-  window.CloseActiveChild();
+  window.mdiArea()->closeActiveSubWindow();
   Settle();
 }
 

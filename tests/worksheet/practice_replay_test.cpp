@@ -74,7 +74,7 @@ TEST(PracticeReplay, NumbersAndCaptionsStandWhereTheWindowPutThem) {
   const SheetProblem& car = Find(played, 1);
   EXPECT_EQ(car.numberAt[static_cast<std::size_t>(car.right)], (PointF{124, 190}));
   EXPECT_EQ(car.hCaption, "time");
-  // "total income" is printed a letter a line, centred in the 291-unit picture: 20-unit lines start at 25.5.
+  // "total income" is printed a letter a line, centered in the 291-unit picture: 20-unit lines start at 25.5.
   const SheetProblem& wage = Find(played, 12);
   EXPECT_EQ(wage.hCaption, "hours worked");
   std::string letters;

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "shell/qt/centre_on_resize.h"
+#include "shell/qt/center_on_resize.h"
 #include "shell/qt/form_label.h"
 #include "ui/qt/font_aliases.h"
 #include "ui/qt/form_geometry.h"
@@ -37,16 +37,16 @@ constexpr FormLabel kLabels[] = {
 constexpr TwipsRect kOkBox{4260, 7080, 990, 375};
 constexpr FontSpec kOkFont{"MS Sans Serif", 8.25, true};
 
-// The version label's box is fitted to its text and stays centred where the form puts it.
-void FitCentred(QLabel& label) {
-  const QPoint centre = label.geometry().center();
+// The version label's box is fitted to its text and stays centered where the form puts it.
+void FitCentered(QLabel& label) {
+  const QPoint center = label.geometry().center();
   label.adjustSize();
-  label.move(centre.x() - label.width() / 2, label.y());
+  label.move(center.x() - label.width() / 2, label.y());
 }
 
 }  // namespace
 
-AboutDialog::AboutDialog(QWidget* parent, std::int16_t& centred, std::function<QSize()> client,
+AboutDialog::AboutDialog(QWidget* parent, std::int16_t& centered, std::function<QSize()> client,
                          const ScreenInfo& screen)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QString::fromLatin1(kAboutTag));
@@ -85,8 +85,8 @@ AboutDialog::AboutDialog(QWidget* parent, std::int16_t& centred, std::function<Q
   }
   auto* version = form->findChild<QLabel*>(QStringLiteral("lblAboutVersionCopyright"));
   version->setText(LabelText(VersionLine()));
-  FitCentred(*version);
-  new CentreOnResize(*this, &centred, std::move(client), screen);
+  FitCentered(*version);
+  new CenterOnResize(*this, &centered, std::move(client), screen);
 
   // Another window of this program taking the activation ends the window. Another
   // application's does not: the student may switch away and back. On X11 the activation

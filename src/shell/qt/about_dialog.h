@@ -13,9 +13,9 @@ namespace curvata {
 class AboutDialog final : public QDialog {
   Q_OBJECT
  public:
-  // Loads the window and places it; `centred` is the window object's Resize flag,
+  // Loads the window and places it; `centered` is the window object's Resize flag,
   // which outlives each load. `client` gives the main window's client area.
-  AboutDialog(QWidget* parent, std::int16_t& centred, std::function<QSize()> client, const ScreenInfo& screen);
+  AboutDialog(QWidget* parent, std::int16_t& centered, std::function<QSize()> client, const ScreenInfo& screen);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

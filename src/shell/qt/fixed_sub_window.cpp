@@ -21,4 +21,10 @@ void SetUpFixedSubWindow(QMdiArea& area, QMdiSubWindow& window, QWidget* form, Q
   }
 }
 
+QMdiSubWindow* NewExerciseSubWindow(QMdiArea& area, QWidget* form) {
+  auto* window = new QMdiSubWindow;
+  SetUpFixedSubWindow(area, *window, form, Qt::WindowCloseButtonHint);
+  return window;
+}
+
 }  // namespace curvata

@@ -9,4 +9,7 @@ namespace curvata {
 // `buttons` are the title bar's buttons besides the title.
 void SetUpFixedSubWindow(QMdiArea& area, QMdiSubWindow& window, QWidget* form, Qt::WindowFlags buttons);
 
+// The exercise window's frame around `form`: fixed, with only a close button.
+QMdiSubWindow* NewExerciseSubWindow(QMdiArea& area, QWidget* form);
+
 }  // namespace curvata

@@ -13,7 +13,7 @@ void CreateLabels(QWidget& form, std::span<const FormLabel> labels, const Screen
     label->setObjectName(QString::fromLatin1(row.name));
     label->setGeometry(PixelRect(row.box, screen));
     label->setFont(QFontOf(row.font));
-    label->setAlignment((row.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    label->setAlignment((row.centered ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     label->setWordWrap(row.wordWrap);
     label->setAutoFillBackground(!row.transparent);
     if (row.textColor) {

@@ -18,7 +18,7 @@ struct FormLabel {
   FontSpec font;
   std::optional<Color> textColor{};  // empty: the window-text colour
   bool transparent = false;
-  bool centred = true;
+  bool centered = true;
   bool wordWrap = false;
 };
 

@@ -4,7 +4,7 @@
 #include <QMdiArea>
 #include <QWindow>
 
-#include "shell/qt/centre_on_resize.h"
+#include "shell/qt/center_on_resize.h"
 #include "shell/qt/fixed_sub_window.h"
 #include "shell/qt/form_label.h"
 #include "ui/qt/font_aliases.h"
@@ -43,7 +43,7 @@ HelloWindow::HelloWindow(QMdiArea& area, const ScreenInfo& screen) {
   // Load
   const auto client = [&area] { return ClientArea(area); };
   PlaceWindow(*this, client(), screen);
-  new CentreOnResize(*this, &centred_, client, screen);
+  new CenterOnResize(*this, &centered_, client, screen);
   // The notice opens with a blank only to follow the version line in About.
   form->findChild<QLabel*>(QStringLiteral("lblCopyright"))->setText(LabelText(kProductNotice).trimmed());
 

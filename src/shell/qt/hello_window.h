@@ -20,7 +20,7 @@ class HelloWindow final : public QMdiSubWindow {
  private:
   void Deactivate();
 
-  std::int16_t centred_ = 0;  // centred by a Resize once for the window's life
+  std::int16_t centered_ = 0;  // centered by a Resize once for the window's life
 };
 
 }  // namespace curvata

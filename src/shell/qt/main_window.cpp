@@ -9,11 +9,12 @@
 
 #include "exercise/qt/exercise_form.h"
 #include "shell/qt/about_dialog.h"
-#include "shell/qt/centre_on_resize.h"
+#include "shell/qt/center_on_resize.h"
 #include "shell/qt/fixed_sub_window.h"
 #include "shell/qt/hello_window.h"
 #include "shell/qt/on_first_expose.h"
 #include "shell/qt/qt_placement.h"
+#include "ui/qt/form_geometry.h"
 
 namespace curvata {
 namespace {
@@ -60,7 +61,7 @@ MainWindow::MainWindow(const ScreenInfo& screen, RandomSource& random, QWidget* 
   mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   BuildMenus();
   globals_.SmallScreen = ScreenTestSmall(screen_);
-  // The welcome window centres itself in the client area, whose size is known once the frame is on screen.
+  // The welcome window centers itself in the client area, whose size is known once the frame is on screen.
   create();
   new OnFirstExpose(*windowHandle(), [this] { new HelloWindow(*mdi_, screen_); });
 }
@@ -85,7 +86,7 @@ void MainWindow::BuildMenus() {
     action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
     action->setEnabled(entry.enabled);
     switch (entry.command) {
-      case Command::Close: connect(action, &QAction::triggered, this, &MainWindow::CloseActiveChild); break;
+      case Command::Close: connect(action, &QAction::triggered, mdi_, &QMdiArea::closeActiveSubWindow); break;
       case Command::Exit: connect(action, &QAction::triggered, [] { QCoreApplication::exit(0); }); break;
       case Command::Intro: connect(action, &QAction::triggered, this, [this] { OpenExercise(1); }); break;
       case Command::Practice: connect(action, &QAction::triggered, this, [this] { OpenExercise(2); }); break;
@@ -98,7 +99,7 @@ void MainWindow::BuildMenus() {
 QAction* MainWindow::action(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
 
 ExerciseForm* MainWindow::exerciseForm() const {
-  auto* form = exerciseWindow_ ? qobject_cast<ExerciseForm*>(exerciseWindow_->widget()) : nullptr;
+  auto* form = exerciseSubWindow_ ? qobject_cast<ExerciseForm*>(exerciseSubWindow_->widget()) : nullptr;
   return form != nullptr && form->IsLoaded() ? form : nullptr;
 }
 
@@ -106,10 +107,6 @@ void MainWindow::RefreshCloseState() {
   const auto windows = mdi_->subWindowList();
   const bool childOpen = std::any_of(windows.begin(), windows.end(), [](QMdiSubWindow* w) { return w->isVisible(); });
   action("mnuFileClose")->setEnabled(childOpen);
-}
-
-void MainWindow::CloseActiveChild() {
-  if (QMdiSubWindow* active = mdi_->activeSubWindow()) active->close();
 }
 
 void MainWindow::OpenExercise(std::int16_t programMode) {
@@ -121,11 +118,10 @@ void MainWindow::OpenExercise(std::int16_t programMode) {
                                                  DrawingUnitTwipsY(layout, screen_), random_);
   }
   auto* form = new ExerciseForm(*exercise_, screen_);
-  auto* window = new QMdiSubWindow;
-  SetUpFixedSubWindow(*mdi_, *window, form, Qt::WindowCloseButtonHint);
-  exerciseWindow_ = window;
+  QMdiSubWindow* window = NewExerciseSubWindow(*mdi_, form);
+  exerciseSubWindow_ = window;
   PlaceWindow(*window, ClientArea(*mdi_), screen_);
-  new CentreOnResize(*window, nullptr, [this] { return ClientArea(*mdi_); }, screen_);
+  new CenterOnResize(*window, nullptr, [this] { return ClientArea(*mdi_); }, screen_);
   form->Load(globals_.ProgramMode);
   window->show();
   form->setFocus();
@@ -133,8 +129,7 @@ void MainWindow::OpenExercise(std::int16_t programMode) {
 
 void MainWindow::ShowAbout() {
   const auto client = [this] { return ClientArea(*mdi_); };
-  AboutDialog about(this, aboutCentred_, client, screen_);
-  PlaceWindow(about, client(), screen_);
+  AboutDialog about(this, aboutCentered_, client, screen_);
   about.exec();
 }
 
@@ -144,9 +139,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   sized_ = -1;
   const WindowPlace place = RestoredMainWindow(screen_);
   const QSize frame = frameGeometry().size() - size();
-  resize(static_cast<int>(place.width / screen_.twipsPerPixelX) - frame.width(),
-         static_cast<int>(place.height / screen_.twipsPerPixelY) - frame.height());
-  move(static_cast<int>(place.left / screen_.twipsPerPixelX), static_cast<int>(place.top / screen_.twipsPerPixelY));
+  resize(PixelSize(place.width, place.height, screen_) - frame);
+  move(PixelPoint(place.left, place.top, screen_));
 }
 
 }  // namespace curvata

@@ -34,7 +34,6 @@ class MainWindow final : public QMainWindow {
   ExerciseForm* exerciseForm() const;
 
   void RefreshCloseState();
-  void CloseActiveChild();
   void OpenExercise(std::int16_t programMode);
   void ShowAbout();
 
@@ -47,11 +46,11 @@ class MainWindow final : public QMainWindow {
   ScreenInfo screen_;
   Globals globals_;
   std::int16_t sized_ = 0;
-  std::int16_t aboutCentred_ = 0;  // the About window's Resize flag, kept across its loads
+  std::int16_t aboutCentered_ = 0;  // the About window's Resize flag, kept across its loads
   QMdiArea* mdi_;
   RandomSource& random_;
-  std::unique_ptr<ExerciseWindow> exercise_;  // created at first load, kept for the run
-  QPointer<QMdiSubWindow> exerciseWindow_;
+  std::unique_ptr<ExerciseWindow> exercise_;  // the behaviour: created at first load, kept for the run
+  QPointer<QMdiSubWindow> exerciseSubWindow_;  // the frame that holds the exercise form
 };
 
 }  // namespace curvata

@@ -9,7 +9,7 @@ namespace curvata {
 
 // Runs `fn` once, when `window` is first exposed on the screen. By then the
 // window manager has given a maximised frame its size, which a window about to
-// centre itself in it must know.
+// center itself in it must know.
 class OnFirstExpose final : public QObject {
  public:
   OnFirstExpose(QWindow& window, std::function<void()> fn) : QObject(&window), fn_(std::move(fn)) {

@@ -1,5 +1,5 @@
 #pragma once
-// Places Qt windows with the program's placement rules. A window is centred on
+// Places Qt windows with the program's placement rules. A window is centered on
 // the main window's client area: a child window inside it, the About window at
 // the same numbers taken as screen coordinates.
 #include <QMdiArea>
@@ -16,7 +16,7 @@ WindowPlace PlaceOf(const QWidget& w, const ScreenInfo& screen);
 void Apply(QWidget& w, const WindowPlace& place, const ScreenInfo& screen);
 
 // The main window's client area in pixels: the workspace without the scroll bars that a
-// child reaching past it brings, so that they do not move where windows are centred.
+// child reaching past it brings, so that they do not move where windows are centered.
 inline QSize ClientArea(const QMdiArea& area) { return area.contentsRect().size(); }
 
 // `client` is the main window's client area in pixels.

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <set>
 
+#include "exercise/action_codes.h"
 #include "exercise/practice_harness.h"
 #include "exercise/qt/exercise_form.h"
 #include "support/test_screens.h"
@@ -37,7 +38,7 @@ class Appearance : public ::testing::TestWithParam<Layout> {};
 // on every problem of the first pass, checking the labels after each input.
 TEST_P(Appearance, EveryTextFitsItsLabel) {
   const Layout layout = GetParam();
-  testing::SeededRandom random(7);
+  SeededRandomSource random(7);
   ExerciseWindow exercise(layout, DrawingUnitTwipsX(layout, kLargeScreen),
                           DrawingUnitTwipsY(layout, kLargeScreen), random);
   ExerciseForm form(exercise, kLargeScreen);
@@ -65,15 +66,15 @@ TEST_P(Appearance, EveryTextFitsItsLabel) {
   }
   press();  // the hand-over to practice
   const ExerciseState& s = exercise.State();
-  for (int shown = 1; s.ActionCode != -1 && shown < 60; ++shown) {
+  for (int shown = 1; s.ActionCode != kActionsEnded && shown < 60; ++shown) {
     if (shown <= 20) {
       key('0' + s.GraphNumber[2]);
       key('0' + s.GraphNumber[3]);
     }
     key('0' + s.GraphNumber[1]);
-    if (s.ActionCode != -1) press();
+    if (s.ActionCode != kActionsEnded) press();
   }
-  EXPECT_EQ(s.ActionCode, -1);
+  EXPECT_EQ(s.ActionCode, kActionsEnded);
   EXPECT_GT(seen.size(), 80u) << "the lesson's and the problems' texts were all seen";
 }
 
@@ -84,7 +85,7 @@ TEST_P(Appearance, StaysLightUnderADarkDesktop) {
   dark.setColor(QPalette::ButtonText, Qt::white);
   QApplication::setPalette(dark);
   {
-    testing::SeededRandom random(1);  // the window keeps a reference: it must outlive the window
+    SeededRandomSource random(1);  // the window keeps a reference: it must outlive the window
     ExerciseWindow exercise(GetParam(), 15, 15, random);
     ExerciseForm form(exercise, kLargeScreen);
     form.Load(2);

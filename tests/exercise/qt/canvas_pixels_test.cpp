@@ -201,10 +201,10 @@ TEST(CanvasPixels, SmallLayoutIsTheLargeOneShifted) {
         const Color c = d.from.At(x, y);
         if (c == kBack) continue;
         ++coloured;
-        const int centre = static_cast<int>(d.column(x, scale));
+        const int center = static_cast<int>(d.column(x, scale));
         bool found = false;
         for (int dy = -1; dy <= 1 && !found; ++dy) {
-          for (int dx = -1; dx <= 1 && !found; ++dx) found = d.to.At(centre + dx, y + d.rowShift + dy) == c;
+          for (int dx = -1; dx <= 1 && !found; ++dx) found = d.to.At(center + dx, y + d.rowShift + dy) == c;
         }
         ASSERT_TRUE(found) << Name(d.from.layout) << " pixel " << x << "," << y << " colour " << c;
       }

@@ -32,7 +32,7 @@ BlackStretch BlackRun(const QImage& image, int y) {
 }
 
 TEST(HighDensity, TheGraphIsDrawnAtTheScreensFullResolution) {
-  testing::SeededRandom random(1);
+  SeededRandomSource random(1);
   ExerciseWindow exercise(Layout::Large, 15, 15, random);
   ExerciseForm form(exercise, kLargeScreen);
   const qreal ratio = form.devicePixelRatioF();

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <set>
 
+#include "exercise/action_codes.h"
 #include "exercise/qt/exercise_form.h"
 #include "shell/qt/shown_main_window.h"
 #include "support/test_screens.h"
@@ -36,7 +37,7 @@ TEST_P(PracticePlay, FromTheMenuToTheClosingMessageWithAReviewPass) {
 
   int shown = 0;
   int missed = 0;
-  while (state.ActionCode != -1 && shown < 40) {
+  while (state.ActionCode != kActionsEnded && shown < 40) {
     ++shown;
     const int right = state.GraphNumber[1];
     ASSERT_EQ(state.AcceptAnswer, -1);
@@ -63,7 +64,7 @@ TEST_P(PracticePlay, FromTheMenuToTheClosingMessageWithAReviewPass) {
 
     QTest::keyClick(form, static_cast<char>('0' + right));  // answered: ignored
     EXPECT_EQ(state.Tries, shown <= 3 ? 2 : 1);
-    if (state.ActionCode != -1) QTest::keyClick(form, Qt::Key_Return);
+    if (state.ActionCode != kActionsEnded) QTest::keyClick(form, Qt::Key_Return);
   }
   EXPECT_EQ(shown, 20 + missed);
   const QString closing = GetParam().heightPx >= 768

@@ -19,6 +19,7 @@
 #include "shell/qt/hello_window.h"
 #include "shell/qt/product_texts.h"
 #include "shell/qt/qt_placement.h"
+#include "ui/qt/label_text.h"
 #include "shown_main_window.h"
 #include "support/what_shows.h"
 
@@ -29,7 +30,7 @@ HelloWindow* Hello(const Shown& s) { return s.window.mdiArea()->findChild<HelloW
 QSize Client(const Shown& s) { return ClientArea(*s.window.mdiArea()); }
 
 // Where the placement rules put a window of `size` in `client` (15 twips a pixel).
-QPoint Centred(QSize client, QSize size) {
+QPoint Centered(QSize client, QSize size) {
   return {(client.width() - size.width()) / 2, std::max(0, (client.height() - size.height()) / 2)};
 }
 
@@ -65,7 +66,7 @@ struct ScreenCase {
   bool maximised;
 };
 
-TEST(WelcomeWindow, GreetsAtStartCentredOrMaximisedOnAShortScreen) {
+TEST(WelcomeWindow, GreetsAtStartCenteredOrMaximisedOnAShortScreen) {
   for (const ScreenCase& c : {ScreenCase{kLargeScreen, {1280, 1000}, false},
                               ScreenCase{kSmallScreen, {800, 560}, false},
                               ScreenCase{kTinyScreen, {640, 440}, true}}) {
@@ -78,7 +79,7 @@ TEST(WelcomeWindow, GreetsAtStartCentredOrMaximisedOnAShortScreen) {
     EXPECT_EQ(hello->widget()->size(), QSize(932, 547));
     EXPECT_EQ(hello->isMaximized(), c.maximised);
     if (!c.maximised) {
-      EXPECT_EQ(hello->pos(), Centred(Client(s), hello->size()));
+      EXPECT_EQ(hello->pos(), Centered(Client(s), hello->size()));
     }
     EXPECT_TRUE(hello->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(hello->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -90,7 +91,7 @@ TEST(WelcomeWindow, GreetsAtStartCentredOrMaximisedOnAShortScreen) {
   }
 }
 
-TEST(WelcomeWindow, OnceCentredItStaysWhereTheUserPutsIt) {
+TEST(WelcomeWindow, OnceCenteredItStaysWhereTheUserPutsIt) {
   Shown s(kLargeScreen, {1280, 1000});
   HelloWindow* hello = Hello(s);
   ASSERT_NE(hello, nullptr);
@@ -102,13 +103,13 @@ TEST(WelcomeWindow, OnceCentredItStaysWhereTheUserPutsIt) {
   EXPECT_EQ(hello->pos(), QPoint(10, 20));
 }
 
-TEST(WelcomeWindow, OpenedMaximisedItIsCentredAtItsFirstRestoreOnly) {
+TEST(WelcomeWindow, OpenedMaximisedItIsCenteredAtItsFirstRestoreOnly) {
   Shown s(kTinyScreen, {1280, 1000});  // a short screen, but room for the window
   HelloWindow* hello = Hello(s);
   ASSERT_TRUE(hello->isMaximized());
   hello->showNormal();
   QApplication::processEvents();
-  EXPECT_EQ(hello->pos(), Centred(Client(s), hello->size()));
+  EXPECT_EQ(hello->pos(), Centered(Client(s), hello->size()));
   hello->move(30, 40);
   hello->showMaximized();
   QApplication::processEvents();
@@ -174,7 +175,7 @@ TEST(AboutWindow, ShowsTheNameTheVersionLineAndTheNotes) {
     EXPECT_EQ(about.size(), QSize(634, 528));
     EXPECT_FALSE(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(about.parentWidget(), &s.window) << "a window of its own over the main window, not a child";
-    EXPECT_EQ(about.pos(), Centred(Client(s), about.frameGeometry().size())) << "client numbers as screen place";
+    EXPECT_EQ(about.pos(), Centered(Client(s), about.frameGeometry().size())) << "client numbers as screen place";
     EXPECT_TRUE(about.findChild<QPushButton*>(QStringLiteral("btnOK"))->isDefault());
     about.accept();
   });
@@ -242,8 +243,8 @@ TEST(AboutWindow, StaysOpenWhileAnotherApplicationIsActive) {
 // its form scrolls, so that OK can be reached.
 TEST(AboutWindow, ScrollsToItsOkButtonOnAShortScreen) {
   Shown s(kTinyScreen, {640, 440});
-  std::int16_t centred = 0;
-  AboutDialog about(&s.window, centred, [&] { return Client(s); }, s.window.screen());
+  std::int16_t centered = 0;
+  AboutDialog about(&s.window, centered, [&] { return Client(s); }, s.window.screen());
   EXPECT_TRUE(about.windowState() & Qt::WindowMaximized);
   EXPECT_EQ(about.maximumSize(), QSize(634, 528)) << "no larger than its form";
   about.resize(634, 440);
@@ -269,12 +270,12 @@ TEST(FormFonts, TheWindowsFacesResolveToTheirMetricTwins) {
 TEST(FormTexts, EveryTextFitsItsBox) {
   Shown s(kLargeScreen, {1280, 1000});
   testing::ExpectTextsFit(*Hello(s)->widget());
-  std::int16_t centred = 0;
-  AboutDialog about(&s.window, centred, [&] { return Client(s); }, s.window.screen());
+  std::int16_t centered = 0;
+  AboutDialog about(&s.window, centered, [&] { return Client(s); }, s.window.screen());
   testing::ExpectTextsFit(about);
   const QLabel* version = Label(about, "lblAboutVersionCopyright");
   EXPECT_EQ(version->size(), version->sizeHint()) << "fitted to its text";
-  EXPECT_NEAR(version->geometry().center().x(), (2010 + 5535 / 2) / 15, 1) << "centred where the form puts it";
+  EXPECT_NEAR(version->geometry().center().x(), (2010 + 5535 / 2) / 15, 1) << "centered where the form puts it";
   EXPECT_LT(version->geometry().bottom(), Label(about, "lblAboutContact")->y());
   const QPushButton* ok = about.findChild<QPushButton*>(QStringLiteral("btnOK"));
   EXPECT_LE(QFontMetrics(ok->font()).horizontalAdvance(ok->text()), ok->width());

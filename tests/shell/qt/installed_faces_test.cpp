@@ -33,8 +33,8 @@ TEST(InstalledFaces, TheWelcomeAboutAndExerciseWindowsNameFacesThatExist) {
     const auto windows = s.window.mdiArea()->subWindowList();
     ASSERT_FALSE(windows.isEmpty()) << "the welcome window is open";
     ExpectInstalledFaces(*windows.first());
-    std::int16_t centred = 0;
-    const AboutDialog about(&s.window, centred, [] { return QSize(1000, 700); }, screen);
+    std::int16_t centered = 0;
+    const AboutDialog about(&s.window, centered, [] { return QSize(1000, 700); }, screen);
     ExpectInstalledFaces(about);
     s.window.action("mnuPractice")->trigger();
     ASSERT_NE(s.window.exerciseForm(), nullptr);

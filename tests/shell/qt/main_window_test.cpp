@@ -17,12 +17,13 @@
 #include "shell/qt/qt_placement.h"
 #include "shell/qt/qt_screen.h"
 #include "shown_main_window.h"
+#include "ui/seeded_random.h"
 
 namespace curvata {
 namespace {
 
 TEST(MainWindow, MenusAsTheProgramDefinesThem) {
-  testing::SeededRandom random(1);
+  SeededRandomSource random(1);
   MainWindow window(kLargeScreen, random);
   EXPECT_EQ(window.windowTitle(), "Curvata");
   struct Item {
@@ -72,7 +73,7 @@ TEST(MainWindow, ReadsTheScreenOnceInLogicalPixels) {
 }
 
 TEST(MainWindow, ChoosesTheLayoutFromTheScreen) {
-  testing::SeededRandom random(1);
+  SeededRandomSource random(1);
   EXPECT_EQ(MainWindow(kLargeScreen, random).globals().SmallScreen, 0);
   EXPECT_EQ(MainWindow(kSmallScreen, random).globals().SmallScreen, -1);
 }
@@ -102,7 +103,7 @@ TEST(MainWindow, CloseIsRefreshedOnlyWhenTheFileMenuOpens) {
   EXPECT_FALSE(close->isEnabled());
 }
 
-TEST(MainWindow, ProgramsOpenTheExerciseWindowOnceCentredAndCaptioned) {
+TEST(MainWindow, ProgramsOpenTheExerciseWindowOnceCenteredAndCaptioned) {
   Shown s(kLargeScreen);
   s.window.action("mnuIntro")->trigger();
   ExerciseForm* form = s.window.exerciseForm();
@@ -132,7 +133,7 @@ TEST(MainWindow, ClosingTheExerciseWindowKeepsItsFields) {
   s.window.OpenExercise(2);
   ExerciseWindow& exercise = s.window.exerciseForm()->Exercise();
   exercise.State().Tries = 7;
-  s.window.CloseActiveChild();
+  s.window.mdiArea()->closeActiveSubWindow();
   QApplication::processEvents();
   EXPECT_FALSE(exercise.IsLoaded());
   EXPECT_EQ(exercise.State().Tries, 7);
@@ -154,7 +155,7 @@ TEST(MainWindow, SmallScreensGetTheSmallLayoutAndShortOnesAMaximisedWindow) {
 }
 
 TEST(MainWindow, TheFirstRestoreGivesTheRestoredSizeOnce) {
-  testing::SeededRandom random(1);
+  SeededRandomSource random(1);
   MainWindow window(kTinyScreen, random);
   window.showMaximized();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

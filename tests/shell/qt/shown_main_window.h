@@ -19,7 +19,7 @@ struct Shown {
     static_cast<void>(QTest::qWaitForWindowExposed(&window));
     QApplication::processEvents();
   }
-  testing::SeededRandom random;
+  SeededRandomSource random;
   MainWindow window;
 };
 

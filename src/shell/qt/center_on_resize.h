@@ -10,10 +10,10 @@
 namespace curvata {
 
 // Runs CenterWindowOnce at every Resize of a window. With a flag, the window is
-// centred once for the flag's lifetime; without, at every Resize in the normal state.
-class CentreOnResize final : public QObject {
+// centered once for the flag's lifetime; without, at every Resize in the normal state.
+class CenterOnResize final : public QObject {
  public:
-  CentreOnResize(QWidget& window, std::int16_t* flag, std::function<QSize()> client, const ScreenInfo& screen)
+  CenterOnResize(QWidget& window, std::int16_t* flag, std::function<QSize()> client, const ScreenInfo& screen)
       : QObject(&window), window_(window), flag_(flag), client_(std::move(client)), screen_(screen) {
     window.installEventFilter(this);
   }
