@@ -17,7 +17,7 @@ inline double CanvasUnitTwipsX(Layout layout) { return DrawingUnitTwipsX(layout,
 inline std::unique_ptr<ImageSurface> MakeCanvasImage(Layout layout, Color back = kWhite) {
   const TwipsRect& client = ClientRect(layout);
   return std::make_unique<ImageSurface>(
-      QSize(client.width / kCanvasTwipsPerPixel, client.height / kCanvasTwipsPerPixel),
+      QSize(PixelsOf(client.width, kCanvasTwipsPerPixel), PixelsOf(client.height, kCanvasTwipsPerPixel)),
       CanvasUnitTwipsX(layout) / kCanvasTwipsPerPixel, 1.0, back);
 }
 

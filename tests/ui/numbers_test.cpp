@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/random_source.h"
+#include "ui/twips.h"
 
 namespace curvata {
 namespace {
@@ -24,6 +25,20 @@ TEST(Numbers, WholePartIsFloorAndDivisionTruncates) {
   EXPECT_EQ(WholePart(2.999), 2.0);
   EXPECT_EQ(IntDiv(3525, 2), 1762);
   EXPECT_EQ(IntDiv(-31, 2), -15);
+}
+
+// Every box, window place and size goes from twips to pixels by this one rule.
+TEST(Numbers, TwipsBecomePixelsToTheNearestWithHalvesToEven) {
+  struct Case {
+    double twips;
+    double twipsPerPixel;
+    int pixels;
+  };
+  for (const Case& c : {Case{9630, 15, 642}, Case{9630, 12, 802}, Case{9642, 12, 804}, Case{9654, 12, 804},
+                        Case{1095, 15, 73}, Case{7, 15, 0}, Case{8, 15, 1}, Case{-7.5, 15, 0}, Case{-2205, 15, -147},
+                        Case{-2212.5, 15, -148}}) {
+    EXPECT_EQ(PixelsOf(c.twips, c.twipsPerPixel), c.pixels) << c.twips << " at " << c.twipsPerPixel;
+  }
 }
 
 TEST(RandomSource, StaysBelowOne) {

@@ -1,6 +1,6 @@
 #include "shell/qt/qt_placement.h"
 
-#include "ui/numbers.h"
+#include "ui/qt/form_geometry.h"
 
 namespace curvata {
 namespace {
@@ -24,7 +24,7 @@ void Apply(QWidget& w, const WindowPlace& place, const ScreenInfo& screen) {
     w.setWindowState((w.windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
     return;
   }
-  w.move(RoundToInt(place.left / screen.twipsPerPixelX), RoundToInt(place.top / screen.twipsPerPixelY));
+  w.move(PixelPoint(place.left, place.top, screen));
 }
 
 void PlaceWindow(QWidget& w, QSize client, const ScreenInfo& screen) {
