@@ -187,6 +187,11 @@ void RasterSurface::RasterizeLine(Pt a, Pt b, double width, bool squareCap) {
     const Pt npb{pa.x + (pb.x - pa.x) * t2, pa.y + (pb.y - pa.y) * t2};
     pa = npa;
     pb = npb;
+    // Coordinates too large for doubles to clip precisely: nothing sensible to draw.
+    const auto near = [&](Pt p) {
+      return p.x >= clipLeft - 1 && p.x <= clipRight + 1 && p.y >= clipTop - 1 && p.y <= clipBottom + 1;
+    };
+    if (!near(pa) || !near(pb)) return;
   }
 
   {
