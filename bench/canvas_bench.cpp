@@ -39,9 +39,8 @@ void ThickShape(benchmark::State& bench) {
 
 // The same surface without a toolkit, as the web build draws.
 std::unique_ptr<RasterSurface> MakeCanvasRaster(Layout layout) {
-  const TwipsRect& client = layout == Layout::Large ? kLargeClient : kSmallClient;
-  return std::make_unique<RasterSurface>(client.width / kCanvasTwipsPerPixel, client.height / kCanvasTwipsPerPixel,
-                                         CanvasUnitTwipsX(layout) / kCanvasTwipsPerPixel, 1.0, kWhite);
+  const CanvasGeometry c = CanvasOf(layout);
+  return std::make_unique<RasterSurface>(c.width, c.height, c.pxPerUnitX, c.pxPerUnitY, kWhite);
 }
 
 const void* Finished(ImageSurface& s) { return s.Image().constBits(); }

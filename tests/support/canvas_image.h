@@ -14,11 +14,23 @@ inline constexpr int kCanvasTwipsPerPixel = 15;
 
 inline double CanvasUnitTwipsX(Layout layout) { return DrawingUnitTwipsX(layout, kCanvasScreen); }
 
-inline std::unique_ptr<ImageSurface> MakeCanvasImage(Layout layout, Color back = kWhite) {
+// The canvas's size in pixels and its drawing unit in pixels.
+struct CanvasGeometry {
+  int width;
+  int height;
+  double pxPerUnitX;
+  double pxPerUnitY;
+};
+
+inline CanvasGeometry CanvasOf(Layout layout) {
   const TwipsRect& client = ClientRect(layout);
-  return std::make_unique<ImageSurface>(
-      QSize(PixelsOf(client.width, kCanvasTwipsPerPixel), PixelsOf(client.height, kCanvasTwipsPerPixel)),
-      CanvasUnitTwipsX(layout) / kCanvasTwipsPerPixel, 1.0, back);
+  return {PixelsOf(client.width, kCanvasTwipsPerPixel), PixelsOf(client.height, kCanvasTwipsPerPixel),
+          CanvasUnitTwipsX(layout) / kCanvasTwipsPerPixel, DrawingUnitTwipsY(layout, kCanvasScreen) / kCanvasTwipsPerPixel};
+}
+
+inline std::unique_ptr<ImageSurface> MakeCanvasImage(Layout layout, Color back = kWhite) {
+  const CanvasGeometry c = CanvasOf(layout);
+  return std::make_unique<ImageSurface>(QSize(c.width, c.height), c.pxPerUnitX, c.pxPerUnitY, back);
 }
 
 // The controls the canvas places, in the same units.

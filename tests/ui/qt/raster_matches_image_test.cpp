@@ -24,7 +24,7 @@
 #include "exercise/exercise_window.h"
 #include "exercise/lesson_player.h"
 #include "exercise/problem_bank.h"
-#include "exercise/qt/canvas_image.h"
+#include "support/canvas_image.h"
 #include "support/recording_surface.h"
 #include "ui/qt/image_surface.h"
 #include "ui/raster_surface.h"
@@ -43,28 +43,13 @@ struct Picture {
   std::vector<RecordedStroke> strokes;
 };
 
-struct Canvas {
-  int width;   // logical pixels
-  int height;
-  double pxPerUnitX;
-  double pxPerUnitY;
-};
-
-Canvas CanvasOf(Layout layout) {
-  const TwipsRect& client = layout == Layout::Large ? kLargeClient : kSmallClient;
-  return {client.width / kCanvasTwipsPerPixel, client.height / kCanvasTwipsPerPixel,
-          CanvasUnitTwipsX(layout) / kCanvasTwipsPerPixel, 1.0};
-}
-
-double UnitTwipsX(Layout layout) { return CanvasUnitTwipsX(layout); }
-
 // The practice's first pass from the seed: each problem as shown, after each
 // wrong pick and after the right one.
 std::vector<Picture> PracticePictures(Layout layout) {
   SeededRandomSource random(kSeed);
   StrokeLog surface(kBack);
   testing::RecordingCaptionBox vaxis;
-  ExerciseWindow window(layout, UnitTwipsX(layout), kCanvasTwipsPerPixel, random);
+  ExerciseWindow window(layout, CanvasUnitTwipsX(layout), kCanvasTwipsPerPixel, random);
   window.Load(surface, vaxis, 2);
   std::vector<Picture> pictures;
   std::vector<bool> seen(kProblemCount + 1, false);
@@ -136,7 +121,7 @@ int InkedPixels(const RasterSurface& raster) {
 }
 
 void Compare(const char* kind, Layout layout, double ratio, const std::vector<Picture>& pictures, Totals& totals) {
-  const Canvas c = CanvasOf(layout);
+  const CanvasGeometry c = CanvasOf(layout);
   std::ostringstream counts;
   int leastInked = -1;
   ImageSurface image(QSize(c.width, c.height), c.pxPerUnitX, c.pxPerUnitY, kBack, ratio);
