@@ -22,4 +22,15 @@ std::optional<Control> ControlNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::string NumberLabelDescription(Control control, int index) {
+  if (index == 0) return "";
+  switch (control) {
+    case Control::lblAnsClick:
+    case Control::lblGRAnsClick: return "Graph " + std::to_string(index);
+    case Control::lblIntAnsClick:
+    case Control::lblIntGRAnsCk: return "Part " + std::to_string(index);
+    default: return "";
+  }
+}
+
 }  // namespace curvata

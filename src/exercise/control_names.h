@@ -1,6 +1,7 @@
 #pragma once
 // The controls' names, as the form data spells them.
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "exercise/controls.h"
@@ -9,5 +10,9 @@ namespace curvata {
 
 const char* ControlName(Control control);
 std::optional<Control> ControlNamed(std::string_view name);
+
+// What a number label picks, for screen readers, which hear the digit as its name:
+// "Graph n", or "Part n" on the introduction's speed graph; empty for other controls.
+std::string NumberLabelDescription(Control control, int index);
 
 }  // namespace curvata

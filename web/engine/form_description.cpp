@@ -5,41 +5,12 @@
 
 #include "css_pixels.h"
 #include "exercise/control_names.h"
+#include "ui/face_twins.h"
 
 namespace curvata {
 namespace {
 
-// The form names Windows faces; the page ships their metric twins.
-struct ShippedFace {
-  std::string_view face;
-  const char* shipped;
-};
-constexpr ShippedFace kShippedFaces[] = {
-    {"Arial", "Liberation Sans"},
-    {"Times New Roman", "Liberation Serif"},
-    {"Cambria", "Caladea"},
-};
-
-std::string ShippedFaceOf(std::string_view face) {
-  for (const ShippedFace& f : kShippedFaces) {
-    if (f.face == face) return f.shipped;
-  }
-  return std::string(face);
-}
-
 constexpr std::array<const char*, 4> kKindNames{"label", "button", "option", "picture"};
-
-// Screen readers hear the digit as the name; the description says what it picks.
-std::string Description(Control control, int index) {
-  if (index == 0) return "";
-  switch (control) {
-    case Control::lblAnsClick:
-    case Control::lblGRAnsClick: return "Graph " + std::to_string(index);
-    case Control::lblIntAnsClick:
-    case Control::lblIntGRAnsCk: return "Part " + std::to_string(index);
-    default: return "";
-  }
-}
 
 // By hand: printf's machinery would be a tenth of the module.
 std::string HexColor(Color c) {
@@ -63,13 +34,13 @@ FormControl Describe(const ControlSpec& row, Layout layout) {
           CssPixels(box.top),
           CssPixels(box.width),
           CssPixels(box.height),
-          {ShippedFaceOf(row.font.family), row.font.points * kCssPixelsPerPoint, row.font.bold},
+          {TwinOf(row.font.family), row.font.points * kCssPixelsPerPoint, row.font.bold},
           row.textColor ? std::optional(HexColor(*row.textColor)) : std::nullopt,
           row.transparent,
           row.align == Align::Center ? "center" : "left",
           style.wordWrap,
           style.autoSize,
-          Description(row.control, row.index)};
+          NumberLabelDescription(row.control, row.index)};
 }
 
 }  // namespace

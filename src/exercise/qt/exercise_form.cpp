@@ -11,6 +11,7 @@
 #include <cmath>
 #include <span>
 
+#include "exercise/control_names.h"
 #include "exercise/qt/caption_picture.h"
 #include "ui/qt/font_aliases.h"
 #include "ui/qt/form_geometry.h"
@@ -24,18 +25,6 @@ namespace {
 
 Qt::Alignment AlignmentOf(Align align) {
   return (align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
-}
-
-// Screen readers hear the digit as the name; the description says what it picks.
-void Describe(const ControlSpec& row, QWidget* widget) {
-  if (row.index == 0) return;
-  switch (row.control) {
-    case Control::lblAnsClick:
-    case Control::lblGRAnsClick: widget->setAccessibleDescription(QStringLiteral("Graph %1").arg(row.index)); break;
-    case Control::lblIntAnsClick:
-    case Control::lblIntGRAnsCk: widget->setAccessibleDescription(QStringLiteral("Part %1").arg(row.index)); break;
-    default: break;
-  }
 }
 
 // The labels whose new text a screen reader should read out at once.
@@ -159,7 +148,7 @@ void ExerciseForm::CreateControls() {
     widget->installEventFilter(this);
     widget->setVisible(false);
     widgets_.push_back(widget);
-    Describe(row, widget);
+    widget->setAccessibleDescription(QString::fromStdString(NumberLabelDescription(row.control, row.index)));
     Connect(row.control, row.index, widget);
   }
   StackControls(widgets_);

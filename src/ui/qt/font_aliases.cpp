@@ -1,27 +1,12 @@
 #include "ui/qt/font_aliases.h"
 
+#include "ui/face_twins.h"
+
 namespace curvata {
-namespace {
-
-struct FontAlias {
-  const char* face;
-  const char* substitute;
-};
-
-// Caladea and Liberation are drawn to the Windows faces' widths; MS Sans Serif has
-// no such twin, and Liberation Sans is the closest in width among the faces we ship.
-constexpr FontAlias kAliases[] = {
-    {"Cambria", "Caladea"},
-    {"Arial", "Liberation Sans"},
-    {"MS Sans Serif", "Liberation Sans"},
-    {"Times New Roman", "Liberation Serif"},
-};
-
-}  // namespace
 
 void InstallFontAliases() {
-  for (const FontAlias& alias : kAliases) {
-    QFont::insertSubstitution(QString::fromLatin1(alias.face), QString::fromLatin1(alias.substitute));
+  for (const FaceTwin& t : kFaceTwins) {
+    QFont::insertSubstitution(QString::fromLatin1(t.face), QString::fromLatin1(t.twin));
   }
 }
 
