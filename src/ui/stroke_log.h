@@ -35,6 +35,8 @@ class StrokeLog final : public DrawingSurface {
   Color back_;
 };
 
+// Draws one stroke again on `surface`.
+void Replay(const RecordedStroke& stroke, DrawingSurface& surface);
 // Draws the strokes again, in their order, on `surface`.
 void Replay(const std::vector<RecordedStroke>& strokes, DrawingSurface& surface);
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "exercise/control_names.h"
 #include "exercise/exercise_window.h"
 #include "support/recording_surface.h"
 #include "support/window_snapshot.h"
@@ -50,13 +51,8 @@ inline std::string LayoutName(const ::testing::TestParamInfo<LayoutFigures>& inf
   return info.param.layout == Layout::Large ? "Large" : "Small";
 }
 
-inline std::string ControlName(Control control, int index = 0) {
-  static const char* const kNames[] = {
-      "btnContinue",   "btnTallerShorter", "picVaxis",    "btnReviewMissed", "btnNextProblem", "lblIntGRAnsCk",
-      "lblGRAnsClick", "lblIntAnsClick",   "lblAnsClick", "lblNo",           "lblRight",       "lblStoryIntro",
-      "lblStory",      "lblErrorMess",     "lblWhichGraph", "lblHaxis"};
-  static_assert(std::size(kNames) == kControlTypes);
-  std::string name = kNames[static_cast<int>(control)];
+inline std::string ControlName(Control control, int index) {
+  std::string name = curvata::ControlName(control);
   if (ElementCount(control) > 1) name += "(" + std::to_string(index) + ")";
   return name;
 }

@@ -1,0 +1,80 @@
+#include "form_description.h"
+
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+#include "css_pixels.h"
+#include "exercise/control_names.h"
+
+namespace curvata {
+namespace {
+
+// The form names Windows faces; the page ships their metric twins.
+struct ShippedFace {
+  std::string_view face;
+  const char* shipped;
+};
+constexpr ShippedFace kShippedFaces[] = {
+    {"Arial", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Cambria", "Caladea"},
+};
+
+std::string ShippedFaceOf(std::string_view face) {
+  for (const ShippedFace& f : kShippedFaces) {
+    if (f.face == face) return f.shipped;
+  }
+  return std::string(face);
+}
+
+constexpr std::array<const char*, 4> kKindNames{"label", "button", "option", "picture"};
+
+// Screen readers hear the digit as the name; the description says what it picks.
+std::string Description(Control control, int index) {
+  if (index == 0) return "";
+  switch (control) {
+    case Control::lblAnsClick:
+    case Control::lblGRAnsClick: return "Graph " + std::to_string(index);
+    case Control::lblIntAnsClick:
+    case Control::lblIntGRAnsCk: return "Part " + std::to_string(index);
+    default: return "";
+  }
+}
+
+std::string HexColor(Color c) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", RedOf(c), GreenOf(c), BlueOf(c));
+  return text;
+}
+
+FormControl Describe(const ControlSpec& row, Layout layout) {
+  const TwipsRect& box = RectFor(row, layout);
+  const LabelStyle& style = StyleFor(row, layout);
+  return {ControlName(row.control),
+          row.index,
+          kKindNames[static_cast<std::size_t>(row.kind)],
+          row.caption,
+          CssPixels(box.left),
+          CssPixels(box.top),
+          CssPixels(box.width),
+          CssPixels(box.height),
+          {ShippedFaceOf(row.font.family), row.font.points * kCssPixelsPerPoint, row.font.bold},
+          row.textColor ? std::optional(HexColor(*row.textColor)) : std::nullopt,
+          row.transparent,
+          row.align == Align::Center ? "center" : "left",
+          style.wordWrap,
+          style.autoSize,
+          Description(row.control, row.index)};
+}
+
+}  // namespace
+
+FormDescription DescribeForm(Layout layout) {
+  const TwipsRect& client = ClientRect(layout);
+  FormDescription form{CssPixels(client.width), CssPixels(client.height), {}};
+  for (const ControlSpec& row : ControlTable()) form.controls.push_back(Describe(row, layout));
+  return form;
+}
+
+}  // namespace curvata

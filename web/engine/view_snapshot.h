@@ -1,0 +1,37 @@
+#pragma once
+// The controls' state after an action, as the page shows it: CSS pixels and '\n'
+// line breaks, with the vertical caption's printed lines.
+#include <string>
+#include <vector>
+
+#include "exercise/exercise_view.h"
+#include "ui/caption_log.h"
+
+namespace curvata {
+
+struct ControlSnapshot {
+  std::string text;
+  bool visible;
+  bool enabled;
+  bool border;
+  int left;
+  int top;
+};
+
+struct CaptionLine {
+  double x;  // CSS pixels inside the caption's picture box
+  double y;
+  std::string text;
+};
+
+struct ViewSnapshot {
+  std::string caption;
+  std::string defaultButton;
+  std::vector<CaptionLine> captionLines;
+  std::string verticalWord;
+  std::vector<ControlSnapshot> controls;  // in the control table's order
+};
+
+ViewSnapshot SnapshotOf(const ExerciseView& view, const CaptionLog& vaxis);
+
+}  // namespace curvata

@@ -1,0 +1,33 @@
+#include "web_exercise.h"
+
+#include "css_pixels.h"
+#include "exercise/control_names.h"
+
+namespace curvata {
+namespace {
+
+double CaptionBoxHeight(Layout layout) {
+  return CssPixels(RectFor(ControlTable()[static_cast<std::size_t>(FlatIndex(Control::picVaxis, 0))], layout).height);
+}
+
+}  // namespace
+
+WebExercise::WebExercise(Layout layout, std::uint32_t seed, double devicePixelRatio,
+                         std::span<const double> captionAdvances)
+    : random_(seed),
+      window_(layout, DrawingUnitTwipsX(layout, kCssScreen), DrawingUnitTwipsY(layout, kCssScreen), random_),
+      canvas_(CssPixels(ClientRect(layout).width), CssPixels(ClientRect(layout).height),
+              DrawingUnitTwipsX(layout, kCssScreen) / kCssTwipsPerPixel,
+              DrawingUnitTwipsY(layout, kCssScreen) / kCssTwipsPerPixel, kWhite, devicePixelRatio),
+      counter_(canvas_),
+      caption_(captionAdvances, CaptionBoxHeight(layout)) {}
+
+void WebExercise::Load(int programMode) {
+  window_.Load(counter_, caption_, static_cast<std::int16_t>(programMode));
+}
+
+void WebExercise::ClickNumber(std::string_view name, int index) {
+  if (const auto control = ControlNamed(name)) window_.ClickNumber(*control, index);
+}
+
+}  // namespace curvata

@@ -1,0 +1,51 @@
+#pragma once
+// One exercise window for the page: the behaviour, its canvas drawn in device
+// pixels, the vertical caption measured with the page's advances, and the input
+// the window takes, with controls named as the page names them.
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "advance_caption_box.h"
+#include "counting_surface.h"
+#include "exercise/exercise_window.h"
+#include "form_description.h"
+#include "ui/raster_surface.h"
+#include "ui/seeded_random.h"
+#include "view_snapshot.h"
+
+namespace curvata {
+
+class WebExercise {
+ public:
+  WebExercise(Layout layout, std::uint32_t seed, double devicePixelRatio, std::span<const double> captionAdvances);
+
+  FormDescription Form() const { return DescribeForm(window_.layout()); }
+  ViewSnapshot View() const { return SnapshotOf(window_.View(), caption_); }
+
+  // 1 the introduction, 2 the practice problems.
+  void Load(int programMode);
+  void Unload() { window_.Unload(); }
+
+  void Key(int charCode) { window_.KeyPress(charCode); }
+  // A number label by its control name; other names are ignored.
+  void ClickNumber(std::string_view name, int index);
+  void ClickTallerShorter(int index) { window_.ClickTallerShorter(index); }
+  void ClickContinue() { window_.ClickContinue(); }
+  void ClickNextProblem() { window_.ClickNextProblem(); }
+  void ClickReviewMissed() { window_.ClickReviewMissed(); }
+  bool PressDefault() { return window_.PressDefaultButton(); }
+
+  const RasterSurface& Canvas() const { return canvas_; }
+  // Grows with every stroke and clear.
+  unsigned CanvasVersion() const { return counter_.Changes(); }
+
+ private:
+  SeededRandomSource random_;
+  ExerciseWindow window_;
+  RasterSurface canvas_;
+  CountingSurface counter_;
+  AdvanceCaptionBox caption_;
+};
+
+}  // namespace curvata

@@ -1,0 +1,12 @@
+#pragma once
+// The layout names the page uses.
+#include <string_view>
+
+#include "exercise/controls.h"
+
+namespace curvata {
+
+// "large" or "small"; anything else is the large layout.
+inline Layout LayoutNamed(std::string_view name) { return name == "small" ? Layout::Small : Layout::Large; }
+
+}  // namespace curvata
