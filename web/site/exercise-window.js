@@ -48,7 +48,6 @@ export class ExerciseWindow {
     const section = document.createElement("section");
     section.className = "window exercise-window";
     section.id = "exercise";
-    section.setAttribute("aria-labelledby", "exercise-caption");
     const bar = document.createElement("div");
     bar.className = "title-bar";
     this.caption = document.createElement("h2");
@@ -64,6 +63,8 @@ export class ExerciseWindow {
     const client = document.createElement("div");
     client.className = "client exercise-client";
     client.tabIndex = -1;
+    client.setAttribute("role", "group");
+    client.setAttribute("aria-labelledby", "exercise-caption");
     client.style.width = `${this.form.clientWidth}px`;
     client.style.height = `${this.form.clientHeight}px`;
     this.canvas = document.createElement("canvas");
@@ -126,6 +127,7 @@ export class ExerciseWindow {
   }
 
   render() {
+    const focused = document.activeElement;
     const view = this.exercise.view();
     const controls = this.form.controls;
     const defaultIndex = this.indexOf(view.defaultButton);
@@ -139,18 +141,17 @@ export class ExerciseWindow {
     this.elements.forEach((element, i) => element.classList.toggle("default", i === defaultIndex));
     this.canvas.setAttribute("aria-label", graphName(view.verticalWord, states[this.indexOf("lblHaxis")].text));
     this.painter.paint();
-    this.moveFocus(defaultIndex, defaultWasShown);
+    this.moveFocus(defaultIndex, defaultWasShown, focused);
   }
 
   // A button that appears takes the focus, so the keyboard user lands on what comes next;
   // focus on a control that went away returns to the window, where the digits work.
-  moveFocus(defaultIndex, defaultWasShown) {
+  moveFocus(defaultIndex, defaultWasShown, focused) {
     if (this.shown[defaultIndex].visible && !defaultWasShown) {
       this.elements[defaultIndex].focus();
       return;
     }
-    const focused = document.activeElement;
     const control = this.elements.find((element) => element.contains(focused));
-    if (control && (control.hidden || focused.disabled)) this.client.focus();
+    if (control && (control.hidden || focused.disabled || document.activeElement !== focused)) this.client.focus();
   }
 }

@@ -46,7 +46,7 @@ function styleBox(element, spec, form) {
   element.dataset.maxWidth = String(form.clientWidth);
 }
 
-function createLabel(spec, describedBy) {
+function createLabel(spec, describedBy, placeholder) {
   if (spec.description) {
     const button = document.createElement("button");
     button.type = "button";
@@ -57,7 +57,7 @@ function createLabel(spec, describedBy) {
   }
   const label = document.createElement("div");
   label.className = "label";
-  if (kAnnounced.has(spec.name)) {
+  if (kAnnounced.has(spec.name) && !placeholder) {
     label.setAttribute("role", "status");
     label.setAttribute("aria-atomic", "true");
   }
@@ -105,9 +105,14 @@ export function createDescriptions(controls, idPrefix) {
   return holder;
 }
 
+const isLive = (element) => element.getAttribute("role") === "status";
+
+// Element 0 of a label array is a placeholder that never shows.
+const isPlaceholder = (spec, controls) => spec.index === 0 && controls.some((c) => c.name === spec.name && c.index > 0);
+
 export function createControl(spec, i, form, idPrefix) {
   const creators = {
-    label: () => createLabel(spec, `${idPrefix}-description-${i}`),
+    label: () => createLabel(spec, `${idPrefix}-description-${i}`, isPlaceholder(spec, form.controls)),
     button: () => createButton(spec),
     option: () => createOption(spec),
     picture: () => createPicture(),
@@ -146,7 +151,7 @@ export function renderControl(element, spec, state, was, view) {
   }
   if (spec.kind === "picture") {
     renderCaption(element, view);
-  } else if (kAnnounced.has(spec.name)) {
+  } else if (isLive(element)) {
     // A live region stays in place; it shows its text only while visible, so that showing it
     // again is new text that a screen reader reads.
     const text = state.visible ? state.text : "";
@@ -158,7 +163,7 @@ export function renderControl(element, spec, state, was, view) {
   } else if (was.text !== state.text) {
     element.textContent = state.text;
   }
-  if (!kAnnounced.has(spec.name)) element.hidden = !state.visible;
+  if (!isLive(element)) element.hidden = !state.visible;
   element.classList.toggle("framed", state.border);
   if (spec.kind === "label" && !spec.description) element.classList.toggle("disabled", !state.enabled);
   else if (spec.kind === "option") element.firstChild.disabled = !state.enabled;

@@ -3,7 +3,7 @@
 // "Graph n" or "Part n", the options as radio buttons and the messages as live regions.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { nodesOf, readAccessibilityTree } from "./support/accessibility.js";
+import { liveTexts, nodesOf, readAccessibilityTree, spoken } from "./support/accessibility.js";
 import { kScreens, openPage, startSite } from "./support/browser.js";
 import { clickControl, openProgram, readWindow } from "./support/exercise-page.js";
 import { kLesson } from "./support/expected-texts.js";
@@ -12,7 +12,7 @@ let site;
 before(async () => (site = await startSite()));
 after(() => site.close());
 
-const kMessageLabels = ["lblErrorMess", "lblStory", "lblStoryIntro", "lblNo", "lblRight"];
+// lblErrorMess, lblStory, lblStoryIntro, and lblNo and lblRight 1 to 3.
 
 describe("the accessibility tree", () => {
   let page;
@@ -32,19 +32,19 @@ describe("the accessibility tree", () => {
   test("the introduction: graph, caption word, options, part numbers and live messages", async () => {
     await openProgram(page, "introduction");
     let tree = await readAccessibilityTree(page);
-    assert.equal(nodesOf(tree, "img", "Graph of height against time").length, 1, "the graph");
-    assert.equal(nodesOf(tree, "img", "height").length, 1, "the vertical caption reads as its word");
+    assert.equal(nodesOf(tree, "image", "Graph of height against time").length, 1, "the graph");
+    assert.equal(nodesOf(tree, "image", "height").length, 1, "the vertical caption reads as its word");
+    assert.equal(nodesOf(tree, "group", kLesson.introCaption).length, 1, "the window's client area");
     assert.equal(nodesOf(tree, "radio", "Taller").length, 1);
     assert.equal(nodesOf(tree, "radio", "Shorter").length, 1);
     assert.equal(nodesOf(tree, "heading", kLesson.introCaption).length, 1, "the window's caption");
-    const live = tree.filter((node) => node.live === "polite");
-    assert.ok(live.length >= kMessageLabels.length, `${live.length} live regions`);
-    assert.ok(nodesOf(tree, "status").some((node) => node.name === "" || node.name.includes("Here is a graph")));
+    assert.equal(nodesOf(tree, "status").length, 3 + 2 * 3, "every message label is a live region");
+    assert.ok(liveTexts(tree).includes(spoken(kLesson.firstGraph)), "the lesson text is a live region");
 
     await clickControl(page, "btnTallerShorter", 0);
     tree = await readAccessibilityTree(page);
     assert.equal(nodesOf(tree, "radio", "Taller")[0].checked, "true");
-    assert.ok(nodesOf(tree, "status").some((node) => node.name === kLesson.taller), "the message is a live region");
+    assert.ok(liveTexts(tree).includes(kLesson.taller), "the message is a live region");
     assert.equal(nodesOf(tree, "button", "Continue").length, 1);
     // On to the speed graph's parts.
     await page.keyboard.press("Enter");
@@ -54,7 +54,7 @@ describe("the accessibility tree", () => {
     await page.keyboard.press("Enter");
     await page.keyboard.press("Enter");
     tree = await readAccessibilityTree(page);
-    assert.equal(nodesOf(tree, "img", "speed").length, 1);
+    assert.equal(nodesOf(tree, "image", "speed").length, 1);
     for (const n of [1, 2, 3]) {
       const numbers = nodesOf(tree, "button", String(n));
       assert.equal(numbers.length, 2, `part ${n} on the graph and under it`);
@@ -72,12 +72,12 @@ describe("the accessibility tree", () => {
       for (const number of numbers) assert.equal(number.description, `Graph ${n}`);
     }
     const story = (await readWindow(page)).controls["lblStory-0"].text;
-    assert.ok(nodesOf(tree, "status").some((node) => node.name === story), "the story is a live region");
-    assert.ok(nodesOf(tree, "img").some((node) => /^Graph of .+ against .+$/.test(node.name)));
+    assert.ok(liveTexts(tree).includes(story), "the story is a live region");
+    assert.ok(nodesOf(tree, "image").some((node) => /^Graph of .+ against .+$/.test(node.name)));
     for (const n of [1, 2, 3]) await page.keyboard.press(String(n));
     tree = await readAccessibilityTree(page);
-    const statuses = nodesOf(tree, "status").map((node) => node.name);
-    assert.ok(statuses.includes("Right!"), "Right! is read out");
+    assert.ok(liveTexts(tree).includes("Right!"), "Right! is read out");
+    assert.ok(!liveTexts(tree).includes("no"), "the last pick's no is gone");
   });
 
   test("the About window is a modal dialog named by its caption", async () => {

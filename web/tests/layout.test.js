@@ -38,8 +38,8 @@ describe("the layout switch at 1024 x 768", () => {
       assert.deepEqual([haxis.left, haxis.top], expected.haxis);
       const vaxis = w.controls["picVaxis-0"];
       assert.deepEqual([vaxis.left, vaxis.top], expected.vaxis);
-      // A later change of the window's size keeps the layout of the run.
-      await page.setViewport({ width: 1500 - screen.width / 2, height: 1200 - screen.height / 2 });
+      // A window resized to the other layout's size keeps the layout of the run.
+      await page.setViewport(screen.layout === "large" ? { width: 800, height: 600 } : { width: 1400, height: 1000 });
       await page.click("#exercise .close-box");
       await openProgram(page, "practice");
       assert.equal((await readWindow(page)).width, expected.width);

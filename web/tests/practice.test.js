@@ -49,8 +49,9 @@ async function playProblem(page, run, turn, missedInPass) {
   assert.deepEqual(shownIndices(w, "lblRight"), [slots[1]]);
   assert.deepEqual(shownIndices(w, "lblNo"), []);
   assert.deepEqual(shownIndices(w, "lblGRAnsClick"), [], "the graph numbers go with the wrong curves");
-  assert.equal(w.controls["lblErrorMess-0"].visible ? w.controls["lblErrorMess-0"].text : "", "");
-  assert.ok(!w.controls["lblErrorMess-0"].framed);
+  // The message goes with its frame, unless the closing message takes its place.
+  const message = w.controls["lblErrorMess-0"];
+  if (!message.text.startsWith("Congratulations!")) assert.ok(message.text === "" && !message.framed);
   checkIsolatedCurve(await readCanvas(page), run.layout, run.ratio, problem, slots);
   // After the right answer the numbers do nothing.
   const answered = await readWindow(page);
@@ -86,6 +87,7 @@ for (const run of kRuns) {
         seen.push(problem.number);
         if (isMissed(problem)) missed.add(problem.number);
         const last = turn === 19;
+        assert.equal(window.controls["lblErrorMess-0"].text, "");
         assert.equal(window.controls["btnNextProblem-0"].visible, !last);
         assert.equal(window.controls["btnReviewMissed-0"].visible, last);
         await goOn(page, window, last ? "btnReviewMissed" : "btnNextProblem", turn);
@@ -100,8 +102,10 @@ for (const run of kRuns) {
       for (let turn = 0; turn < missed.size; ++turn) {
         const { problem, window } = await playProblem(page, run, turn, false);
         seen.add(problem.number);
-        if (turn < missed.size - 1) await goOn(page, window, "btnNextProblem", turn);
-        else {
+        if (turn < missed.size - 1) {
+          assert.equal(window.controls["lblErrorMess-0"].text, "");
+          await goOn(page, window, "btnNextProblem", turn);
+        } else {
           assert.ok(!window.controls["btnNextProblem-0"].visible && !window.controls["btnReviewMissed-0"].visible);
           assert.equal(window.controls["lblErrorMess-0"].text, kLesson.closing[run.layout]);
           assert.equal(window.controls["lblErrorMess-0"].framed, run.layout === "small");

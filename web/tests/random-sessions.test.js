@@ -41,7 +41,7 @@ const kMenuEvent = kEvents.at(-1);
 
 async function clickVisibleControl(page, pick) {
   const ids = await page.$$eval("#exercise [data-name]", (all) =>
-    all.filter((e) => !e.hidden && !e.classList.contains("silent")).map((e) => e.id));
+    all.filter((e) => !e.hidden && !e.classList.contains("silent") && e.getBoundingClientRect().height > 0).map((e) => e.id));
   if (ids.length > 0) await page.click(`#${ids[pick(ids.length)]}`);
 }
 

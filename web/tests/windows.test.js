@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { kScreens, openPage, startSite } from "./support/browser.js";
-import { openProgram, readWindow } from "./support/exercise-page.js";
+import { looksOf, openProgram, readWindow } from "./support/exercise-page.js";
 import { kLesson, readProductTexts } from "./support/expected-texts.js";
 
 let site;
@@ -58,7 +58,7 @@ describe("the welcome and About windows", () => {
     await page.click("#programs-button");
     await page.click('#programs-menu [data-command="practice"]');
     assert.equal((await readWindow(page)).caption, kLesson.introCaption, "a running program is never restarted");
-    assert.deepEqual((await readWindow(page)).controls, before.controls);
+    assert.equal(looksOf(await readWindow(page)), looksOf(before));
   });
 
   test("Tab reaches every visible control of the exercise window", async () => {

@@ -47,6 +47,9 @@ export function readWindow(page) {
   });
 }
 
+// The controls as they look, without where the focus is.
+export const looksOf = (window) => JSON.stringify(Object.values(window.controls).map(({ focused, ...look }) => look));
+
 export const clickControl = (page, name, index = 0) => page.click(id(name, index));
 
 // The visible texts of a row of labels (lblNo, lblRight, ...), by index 1 to 3.

@@ -9,6 +9,7 @@
 //    the picked curve shows, and after the right answer "Right!" stands under the right number, no
 //    graph number is left, and exactly one way on is offered: Next Problem while the pass has
 //    problems left, Review Missed Problems after a pass with misses, else the closing message.
+import { looksOf } from "./exercise-page.js";
 import { kLesson, wrongMessage } from "./expected-texts.js";
 import { readProblem } from "./problem-reading.js";
 
@@ -19,8 +20,6 @@ const kNeverActing = new Set(["stray key"]);
 
 const shown = (w, id) => w.controls[id]?.visible === true;
 const row = (w, name) => [1, 2, 3].filter((n) => shown(w, `${name}-${n}`));
-// The controls as they look: where the focus is may change by a click that does nothing else.
-const looks = (w) => JSON.stringify(Object.values(w.controls).map(({ focused, ...look }) => look));
 
 export class SessionChecker {
   constructor(layout) {
@@ -52,7 +51,7 @@ export class SessionChecker {
     if (before?.caption !== undefined && this.mode !== null) {
       const ignored = kNeverActing.has(event) || (this.closing && event !== "close and open" && event !== "Tab") ||
         (event === "digit" && !this.waits(before));
-      if (ignored) expect(looks(before) === looks(w), `${event} changed the window`);
+      if (ignored) expect(looksOf(before) === looksOf(w), `${event} changed the window`);
     }
     if (mode === "introduction") {
       for (const id of kPracticeOnly) expect(!shown(w, id), `${id} in the introduction`);
