@@ -43,4 +43,5 @@ setUpMenu(document.getElementById("programs-button"), document.getElementById("p
 const startWith = location.hash.slice(1);
 if (startWith in kProgramModes) run(startWith);
 
-if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
+// Once the engine is ready, so that the copies for offline use never slow the first visit.
+if ("serviceWorker" in navigator) exerciseWindow.then(() => navigator.serviceWorker.register("sw.js"));

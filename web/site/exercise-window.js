@@ -22,6 +22,7 @@ export class ExerciseWindow {
     this.exercise = exercise;
     this.workspace = workspace;
     this.form = exercise.form();
+    this.haxisIndex = this.indexOf("lblHaxis");
     this.section = null;
   }
 
@@ -74,6 +75,7 @@ export class ExerciseWindow {
     const controls = this.form.controls;
     this.elements = controls.map((spec, i) => createControl(spec, i, this.form, "exercise"));
     this.shown = controls.map(() => ({}));
+    this.defaultIndex = null;
     const order = controls.map((spec, i) => i).sort((a, b) => readingRank(controls[a]) - readingRank(controls[b]));
     client.append(this.canvas, ...order.map((i) => this.elements[i]), createDescriptions(controls, "exercise"));
     this.elements.forEach((element, i) => this.connect(element, controls[i]));
@@ -132,14 +134,19 @@ export class ExerciseWindow {
     const controls = this.form.controls;
     const defaultIndex = this.indexOf(view.defaultButton);
     const defaultWasShown = this.shown[defaultIndex].visible === true;
-    this.caption.textContent = view.caption;
+    if (this.caption.textContent !== view.caption) this.caption.textContent = view.caption;
     const states = view.controls;
     controls.forEach((spec, i) => {
       renderControl(this.elements[i], spec, states[i], this.shown[i], view);
-      this.shown[i] = { ...states[i] };
+      this.shown[i] = states[i];
     });
-    this.elements.forEach((element, i) => element.classList.toggle("default", i === defaultIndex));
-    this.canvas.setAttribute("aria-label", graphName(view.verticalWord, states[this.indexOf("lblHaxis")].text));
+    if (defaultIndex !== this.defaultIndex) {
+      this.elements[this.defaultIndex]?.classList.remove("default");
+      this.elements[defaultIndex].classList.add("default");
+      this.defaultIndex = defaultIndex;
+    }
+    const name = graphName(view.verticalWord, states[this.haxisIndex].text);
+    if (this.canvas.getAttribute("aria-label") !== name) this.canvas.setAttribute("aria-label", name);
     this.painter.paint();
     this.moveFocus(defaultIndex, defaultWasShown, focused);
   }
@@ -148,10 +155,12 @@ export class ExerciseWindow {
   // focus on a control that went away returns to the window, where the digits work.
   moveFocus(defaultIndex, defaultWasShown, focused) {
     if (this.shown[defaultIndex].visible && !defaultWasShown) {
-      this.elements[defaultIndex].focus();
+      this.elements[defaultIndex].focus({ preventScroll: true });
       return;
     }
     const control = this.elements.find((element) => element.contains(focused));
-    if (control && (control.hidden || focused.disabled || document.activeElement !== focused)) this.client.focus();
+    if (control && (control.hidden || focused.disabled || document.activeElement !== focused)) {
+      this.client.focus({ preventScroll: true });
+    }
   }
 }

@@ -130,6 +130,9 @@ export function createControl(spec, i, form, idPrefix) {
 // The vertical caption: one absolutely placed line per printed letter, so that the lines keep
 // the desktop's line height whatever the browser rounds a line box to.
 function renderCaption(picture, view) {
+  const lines = JSON.stringify(view.captionLines);
+  if (picture.dataset.lines === lines) return;
+  picture.dataset.lines = lines;
   picture.setAttribute("aria-label", view.verticalWord);
   const spans = view.captionLines.map((line) => {
     const span = document.createElement("span");
@@ -142,15 +145,20 @@ function renderCaption(picture, view) {
   picture.replaceChildren(...spans);
 }
 
-// Copies one control's state onto its element; `was` is the state copied last time.
+const kStateFields = ["text", "visible", "enabled", "border", "left", "top"];
+
+// Copies one control's state onto its element; `was` is the state copied last time, and a
+// control whose state stayed is left alone.
 export function renderControl(element, spec, state, was, view) {
+  if (spec.kind === "picture") renderCaption(element, view);
+  if (kStateFields.every((field) => was[field] === state[field])) return;
   if (was.left !== state.left || was.top !== state.top) {
     element.style.left = `${state.left}px`;
     element.style.top = `${state.top}px`;
     if (spec.autoSize && spec.wordWrap) element.style.maxWidth = `${element.dataset.maxWidth - state.left}px`;
   }
   if (spec.kind === "picture") {
-    renderCaption(element, view);
+    // Its letters follow the view's caption lines.
   } else if (isLive(element)) {
     // A live region stays in place; it shows its text only while visible, so that showing it
     // again is new text that a screen reader reads.

@@ -23,6 +23,13 @@ const kTypes = {
 // which compresses well and which static hosts compress too.
 const kCompressed = new Set([".html", ".css", ".js", ".json", ".webmanifest", ".svg", ".txt", ".wasm"]);
 
+// A file's body as sent, compressed once per content as a host's precompressed files are.
+const compressedBodies = new Map();
+function compressed(body, tag) {
+  if (!compressedBodies.has(tag)) compressedBodies.set(tag, gzipSync(body, { level: 9 }));
+  return compressedBodies.get(tag);
+}
+
 export async function startServer(root, { gzip = true } = {}) {
   const sent = { bytes: 0, requests: [] };
   const server = createServer(async (request, response) => {
@@ -37,7 +44,7 @@ export async function startServer(root, { gzip = true } = {}) {
       const headers = { "Content-Type": kTypes[extension] ?? "application/octet-stream", ETag: tag };
       if (request.headers["if-none-match"] === tag) return end(response, 304, headers);
       if (gzip && kCompressed.has(extension) && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "")) {
-        body = gzipSync(body, { level: 9 });
+        body = compressed(body, tag);
         headers["Content-Encoding"] = "gzip";
       }
       headers["Content-Length"] = body.length;
