@@ -20,11 +20,20 @@ export function chooseSeed(search) {
   return crypto.getRandomValues(new Uint32Array(1))[0];
 }
 
+// Compiling starts as soon as the page's modules run, beside the loader's and the font's download.
+const compiledEngine = WebAssembly.compileStreaming(fetch(new URL("engine/curvata.wasm", import.meta.url)));
+
+// The loader instantiates the module compiled above instead of fetching and compiling its own.
+function instantiateWasm(imports, receive) {
+  compiledEngine.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)));
+  return {};
+}
+
 export async function createExercise(layout, seed) {
   const [{ default: createCurvata }] = await Promise.all([
     import("./engine/curvata.js"),
     document.fonts.load(kCaptionFont),
   ]);
-  const engine = await createCurvata();
+  const engine = await createCurvata({ instantiateWasm });
   return new engine.Exercise(layout, seed, window.devicePixelRatio, captionAdvances());
 }
