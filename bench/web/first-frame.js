@@ -1,17 +1,27 @@
 // Time from navigation start to the first canvas frame, over loads with the cache off and no
 // service worker (a fresh browser context each load): the page opening the practice at once
 // (#practice) against the floor page that draws three polylines with plain JavaScript.
+import { spawn } from "node:child_process";
+import { once } from "node:events";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { kScreens, launchBrowser, kSiteDir } from "../../web/tests/support/browser.js";
-import { startServer } from "../../web/tests/support/static-server.js";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+
+// A server in a process of its own, as a host answers, whatever the browser's driver does meanwhile.
+async function startServer(root) {
+  const child = spawn(process.execPath, [path.join(here, "../../web/tests/support/serve.js"), root]);
+  const [line] = await once(child.stdout, "data");
+  return { url: String(line).trim(), close: () => child.kill() };
+}
 
 const kLoads = Number(process.env.LOADS ?? 20);
 const kTargetRatio = 1.3;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const site = await startServer(kSiteDir);
-const floor = await startServer(path.dirname(fileURLToPath(import.meta.url)));
+const floor = await startServer(here);
 const browser = await launchBrowser();
 
 async function firstFrame(address) {
