@@ -1,5 +1,6 @@
 // Times the graph drawing on the real image surface: each curve shape drawn
-// thick, and the whole redraw of each problem up to its right answer.
+// thick, and the whole redraw of each problem up to its right answer, also on the
+// toolkit-free raster surface.
 #include <benchmark/benchmark.h>
 
 #include <QFont>
@@ -11,6 +12,7 @@
 #include "exercise/problem_bank.h"
 #include "support/canvas_image.h"
 #include "ui/qt/image_caption_box.h"
+#include "ui/raster_surface.h"
 #include "ui/random_source.h"
 
 namespace curvata {
@@ -35,12 +37,23 @@ void ThickShape(benchmark::State& bench) {
   }
 }
 
+// The same surface without a toolkit, as the web build draws.
+std::unique_ptr<RasterSurface> MakeCanvasRaster(Layout layout) {
+  const TwipsRect& client = layout == Layout::Large ? kLargeClient : kSmallClient;
+  return std::make_unique<RasterSurface>(client.width / kCanvasTwipsPerPixel, client.height / kCanvasTwipsPerPixel,
+                                         CanvasUnitTwipsX(layout) / kCanvasTwipsPerPixel, 1.0, kWhite);
+}
+
+const void* Finished(ImageSurface& s) { return s.Image().constBits(); }
+const void* Finished(RasterSurface& s) { return s.Pixels(); }
+
 // What the window draws for a problem from a cleared surface to its right answer:
 // axes, captions, the three curves, then the erasure of the two wrong ones.
-void ProblemRedraw(benchmark::State& bench) {
+template <class Make>
+void ProblemRedrawOn(benchmark::State& bench, Make make) {
   const auto problem = static_cast<int>(bench.range(0));
   const Layout layout = LayoutOf(bench, 1);
-  auto image = MakeCanvasImage(layout);
+  auto image = make(layout);
   QFont font(QStringLiteral("Arial"));
   font.setPointSizeF(12);
   font.setBold(true);
@@ -63,12 +76,18 @@ void ProblemRedraw(benchmark::State& bench) {
     ShowAxisCaptions(ctx);
     DrawProblemCurves(ctx);
     IsolateCorrectCurve(ctx);
-    benchmark::DoNotOptimize(image->Image().constBits());
+    benchmark::DoNotOptimize(Finished(*image));
   }
 }
 
+void ProblemRedraw(benchmark::State& bench) {
+  ProblemRedrawOn(bench, [](Layout l) { return MakeCanvasImage(l); });
+}
+void RasterProblemRedraw(benchmark::State& bench) { ProblemRedrawOn(bench, MakeCanvasRaster); }
+
 BENCHMARK(ThickShape)->ArgsProduct({benchmark::CreateDenseRange(1, kCurveShapes, 1), {0, 1}})->ArgNames({"shape", "small"});
 BENCHMARK(ProblemRedraw)->ArgsProduct({benchmark::CreateDenseRange(1, kProblemCount, 1), {0, 1}})->ArgNames({"problem", "small"});
+BENCHMARK(RasterProblemRedraw)->ArgsProduct({benchmark::CreateDenseRange(1, kProblemCount, 1), {0, 1}})->ArgNames({"problem", "small"});
 
 }  // namespace
 }  // namespace curvata

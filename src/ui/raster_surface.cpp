@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -77,15 +78,13 @@ Color RasterSurface::At(int x, int y) const {
 }
 
 void RasterSurface::Erase() {
-  const auto r = static_cast<std::uint8_t>(RedOf(back_));
-  const auto g = static_cast<std::uint8_t>(GreenOf(back_));
-  const auto b = static_cast<std::uint8_t>(BlueOf(back_));
-  for (std::size_t i = 0; i < pixels_.size(); i += 4) {
-    pixels_[i] = r;
-    pixels_[i + 1] = g;
-    pixels_[i + 2] = b;
-    pixels_[i + 3] = 255;
-  }
+  if (pixels_.empty()) return;
+  const std::uint8_t pixel[4] = {static_cast<std::uint8_t>(RedOf(back_)), static_cast<std::uint8_t>(GreenOf(back_)),
+                                 static_cast<std::uint8_t>(BlueOf(back_)), 255};
+  // One row pixel by pixel, then the others copied from it.
+  const std::size_t row = static_cast<std::size_t>(width_) * 4;
+  for (std::size_t i = 0; i < row; i += 4) std::memcpy(&pixels_[i], pixel, 4);
+  for (std::size_t at = row; at < pixels_.size(); at += row) std::memcpy(&pixels_[at], pixels_.data(), row);
 }
 
 void RasterSurface::Span(int y, int x1, int x2) {
@@ -187,6 +186,11 @@ void RasterSurface::RasterizeLine(Pt a, Pt b, double width, bool squareCap) {
     const Pt npb{pa.x + (pb.x - pa.x) * t2, pa.y + (pb.y - pa.y) * t2};
     pa = npa;
     pb = npb;
+    // Coordinates too large for doubles to clip precisely: nothing sensible to draw.
+    const auto near = [&](Pt p) {
+      return p.x >= clipLeft - 1 && p.x <= clipRight + 1 && p.y >= clipTop - 1 && p.y <= clipBottom + 1;
+    };
+    if (!near(pa) || !near(pb)) return;
   }
 
   {

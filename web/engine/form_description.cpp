@@ -1,7 +1,6 @@
 #include "form_description.h"
 
 #include <array>
-#include <cstdio>
 #include <string_view>
 
 #include "css_pixels.h"
@@ -42,9 +41,14 @@ std::string Description(Control control, int index) {
   }
 }
 
+// By hand: printf's machinery would be a tenth of the module.
 std::string HexColor(Color c) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", RedOf(c), GreenOf(c), BlueOf(c));
+  constexpr char kDigits[] = "0123456789abcdef";
+  std::string text = "#";
+  for (int channel : {RedOf(c), GreenOf(c), BlueOf(c)}) {
+    text += kDigits[channel >> 4];
+    text += kDigits[channel & 15];
+  }
   return text;
 }
 
