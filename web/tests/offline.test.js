@@ -1,5 +1,5 @@
 // After one visit the service worker holds the whole site: with the server gone, the page loads
-// again and the practice runs, drawn by the engine from the cache.
+// again and the practice runs, drawn by the engine from the cache. Chromium finds it installable.
 import assert from "node:assert/strict";
 import { readdirSync } from "node:fs";
 import { after, before, test } from "node:test";
@@ -15,9 +15,13 @@ const siteFileCount = (dir) =>
   readdirSync(dir, { withFileTypes: true, recursive: true }).filter((entry) => entry.isFile()).length;
 
 test("a reload with the network off after the first visit", async () => {
-  const page = await openPage(site, { screen: kScreens.large });
+  const page = await openPage(site, { screen: kScreens.large, ownProfile: true });
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  // Chromium's own verdict on the manifest, the icons and the service worker.
+  const session = await page.createCDPSession();
+  const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
+  assert.deepEqual(installabilityErrors, [], "the page can be installed as an app");
   // Every file but the service worker itself, which the browser keeps.
   const cached = await page.evaluate(async () => (await caches.open((await caches.keys())[0])).keys().then((k) => k.length));
   assert.equal(cached, siteFileCount(kSiteDir) - 1);

@@ -35,9 +35,10 @@ export async function startSite(options) {
   };
 }
 
-// A fresh page of the given size, its console errors collected.
-export async function openPage(site, { screen = kScreens.large, deviceScaleFactor = 1, address = "" } = {}) {
-  const context = await site.browser.createBrowserContext();
+// A fresh page of the given size, its console errors collected: in a context of its own, or in
+// the browser's own profile, where a page can be installed.
+export async function openPage(site, { screen = kScreens.large, deviceScaleFactor = 1, address = "", ownProfile = false } = {}) {
+  const context = ownProfile ? site.browser.defaultBrowserContext() : await site.browser.createBrowserContext();
   const page = await context.newPage();
   page.errors = [];
   page.on("pageerror", (error) => page.errors.push(error.message));
