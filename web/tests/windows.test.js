@@ -46,11 +46,14 @@ describe("the welcome and About windows", () => {
     assert.ok(await page.$("#welcome"), "the welcome window stays after About");
   });
 
-  test("OK closes About; opening a program closes the welcome window; the menu does not restart it", async () => {
-    await page.click("#programs-button");
-    await page.click('#programs-menu [data-command="about"]');
-    await page.click("#btnOK");
-    assert.ok(!(await isOpen(page, "#about")));
+  test("OK closes About, and so does a click beside it; opening a program closes the welcome window; the menu does not restart it", async () => {
+    for (const close of [() => page.click("#btnOK"), () => page.mouse.click(5, kScreens.large.height - 5)]) {
+      await page.click("#programs-button");
+      await page.click('#programs-menu [data-command="about"]');
+      assert.ok(await isOpen(page, "#about"));
+      await close();
+      assert.ok(!(await isOpen(page, "#about")));
+    }
     await openProgram(page, "introduction");
     assert.equal(await page.$("#welcome"), null);
     await page.keyboard.press("Tab");
