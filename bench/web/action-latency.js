@@ -1,7 +1,8 @@
 // Each action of the exercise window from its input event to the updated canvas and DOM, as the
 // page records it (a "curvata-action" measure from the event's time stamp to the end of its
 // handler): a practice played by real keys and clicks, each problem missed once by a click and
-// answered by a key, Enter for the next problem, in both layouts and at pixel ratios 1 and 2.
+// answered by a key, a digit after the answer (which the window ignores), Enter for the next
+// problem, in both layouts and at pixel ratios 1 and 2.
 // The same seeded session is played REPEATS times (default 5); each action's time is the best of
 // its repetitions (on a shared machine noise only adds), and the table gives the median and the
 // worst of those; "all samples" gives the median and the slowest of every sample, noise included.
@@ -30,7 +31,9 @@ async function playPractice(run) {
   await page.setViewport({ ...kScreens[run.layout], deviceScaleFactor: run.ratio });
   await page.goto(`${server.url}?seed=7`, { waitUntil: "load" });
   await openProgram(page, "practice");
-  const samples = { "wrong pick (click)": [], "right pick (key)": [], "next problem (Enter)": [], "review (Enter)": [] };
+  const samples = {
+    "wrong pick (click)": [], "right pick (key)": [], "ignored digit (key)": [], "next problem (Enter)": [], "review (Enter)": [],
+  };
   for (let turn = 0; ; ++turn) {
     const w = await readWindow(page);
     if (w.controls["lblErrorMess-0"].text.startsWith("Congratulations")) break;
@@ -46,6 +49,9 @@ async function playPractice(run) {
     }
     await page.keyboard.press(String(slots[1]));
     samples["right pick (key)"].push(await lastAction(page));
+    // The fixed cost of an input: the problem is answered, the engine ignores the digit.
+    await page.keyboard.press(String(slots[3]));
+    samples["ignored digit (key)"].push(await lastAction(page));
   }
   await page.browserContext().close();
   return samples;
