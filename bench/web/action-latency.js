@@ -1,0 +1,91 @@
+// Each action of the exercise window from its input event to the updated canvas and DOM, as the
+// page records it (a "curvata-action" measure from the event's time stamp to the end of its
+// handler): a practice played by real keys and clicks, each problem missed once by a click and
+// answered by a key, a digit after the answer (which the window ignores), Enter for the next
+// problem, in both layouts and at pixel ratios 1 and 2.
+// The same seeded session is played REPEATS times (default 5); each action's time is the best of
+// its repetitions (on a shared machine noise only adds), and the table gives the median and the
+// worst of those; "all samples" gives the median and the slowest of every sample, noise included.
+import { kScreens, launchBrowser, kSiteDir } from "../../web/tests/support/browser.js";
+import { openProgram, readWindow } from "../../web/tests/support/exercise-page.js";
+import { readProblem } from "../../web/tests/support/problem-reading.js";
+import { startServer } from "../../web/tests/support/static-server.js";
+
+const kTargets = { median: 1, worst: 4 };
+const kRuns = [
+  { layout: "large", ratio: 1 },
+  { layout: "small", ratio: 1 },
+  { layout: "large", ratio: 2 },
+];
+const kRepeats = Number(process.env.REPEATS ?? 5);
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+const server = await startServer(kSiteDir);
+const browser = await launchBrowser();
+
+const lastAction = (page) =>
+  page.evaluate(() => performance.getEntriesByName("curvata-action").at(-1).duration);
+
+async function playPractice(run) {
+  const page = await (await browser.createBrowserContext()).newPage();
+  await page.setViewport({ ...kScreens[run.layout], deviceScaleFactor: run.ratio });
+  await page.goto(`${server.url}?seed=7`, { waitUntil: "load" });
+  await openProgram(page, "practice");
+  const samples = {
+    "wrong pick (click)": [], "right pick (key)": [], "ignored digit (key)": [], "next problem (Enter)": [], "review (Enter)": [],
+  };
+  for (let turn = 0; ; ++turn) {
+    const w = await readWindow(page);
+    if (w.controls["lblErrorMess-0"].text.startsWith("Congratulations")) break;
+    if (w.controls["btnReviewMissed-0"].visible || w.controls["btnNextProblem-0"].visible) {
+      await page.keyboard.press("Enter");
+      samples[w.controls["btnReviewMissed-0"].visible ? "review (Enter)" : "next problem (Enter)"].push(await lastAction(page));
+      continue;
+    }
+    const { slots } = readProblem(w, run.layout);
+    if (turn < 40) {
+      await page.click(`#exercise-lblAnsClick-${slots[2]}`);
+      samples["wrong pick (click)"].push(await lastAction(page));
+    }
+    await page.keyboard.press(String(slots[1]));
+    samples["right pick (key)"].push(await lastAction(page));
+    // The fixed cost of an input: the problem is answered, the engine ignores the digit.
+    await page.keyboard.press(String(slots[3]));
+    samples["ignored digit (key)"].push(await lastAction(page));
+  }
+  await page.browserContext().close();
+  return samples;
+}
+
+// Per action kind, the samples of one session in order; across repetitions each position is the same action.
+async function bestOfRepeats(run) {
+  const sessions = [];
+  for (let r = 0; r < kRepeats; ++r) sessions.push(await playPractice(run));
+  const best = {};
+  const all = [];
+  for (const action of Object.keys(sessions[0])) {
+    best[action] = sessions[0][action].map((_, i) => Math.min(...sessions.map((s) => s[action][i])));
+    for (const s of sessions) all.push(...s[action]);
+  }
+  return { best, all };
+}
+
+const cell = (values) => `${median(values).toFixed(2).padStart(8)} ${Math.max(...values).toFixed(2).padStart(8)}`;
+console.log(`Action latency, input event to updated canvas and DOM (ms), best of ${kRepeats} sessions per action`);
+console.log(`  ${"run".padEnd(18)} ${"action".padEnd(22)} ${"n".padStart(4)} ${"median".padStart(8)} ${"worst".padStart(8)}`);
+const bests = [];
+const samples = [];
+for (const run of kRuns) {
+  const { best, all } = await bestOfRepeats(run);
+  samples.push(...all);
+  for (const [action, values] of Object.entries(best)) {
+    bests.push(...values);
+    console.log(`  ${`${run.layout}, ratio ${run.ratio}`.padEnd(18)} ${action.padEnd(22)} ${String(values.length).padStart(4)} ${cell(values)}`);
+  }
+}
+await browser.close();
+await server.close();
+const ok = median(bests) <= kTargets.median && Math.max(...bests) <= kTargets.worst;
+console.log(`  every action, best of ${kRepeats}: median ${median(bests).toFixed(2)}, worst ${Math.max(...bests).toFixed(2)} ` +
+  `(targets ${kTargets.median} and ${kTargets.worst}: ${ok ? "met" : "missed"})`);
+console.log(`  all samples: median ${median(samples).toFixed(2)}, slowest ${Math.max(...samples).toFixed(2)}`);

@@ -1,0 +1,31 @@
+// Copies the engine's drawing onto a <canvas> whose backing store has the engine's device pixels
+// and whose CSS size is the window's, so that lines stay crisp at any pixel ratio.
+
+export class CanvasPainter {
+  constructor(canvas, exercise, cssWidth, cssHeight) {
+    this.exercise = exercise;
+    canvas.width = exercise.canvasWidth();
+    canvas.height = exercise.canvasHeight();
+    canvas.style.width = `${cssWidth}px`;
+    canvas.style.height = `${cssHeight}px`;
+    this.context = canvas.getContext("2d");
+    this.version = null;
+    this.painted = false;
+  }
+
+  // Paints only when the drawing changed since the last paint.
+  paint() {
+    const version = this.exercise.canvasVersion();
+    if (version === this.version) return;
+    const { width, height } = this.context.canvas;
+    // A view into the engine's memory, used at once: the next call into the engine may move it.
+    const pixels = this.exercise.canvasPixels();
+    const rgba = new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, width * height * 4);
+    this.context.putImageData(new ImageData(rgba, width, height), 0, 0);
+    this.version = version;
+    if (!this.painted) {
+      this.painted = true;
+      requestAnimationFrame(() => performance.mark("curvata-first-frame"));
+    }
+  }
+}

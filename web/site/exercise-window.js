@@ -1,0 +1,166 @@
+// The exercise window: a fixed-size window in the workspace whose controls the engine's view
+// sets after each action, and whose canvas shows the engine's drawing. Each opening builds the
+// window anew; closing it unloads the engine's window, which keeps its fields.
+import { CanvasPainter } from "./canvas-painter.js";
+import { createControl, createDescriptions, readingRank, renderControl } from "./form-controls.js";
+
+const kButtonActions = {
+  btnContinue: (exercise) => exercise.clickContinue(),
+  btnNextProblem: (exercise) => exercise.clickNextProblem(),
+  btnReviewMissed: (exercise) => exercise.clickReviewMissed(),
+};
+
+// The graph's name for screen readers, from the two axis captions.
+const graphName = (vertical, horizontal) =>
+  vertical && horizontal ? `Graph of ${vertical} against ${horizontal}` : "Graph";
+
+const isDigitKey = (event) =>
+  ["1", "2", "3"].includes(event.key) && !event.ctrlKey && !event.altKey && !event.metaKey;
+
+export class ExerciseWindow {
+  constructor(exercise, workspace) {
+    this.exercise = exercise;
+    this.workspace = workspace;
+    this.form = exercise.form();
+    this.haxisIndex = this.indexOf("lblHaxis");
+    this.section = null;
+  }
+
+  get isOpen() {
+    return this.section !== null;
+  }
+
+  open(programMode) {
+    if (this.isOpen) return;
+    this.build();
+    this.exercise.load(programMode);
+    this.render();
+    this.client.focus();
+  }
+
+  close() {
+    if (!this.isOpen) return;
+    this.exercise.unload();
+    this.section.remove();
+    this.section = null;
+  }
+
+  build() {
+    const section = document.createElement("section");
+    section.className = "window exercise-window";
+    section.id = "exercise";
+    const bar = document.createElement("div");
+    bar.className = "title-bar";
+    this.caption = document.createElement("h2");
+    this.caption.id = "exercise-caption";
+    const closeBox = document.createElement("button");
+    closeBox.type = "button";
+    closeBox.className = "close-box";
+    closeBox.setAttribute("aria-label", "Close the exercise window");
+    closeBox.textContent = "×";
+    closeBox.addEventListener("click", () => this.close());
+    bar.append(this.caption, closeBox);
+
+    const client = document.createElement("div");
+    client.className = "client exercise-client";
+    client.tabIndex = -1;
+    client.setAttribute("role", "group");
+    client.setAttribute("aria-labelledby", "exercise-caption");
+    client.style.width = `${this.form.clientWidth}px`;
+    client.style.height = `${this.form.clientHeight}px`;
+    this.canvas = document.createElement("canvas");
+    this.canvas.setAttribute("role", "img");
+    this.painter = new CanvasPainter(this.canvas, this.exercise, this.form.clientWidth, this.form.clientHeight);
+
+    const controls = this.form.controls;
+    this.elements = controls.map((spec, i) => createControl(spec, i, this.form, "exercise"));
+    this.shown = controls.map(() => ({}));
+    this.defaultIndex = null;
+    const order = controls.map((spec, i) => i).sort((a, b) => readingRank(controls[a]) - readingRank(controls[b]));
+    client.append(this.canvas, ...order.map((i) => this.elements[i]), createDescriptions(controls, "exercise"));
+    this.elements.forEach((element, i) => this.connect(element, controls[i]));
+
+    section.append(bar, client);
+    section.addEventListener("keydown", (event) => this.onKey(event), { capture: true });
+    this.section = section;
+    this.client = client;
+    this.workspace.append(section);
+  }
+
+  connect(element, spec) {
+    if (spec.kind === "label" && spec.description) {
+      element.addEventListener("click", (event) =>
+        this.handle(event, () => this.exercise.clickNumber(spec.name, spec.index)));
+    } else if (spec.kind === "option") {
+      // A screen reader checks an option without a click; an option already checked sends nothing.
+      element.firstChild.addEventListener("change", (event) =>
+        this.handle(event, () => this.exercise.clickTallerShorter(spec.index)));
+    } else if (spec.kind === "button") {
+      element.addEventListener("click", (event) => this.handle(event, () => kButtonActions[spec.name](this.exercise)));
+    }
+  }
+
+  // The window sees every key before the focused control, as the desktop's key preview does.
+  onKey(event) {
+    if (isDigitKey(event)) {
+      event.preventDefault();
+      this.handle(event, () => this.exercise.key(event.key.charCodeAt(0)));
+    } else if (event.key === "Enter" && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      let pressed = false;
+      this.handle(event, () => (pressed = this.exercise.pressDefault()));
+      if (pressed) {
+        event.preventDefault();
+        event.stopPropagation();
+      }
+    }
+  }
+
+  // Runs one action and shows its result; the time from the input event to the updated page is
+  // recorded for the benchmarks.
+  handle(event, action) {
+    if (!this.isOpen) return;
+    action();
+    this.render();
+    performance.measure("curvata-action", { start: event.timeStamp, end: performance.now() });
+  }
+
+  indexOf(name, index = 0) {
+    return this.form.controls.findIndex((spec) => spec.name === name && spec.index === index);
+  }
+
+  render() {
+    const focused = document.activeElement;
+    const view = this.exercise.view();
+    const controls = this.form.controls;
+    const defaultIndex = this.indexOf(view.defaultButton);
+    const defaultWasShown = this.shown[defaultIndex].visible === true;
+    if (this.caption.textContent !== view.caption) this.caption.textContent = view.caption;
+    const states = view.controls;
+    controls.forEach((spec, i) => {
+      renderControl(this.elements[i], spec, states[i], this.shown[i], view);
+      this.shown[i] = states[i];
+    });
+    if (defaultIndex !== this.defaultIndex) {
+      this.elements[this.defaultIndex]?.classList.remove("default");
+      this.elements[defaultIndex].classList.add("default");
+      this.defaultIndex = defaultIndex;
+    }
+    const name = graphName(view.verticalWord, states[this.haxisIndex].text);
+    if (this.canvas.getAttribute("aria-label") !== name) this.canvas.setAttribute("aria-label", name);
+    this.painter.paint();
+    this.moveFocus(defaultIndex, defaultWasShown, focused);
+  }
+
+  // A button that appears takes the focus, so the keyboard user lands on what comes next;
+  // focus on a control that went away returns to the window, where the digits work.
+  moveFocus(defaultIndex, defaultWasShown, focused) {
+    if (this.shown[defaultIndex].visible && !defaultWasShown) {
+      this.elements[defaultIndex].focus({ preventScroll: true });
+      return;
+    }
+    const control = this.elements.find((element) => element.contains(focused));
+    if (control && (control.hidden || focused.disabled || document.activeElement !== focused)) {
+      this.client.focus({ preventScroll: true });
+    }
+  }
+}

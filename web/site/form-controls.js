@@ -1,0 +1,179 @@
+// One DOM element per control of the engine's form data, and the copy of a control's state
+// onto it. Every text is DOM text: number labels and buttons are <button>s, the options radio
+// buttons, the messages live regions, the vertical caption a picture that reads as its word.
+
+// The installed faces the form names, and the web faces that stand for them.
+const kWebFaces = { "Liberation Sans": '"Curvata Sans", "Liberation Sans", Arial, sans-serif' };
+
+// The labels whose new text a screen reader reads out at once.
+const kAnnounced = new Set(["lblErrorMess", "lblStory", "lblStoryIntro", "lblNo", "lblRight"]);
+
+// The order in which a screen reader and Tab meet the controls: the graph, the question, the
+// answers, the messages, the buttons.
+const kReadingOrder = [
+  "picVaxis", "lblHaxis", "lblGRAnsClick", "lblIntGRAnsCk", "lblStoryIntro", "lblStory",
+  "btnTallerShorter", "lblWhichGraph", "lblAnsClick", "lblIntAnsClick", "lblNo", "lblRight",
+  "lblErrorMess", "btnReviewMissed", "btnNextProblem", "btnContinue",
+];
+
+export const readingRank = (spec) => kReadingOrder.indexOf(spec.name);
+
+function fontOf(font) {
+  const family = kWebFaces[font.family] ?? `"${font.family}", sans-serif`;
+  return `${font.bold ? "bold " : ""}${font.px}px ${family}`;
+}
+
+function styleBox(element, spec, form) {
+  const s = element.style;
+  s.font = fontOf(spec.font);
+  if (spec.color) s.color = spec.color;
+  if (spec.autoSize && !spec.wordWrap) {
+    s.width = "max-content";
+  } else if (spec.autoSize) {
+    // Fitted to its text: at least its box, widened to a line wider than the box, never past
+    // the window's right edge.
+    s.minWidth = `${spec.width}px`;
+    s.width = "max-content";
+  } else {
+    s.width = `${spec.width}px`;
+    s.minHeight = `${spec.height}px`;
+  }
+  if (!spec.autoSize && spec.kind !== "label") s.height = `${spec.height}px`;
+  element.classList.add("control");
+  element.classList.toggle("wrap", spec.wordWrap);
+  element.classList.toggle("center", spec.align === "center");
+  element.classList.toggle("opaque", !spec.transparent);
+  element.dataset.maxWidth = String(form.clientWidth);
+}
+
+function createLabel(spec, describedBy, placeholder) {
+  if (spec.description) {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.className = "number";
+    button.textContent = spec.caption;
+    button.setAttribute("aria-describedby", describedBy);
+    return button;
+  }
+  const label = document.createElement("div");
+  label.className = "label";
+  if (kAnnounced.has(spec.name) && !placeholder) {
+    label.setAttribute("role", "status");
+    label.setAttribute("aria-atomic", "true");
+  }
+  return label;
+}
+
+function createOption(spec) {
+  const option = document.createElement("label");
+  option.className = "option";
+  const input = document.createElement("input");
+  input.type = "radio";
+  input.name = spec.name;
+  const text = document.createElement("span");
+  text.textContent = spec.caption;
+  option.append(input, text);
+  return option;
+}
+
+function createButton(spec) {
+  const button = document.createElement("button");
+  button.type = "button";
+  button.className = "button";
+  button.textContent = spec.caption;
+  return button;
+}
+
+function createPicture() {
+  const picture = document.createElement("div");
+  picture.className = "caption-picture";
+  picture.setAttribute("role", "img");
+  return picture;
+}
+
+// The hidden texts that number labels point to as their descriptions ("Graph 1", "Part 2").
+export function createDescriptions(controls, idPrefix) {
+  const holder = document.createElement("div");
+  holder.hidden = true;
+  controls.forEach((spec, i) => {
+    if (!spec.description) return;
+    const text = document.createElement("span");
+    text.id = `${idPrefix}-description-${i}`;
+    text.textContent = spec.description;
+    holder.append(text);
+  });
+  return holder;
+}
+
+const isLive = (element) => element.getAttribute("role") === "status";
+
+// Element 0 of a label array is a placeholder that never shows.
+const isPlaceholder = (spec, controls) => spec.index === 0 && controls.some((c) => c.name === spec.name && c.index > 0);
+
+export function createControl(spec, i, form, idPrefix) {
+  const creators = {
+    label: () => createLabel(spec, `${idPrefix}-description-${i}`, isPlaceholder(spec, form.controls)),
+    button: () => createButton(spec),
+    option: () => createOption(spec),
+    picture: () => createPicture(),
+  };
+  const element = creators[spec.kind]();
+  element.id = `${idPrefix}-${spec.name}-${spec.index}`;
+  element.dataset.name = spec.name;
+  element.dataset.index = String(spec.index);
+  styleBox(element, spec, form);
+  if (spec.kind === "picture") element.style.height = `${spec.height}px`;
+  element.hidden = true;
+  return element;
+}
+
+// The vertical caption: one absolutely placed line per printed letter, so that the lines keep
+// the desktop's line height whatever the browser rounds a line box to.
+function renderCaption(picture, view) {
+  const lines = JSON.stringify(view.captionLines);
+  if (picture.dataset.lines === lines) return;
+  picture.dataset.lines = lines;
+  picture.setAttribute("aria-label", view.verticalWord);
+  const spans = view.captionLines.map((line) => {
+    const span = document.createElement("span");
+    span.setAttribute("aria-hidden", "true");
+    span.style.left = `${line.x}px`;
+    span.style.top = `${line.y}px`;
+    span.textContent = line.text;
+    return span;
+  });
+  picture.replaceChildren(...spans);
+}
+
+const kStateFields = ["text", "visible", "enabled", "border", "left", "top"];
+
+// Copies one control's state onto its element; `was` is the state copied last time, and a
+// control whose state stayed is left alone.
+export function renderControl(element, spec, state, was, view) {
+  if (spec.kind === "picture") renderCaption(element, view);
+  if (kStateFields.every((field) => was[field] === state[field])) return;
+  if (was.left !== state.left || was.top !== state.top) {
+    element.style.left = `${state.left}px`;
+    element.style.top = `${state.top}px`;
+    if (spec.autoSize && spec.wordWrap) element.style.maxWidth = `${element.dataset.maxWidth - state.left}px`;
+  }
+  if (spec.kind === "picture") {
+    // Its letters follow the view's caption lines.
+  } else if (isLive(element)) {
+    // A live region stays in place; it shows its text only while visible, so that showing it
+    // again is new text that a screen reader reads.
+    const text = state.visible ? state.text : "";
+    if (element.textContent !== text) element.textContent = text;
+    element.classList.toggle("silent", !state.visible);
+    element.hidden = false;
+  } else if (spec.kind === "option") {
+    element.lastChild.textContent = state.text;
+  } else if (was.text !== state.text) {
+    element.textContent = state.text;
+  }
+  if (!isLive(element)) element.hidden = !state.visible;
+  element.classList.toggle("framed", state.border);
+  if (spec.kind === "label" && !spec.description) element.classList.toggle("disabled", !state.enabled);
+  else if (spec.kind === "option") element.firstChild.disabled = !state.enabled;
+  else if (spec.kind !== "picture") element.disabled = !state.enabled;
+}

@@ -1,0 +1,91 @@
+// What a screen reader gets from Chromium's accessibility tree: the menu, the windows, the
+// graph and its vertical caption read as words, the number labels as buttons described as
+// "Graph n" or "Part n", the options as radio buttons and the messages as live regions.
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+import { liveTexts, nodesOf, readAccessibilityTree, spoken } from "./support/accessibility.js";
+import { kScreens, openPage, startSite } from "./support/browser.js";
+import { clickControl, openProgram, readWindow } from "./support/exercise-page.js";
+import { kLesson } from "./support/expected-texts.js";
+
+let site;
+before(async () => (site = await startSite()));
+after(() => site.close());
+
+// lblErrorMess, lblStory, lblStoryIntro, and lblNo and lblRight 1 to 3.
+
+describe("the accessibility tree", () => {
+  let page;
+  before(async () => (page = await openPage(site, { screen: kScreens.large })));
+  after(() => assert.deepEqual(page.errors, []));
+
+  test("the Programs menu is a menu button with the three commands", async () => {
+    let tree = await readAccessibilityTree(page);
+    assert.equal(nodesOf(tree, "button", "Programs").length, 1);
+    await page.click("#programs-button");
+    tree = await readAccessibilityTree(page);
+    const items = nodesOf(tree, "menuitem").map((node) => node.name.replace(/\s+/g, " "));
+    assert.deepEqual(items, ["Curvata: Introduction", "Curvata: Practice Problems", "About Curvata"]);
+    await page.keyboard.press("Escape");
+  });
+
+  test("the introduction: graph, caption word, options, part numbers and live messages", async () => {
+    await openProgram(page, "introduction");
+    let tree = await readAccessibilityTree(page);
+    assert.equal(nodesOf(tree, "image", "Graph of height against time").length, 1, "the graph");
+    assert.equal(nodesOf(tree, "image", "height").length, 1, "the vertical caption reads as its word");
+    assert.equal(nodesOf(tree, "group", kLesson.introCaption).length, 1, "the window's client area");
+    assert.equal(nodesOf(tree, "radio", "Taller").length, 1);
+    assert.equal(nodesOf(tree, "radio", "Shorter").length, 1);
+    assert.equal(nodesOf(tree, "heading", kLesson.introCaption).length, 1, "the window's caption");
+    assert.equal(nodesOf(tree, "status").length, 3 + 2 * 3, "every message label is a live region");
+    assert.ok(liveTexts(tree).includes(spoken(kLesson.firstGraph)), "the lesson text is a live region");
+
+    await clickControl(page, "btnTallerShorter", 0);
+    tree = await readAccessibilityTree(page);
+    assert.equal(nodesOf(tree, "radio", "Taller")[0].checked, "true");
+    assert.ok(liveTexts(tree).includes(kLesson.taller), "the message is a live region");
+    assert.equal(nodesOf(tree, "button", "Continue").length, 1);
+    // On to the speed graph's parts.
+    await page.keyboard.press("Enter");
+    await page.keyboard.press("1");
+    await page.keyboard.press("Enter");
+    await page.keyboard.press("3");
+    await page.keyboard.press("Enter");
+    await page.keyboard.press("Enter");
+    tree = await readAccessibilityTree(page);
+    assert.equal(nodesOf(tree, "image", "speed").length, 1);
+    for (const n of [1, 2, 3]) {
+      const numbers = nodesOf(tree, "button", String(n));
+      assert.equal(numbers.length, 2, `part ${n} on the graph and under it`);
+      for (const number of numbers) assert.equal(number.description, `Part ${n}`);
+    }
+  });
+
+  test("the practice: numbers described as graphs, the story and the wrong-pick message read out", async () => {
+    await page.click("#exercise .close-box");
+    await openProgram(page, "practice");
+    let tree = await readAccessibilityTree(page);
+    for (const n of [1, 2, 3]) {
+      const numbers = nodesOf(tree, "button", String(n));
+      assert.equal(numbers.length, 2, `number ${n} on the graph and under it`);
+      for (const number of numbers) assert.equal(number.description, `Graph ${n}`);
+    }
+    const story = (await readWindow(page)).controls["lblStory-0"].text;
+    assert.ok(liveTexts(tree).includes(story), "the story is a live region");
+    assert.ok(nodesOf(tree, "image").some((node) => /^Graph of .+ against .+$/.test(node.name)));
+    for (const n of [1, 2, 3]) await page.keyboard.press(String(n));
+    tree = await readAccessibilityTree(page);
+    assert.ok(liveTexts(tree).includes("Right!"), "Right! is read out");
+    assert.ok(!liveTexts(tree).includes("no"), "the last pick's no is gone");
+  });
+
+  test("the About window is a modal dialog named by its caption", async () => {
+    await page.click("#programs-button");
+    await page.click('#programs-menu [data-command="about"]');
+    const tree = await readAccessibilityTree(page);
+    assert.equal(nodesOf(tree, "dialog", 'About "Curvata"').length, 1);
+    assert.equal(nodesOf(tree, "button", "OK").length, 1);
+    await page.keyboard.press("Enter");
+  });
+});

@@ -1,0 +1,50 @@
+// The built site as a static host serves it: every module preloaded from the index page, the
+// service worker's list naming every file, the manifest's icons present, the fonts' licences
+// shipped beside the fonts and the first visit within its budget.
+import assert from "node:assert/strict";
+import { existsSync, readdirSync, readFileSync } from "node:fs";
+import path from "node:path";
+import { test } from "node:test";
+import vm from "node:vm";
+import { gzipSync } from "node:zlib";
+import { kRepoDir, kSiteDir } from "./support/browser.js";
+
+const site = (file) => path.join(kSiteDir, file);
+const filesOf = (dir) =>
+  readdirSync(dir, { withFileTypes: true, recursive: true })
+    .filter((entry) => entry.isFile())
+    .map((entry) => path.relative(dir, path.join(entry.parentPath ?? entry.path, entry.name)));
+
+test("the index page preloads every module of the page and the engine", () => {
+  const index = readFileSync(site("index.html"), "utf8");
+  const preloaded = [...index.matchAll(/<link rel="modulepreload" href="([^"]+)">/g)].map((m) => m[1]).sort();
+  const modules = readdirSync(path.join(kRepoDir, "web/site")).filter((f) => f.endsWith(".js") && f !== "sw.js" && f !== "app.js");
+  assert.deepEqual(preloaded, [...modules, "engine/curvata.js"].sort());
+});
+
+test("the service worker's list holds every file of the site", () => {
+  const context = { self: {} };
+  vm.runInNewContext(readFileSync(site("precache.js"), "utf8"), context);
+  const listed = Array.from(context.self.siteFiles, (f) => (f === "./" ? "index.html" : f)).sort();
+  // The browser keeps the worker's own script.
+  const files = filesOf(kSiteDir).filter((f) => f !== "sw.js").sort();
+  assert.deepEqual(listed, files);
+  assert.match(context.self.siteVersion, /^[0-9a-f]{16}$/);
+});
+
+test("the manifest's icons and the fonts with their licences are there", () => {
+  const manifest = JSON.parse(readFileSync(site("manifest.webmanifest"), "utf8"));
+  assert.equal(manifest.name, "Curvata");
+  for (const icon of manifest.icons) assert.ok(existsSync(site(icon.src)), icon.src);
+  assert.ok(manifest.icons.some((icon) => icon.sizes === "512x512") && manifest.icons.some((icon) => icon.sizes === "192x192"));
+  const fontRules = readFileSync(site("fonts/fonts.css"), "utf8");
+  for (const [, file] of fontRules.matchAll(/url\("([^"]+)"\)/g)) assert.ok(existsSync(site(`fonts/${file}`)), file);
+  for (const licence of ["LICENSE-fonts-liberation2.txt", "LICENSE-fonts-crosextra-caladea.txt"]) {
+    assert.match(readFileSync(site(`fonts/${licence}`), "utf8"), /SIL Open Font License|OFL/);
+  }
+});
+
+test("the whole site, gzipped as a static host sends it, stays within a first visit's 300 KB", () => {
+  const bytes = filesOf(kSiteDir).reduce((sum, f) => sum + Math.min(gzipSync(readFileSync(site(f))).length, readFileSync(site(f)).length), 0);
+  assert.ok(bytes <= 300 * 1024, `${bytes} bytes`);
+});

@@ -1,0 +1,68 @@
+// A static file server as a plain web host runs one: the right content types, gzip for text,
+// validators for revalidation. It counts the bytes it sends, so benchmarks read what a
+// first visit transfers, and it can be stopped to take the network away.
+import { createHash } from "node:crypto";
+import { readFile, stat } from "node:fs/promises";
+import { createServer } from "node:http";
+import path from "node:path";
+import { gzipSync } from "node:zlib";
+
+const kTypes = {
+  ".html": "text/html; charset=utf-8",
+  ".css": "text/css; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".json": "application/json",
+  ".webmanifest": "application/manifest+json",
+  ".wasm": "application/wasm",
+  ".woff2": "font/woff2",
+  ".svg": "image/svg+xml",
+  ".png": "image/png",
+  ".txt": "text/plain; charset=utf-8",
+};
+// Types that gain from compression; fonts, images and wasm are sent as they are, except wasm,
+// which compresses well and which static hosts compress too.
+const kCompressed = new Set([".html", ".css", ".js", ".json", ".webmanifest", ".svg", ".txt", ".wasm"]);
+
+// A file's body as sent, compressed once per content as a host's precompressed files are.
+const compressedBodies = new Map();
+function compressed(body, tag) {
+  if (!compressedBodies.has(tag)) compressedBodies.set(tag, gzipSync(body, { level: 9 }));
+  return compressedBodies.get(tag);
+}
+
+export async function startServer(root, { gzip = true } = {}) {
+  const sent = { bytes: 0, requests: [] };
+  const server = createServer(async (request, response) => {
+    const url = new URL(request.url, "http://localhost");
+    let file = path.join(root, decodeURIComponent(url.pathname));
+    if (!file.startsWith(root)) return end(response, 403);
+    try {
+      if ((await stat(file)).isDirectory()) file = path.join(file, "index.html");
+      const extension = path.extname(file);
+      let body = await readFile(file);
+      const tag = `"${createHash("sha1").update(body).digest("hex")}"`;
+      const headers = { "Content-Type": kTypes[extension] ?? "application/octet-stream", ETag: tag };
+      if (request.headers["if-none-match"] === tag) return end(response, 304, headers);
+      if (gzip && kCompressed.has(extension) && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "")) {
+        body = compressed(body, tag);
+        headers["Content-Encoding"] = "gzip";
+      }
+      headers["Content-Length"] = body.length;
+      sent.bytes += body.length;
+      sent.requests.push({ path: url.pathname, bytes: body.length });
+      response.writeHead(200, headers).end(body);
+    } catch {
+      end(response, 404);
+    }
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    sent,
+    close: () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); }),
+  };
+}
+
+function end(response, status, headers = {}) {
+  response.writeHead(status, headers).end();
+}
