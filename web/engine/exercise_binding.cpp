@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "view_json.h"
 #include "web_exercise.h"
 #include "web_names.h"
 
@@ -62,26 +63,8 @@ val FormJs(const WebExercise& exercise) {
                  {"controls", ArrayOf(form.controls, FormControlJs)}});
 }
 
-val CaptionLineJs(const CaptionLine& line) {
-  return Object({{"x", val(line.x)}, {"y", val(line.y)}, {"text", val(line.text)}});
-}
-
-val ControlJs(const ControlSnapshot& c) {
-  return Object({{"text", val(c.text)},
-                 {"visible", val(c.visible)},
-                 {"enabled", val(c.enabled)},
-                 {"border", val(c.border)},
-                 {"left", val(c.left)},
-                 {"top", val(c.top)}});
-}
-
 val ViewJs(const WebExercise& exercise) {
-  const ViewSnapshot view = exercise.View();
-  return Object({{"caption", val(view.caption)},
-                 {"defaultButton", val(view.defaultButton)},
-                 {"captionLines", ArrayOf(view.captionLines, CaptionLineJs)},
-                 {"verticalWord", val(view.verticalWord)},
-                 {"controls", ArrayOf(view.controls, ControlJs)}});
+  return val::global("JSON").call<val>("parse", ViewJson(exercise.View()));
 }
 
 void ClickNumber(WebExercise& exercise, const std::string& name, int index) { exercise.ClickNumber(name, index); }
