@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace curvata {
 namespace {
@@ -56,67 +57,71 @@ void AppendNumber(std::string& out, double value) {
 
 void AppendBool(std::string& out, bool value) { out += value ? "true" : "false"; }
 
-void AppendKey(std::string& out, std::string_view key) {
-  AppendString(out, key);
-  out += ':';
-}
+// Writes one object into `out`; it closes when the writer goes, at the end of the
+// statement for a temporary.
+class JsonObject {
+ public:
+  explicit JsonObject(std::string& out) : out_(out) { out_ += '{'; }
+  ~JsonObject() { out_ += '}'; }
+  JsonObject(const JsonObject&) = delete;
+  JsonObject& operator=(const JsonObject&) = delete;
+
+  JsonObject& String(std::string_view key, std::string_view value) { return Put(key, AppendString, value); }
+  JsonObject& Number(std::string_view key, double value) { return Put(key, AppendNumber, value); }
+  JsonObject& Integer(std::string_view key, std::int64_t value) { return Put(key, AppendInteger, value); }
+  JsonObject& Bool(std::string_view key, bool value) { return Put(key, AppendBool, value); }
+  // An array of objects, each written by `write(out, item)`.
+  template <typename T, typename Write>
+  JsonObject& Array(std::string_view key, const std::vector<T>& items, Write write) {
+    Key(key);
+    out_ += '[';
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (i > 0) out_ += ',';
+      write(out_, items[i]);
+    }
+    out_ += ']';
+    return *this;
+  }
+
+ private:
+  template <typename T>
+  JsonObject& Put(std::string_view key, void (*append)(std::string&, T), T value) {
+    Key(key);
+    append(out_, value);
+    return *this;
+  }
+  void Key(std::string_view key) {
+    if (!empty_) out_ += ',';
+    empty_ = false;
+    AppendString(out_, key);
+    out_ += ':';
+  }
+
+  std::string& out_;
+  bool empty_ = true;
+};
 
 }  // namespace
 
 std::string ViewJson(const ViewSnapshot& view) {
-  std::string out = "{";
-  AppendKey(out, "caption");
-  AppendString(out, view.caption);
-  out += ',';
-  AppendKey(out, "defaultButton");
-  AppendString(out, view.defaultButton);
-  out += ',';
-  AppendKey(out, "verticalWord");
-  AppendString(out, view.verticalWord);
-  out += ',';
-  AppendKey(out, "captionLines");
-  out += '[';
-  for (std::size_t i = 0; i < view.captionLines.size(); ++i) {
-    const CaptionLine& line = view.captionLines[i];
-    if (i > 0) out += ',';
-    out += '{';
-    AppendKey(out, "x");
-    AppendNumber(out, line.x);
-    out += ',';
-    AppendKey(out, "y");
-    AppendNumber(out, line.y);
-    out += ',';
-    AppendKey(out, "text");
-    AppendString(out, line.text);
-    out += '}';
-  }
-  out += "],";
-  AppendKey(out, "controls");
-  out += '[';
-  for (std::size_t i = 0; i < view.controls.size(); ++i) {
-    const ControlSnapshot& c = view.controls[i];
-    if (i > 0) out += ',';
-    out += '{';
-    AppendKey(out, "text");
-    AppendString(out, c.text);
-    out += ',';
-    AppendKey(out, "visible");
-    AppendBool(out, c.visible);
-    out += ',';
-    AppendKey(out, "enabled");
-    AppendBool(out, c.enabled);
-    out += ',';
-    AppendKey(out, "border");
-    AppendBool(out, c.border);
-    out += ',';
-    AppendKey(out, "left");
-    AppendInteger(out, c.left);
-    out += ',';
-    AppendKey(out, "top");
-    AppendInteger(out, c.top);
-    out += '}';
-  }
-  out += "]}";
+  std::string out;
+  JsonObject(out)
+      .String("caption", view.caption)
+      .String("defaultButton", view.defaultButton)
+      .String("verticalWord", view.verticalWord)
+      .Array("captionLines", view.captionLines,
+             [](std::string& s, const CaptionLine& line) {
+               JsonObject(s).Number("x", line.x).Number("y", line.y).String("text", line.text);
+             })
+      .Array("controls", view.controls, [](std::string& s, const ControlSnapshot& c) {
+        JsonObject(s)
+            .String("text", c.text)
+            .Bool("visible", c.visible)
+            .Bool("enabled", c.enabled)
+            .Bool("border", c.border)
+            .Integer("left", c.left)
+            .Integer("top", c.top);
+      });
   return out;
 }
 
