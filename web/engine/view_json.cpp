@@ -42,8 +42,8 @@ void AppendInteger(std::string& out, std::int64_t value) {
   std::reverse(out.begin() + static_cast<std::ptrdiff_t>(start), out.end());
 }
 
-// Six decimals hold every caption position the engine makes (multiples of 1/8 of a
-// pixel and single-precision sums), without printf's weight in the module.
+// Six decimals place a caption letter far finer than any device pixel, without
+// printf's weight in the module.
 void AppendNumber(std::string& out, double value) {
   const std::int64_t millionths = std::llround(value * 1e6);
   if (millionths < 0) out += '-';
