@@ -15,10 +15,10 @@
 //   and its 16.16 fixed-point walk down their edges;
 // - a box is stroked to an outline (the four edges' bands with a bevel at each
 //   outer corner), rounded to 1/64 pixel and filled with the nonzero rule by the
-//   engine's scanline converter, which samples pixel centres in 16.16 fixed point.
-// Both take a pixel when its centre lies in (left edge, right edge] and
+//   engine's scanline converter, which samples pixel centers in 16.16 fixed point.
+// Both take a pixel when its center lies in (left edge, right edge] and
 // (top edge, bottom edge]. Every computation is done in the same order and
-// precision as Qt's, so that ties at pixel centres fall the same way.
+// precision as Qt's, so that ties at pixel centers fall the same way.
 
 namespace curvata {
 namespace {
@@ -258,14 +258,14 @@ void RasterSurface::RasterizeLine(Pt a, Pt b, double width, bool squareCap) {
   const double bottomLeftSlope = SafeDivide(bottom.x - left.x, bottom.y - left.y);
   const double bottomRightSlope = SafeDivide(bottom.x - right.x, bottom.y - right.y);
 
-  // Rows whose centres lie below each corner (the first one truncated towards zero, as Qt does).
+  // Rows whose centers lie below each corner (the first one truncated towards zero, as Qt does).
   const int iTop = static_cast<int>(top.y + 0.5);
   const int iLeft = left.y < 0.5 ? -1 : static_cast<int>(left.y - 0.5);
   const int iRight = right.y < 0.5 ? -1 : static_cast<int>(right.y - 0.5);
   const int iBottom = bottom.y < 0.5 ? -1 : static_cast<int>(bottom.y - 0.5);
   const int iMiddle = std::min(iLeft, iRight);
 
-  // Each edge in 16.16 at the centre of the first row it bounds, shifted half a pixel
+  // Each edge in 16.16 at the center of the first row it bounds, shifted half a pixel
   // so that the integer part is the first (or last) pixel inside.
   struct Walk {
     Fixed start;  // at row `row`
@@ -359,13 +359,13 @@ void RasterSurface::FillWinding(const std::vector<Edge>& edges) {
     minY = std::min({minY, e.ay, e.by});
     maxY = std::max({maxY, e.ay, e.by});
   }
-  // Rows whose centres lie in (min, max].
+  // Rows whose centers lie in (min, max].
   const int top = static_cast<int>(std::max<std::int64_t>(0, (minY + 32) >> 6));
   const int bottom = static_cast<int>(std::min<std::int64_t>(height_ - 1, (maxY - 32) >> 6));
   if (top > bottom) return;
 
   struct Line {
-    Fixed x;      // half a pixel right of the edge at the centre of row `top`
+    Fixed x;      // half a pixel right of the edge at the center of row `top`
     Fixed delta;  // per row
     int top;
     int bottom;

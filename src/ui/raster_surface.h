@@ -8,9 +8,9 @@
 // - A line is its square-capped rectangle (the segment extended by half the pen
 //   width at each end, as wide as the pen); a point is such a line from the point
 //   to 1/63 pixel right of it; a box is its four edges joined with bevels.
-// - A pixel belongs to a shape when its centre lies inside; a centre exactly on
+// - A pixel belongs to a shape when its center lies inside; a center exactly on
 //   an edge belongs to the shape when the edge is the shape's right or bottom
-//   edge, not its left or top edge (centres in (left, right] x (top, bottom]).
+//   edge, not its left or top edge (centers in (left, right] x (top, bottom]).
 // - Slanted lines have their corners snapped down to a 1/64-pixel grid, and their
 //   edges are walked in 16.16 fixed point, as Qt does.
 #include <cstdint>

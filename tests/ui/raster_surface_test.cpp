@@ -1,5 +1,5 @@
 // The toolkit-free raster surface: which device pixels each stroke covers, worked
-// out by hand from the pen's geometry. A pixel is inside when its centre lies in
+// out by hand from the pen's geometry. A pixel is inside when its center lies in
 // (left, right] x (top, bottom] of the stroked shape; the pen is 2 x ratio wide.
 #include "ui/raster_surface.h"
 
@@ -82,29 +82,44 @@ TEST(RasterSurface, AHorizontalLineCoversTwoRowsAndItsSquareCaps) {
   EXPECT_EQ(p[3], 255);
 }
 
-TEST(RasterSurface, AVerticalLineCoversTwoColumns) {
-  RasterSurface s(40, 30, 1, 1, kBack);
-  s.Line({5, 5}, {5, 15}, kBlue);  // [4, 6] x [4, 16]
-  EXPECT_INKED(s, Block(4, 5, 4, 15));
-}
-
-TEST(RasterSurface, CentresOnTheRightOrBottomEdgeAreInsideOnTheLeftOrTopEdgeOutside) {
-  RasterSurface s(40, 30, 1, 1, kBack);
-  // [9.5, 21.5] x [9.5, 11.5]: centres 9.5 are out, 21.5 and 11.5 are in.
-  s.Line({10.5f, 10.5f}, {20.5f, 10.5f}, kBlack);
-  EXPECT_INKED(s, Block(10, 21, 10, 11));
-}
-
-TEST(RasterSurface, UnitsAreScaledToPixels) {
-  RasterSurface s(40, 30, 2, 0.5, kBack);
-  s.Line({5, 20}, {10, 20}, kBlack);  // pixels (10, 10) to (20, 10)
-  EXPECT_INKED(s, Block(9, 20, 9, 10));
+// One stroke each, on a 40 x 30 surface; the shape's extent in the comment.
+TEST(RasterSurface, StrokesCoverTheBlocksTheirShapesHold) {
+  struct Case {
+    const char* what;
+    double pxPerUnitX;
+    double pxPerUnitY;
+    Stroke kind;
+    PointF from;
+    PointF to;  // for a box the size, as the surface takes it
+    Pixels want;
+  };
+  const Case cases[] = {
+      // [4, 6] x [4, 16]
+      {"a vertical line covers two columns", 1, 1, Stroke::Line, {5, 5}, {5, 15}, Block(4, 5, 4, 15)},
+      // [9.5, 21.5] x [9.5, 11.5]: centers at 9.5 are out, at 21.5 and 11.5 in
+      {"centers on the right or bottom edge are in, on the left or top edge out", 1, 1, Stroke::Line,
+       {10.5f, 10.5f}, {20.5f, 10.5f}, Block(10, 21, 10, 11)},
+      // pixels (10, 10) to (20, 10)
+      {"units are scaled to pixels", 2, 0.5, Stroke::Line, {5, 20}, {10, 20}, Block(9, 20, 9, 10)},
+      // [16, 28] x [2, 4]
+      {"a flat box is a line without caps", 1, 1, Stroke::Box, {16, 3}, {12, 0}, Block(16, 27, 2, 3)},
+  };
+  for (const Case& c : cases) {
+    RasterSurface s(40, 30, c.pxPerUnitX, c.pxPerUnitY, kBack);
+    if (c.kind == Stroke::Box) {
+      s.Box(c.from, c.to, kBlack);
+    } else {
+      s.Line(c.from, c.to, kBlack);
+    }
+    const Pixels got = Inked(s);
+    EXPECT_EQ(got, c.want) << c.what << ": got " << Describe(got);
+  }
 }
 
 TEST(RasterSurface, ABoxIsFourBandsWithBevelledOuterCorners) {
   RasterSurface s(40, 30, 1, 1, kBack);
   // Edges on x, y = 10 and 25: bands [9, 11] and [24, 26] each way. The bevel
-  // across each outer corner passes through that corner pixel's centre: the
+  // across each outer corner passes through that corner pixel's center: the
   // two on the left edge of the shape leave their pixel out.
   s.Box({10, 10}, {15, 15}, kGreen);
   Pixels want = Block(9, 25, 9, 25);
@@ -121,12 +136,6 @@ TEST(RasterSurface, ABoxGivenFromAnyCornerIsTheSame) {
   backward.Box({25, 25}, {-15, -15}, kGreen);
   EXPECT_EQ(Inked(forward), Inked(backward));
   EXPECT_EQ(backward.Pen(), (PointF{10, 10}));
-}
-
-TEST(RasterSurface, AFlatBoxIsALineWithoutCaps) {
-  RasterSurface s(40, 30, 1, 1, kBack);
-  s.Box({16, 3}, {12, 0}, kBlack);  // [16, 28] x [2, 4]
-  EXPECT_INKED(s, Block(16, 27, 2, 3));
 }
 
 TEST(RasterSurface, APointIsASquareAsWideAsThePen) {
@@ -149,7 +158,7 @@ TEST(RasterSurface, RatioTwoDoublesTheImageAndThePen) {
   EXPECT_INKED(point, Block(18, 21, 18, 21));
 }
 
-// Pixels whose centres lie well inside the capped rectangle of a slanted line are
+// Pixels whose centers lie well inside the capped rectangle of a slanted line are
 // covered and those well outside are not; the corners are snapped to 1/64 pixel.
 TEST(RasterSurface, ASlantedLineCoversItsRectangle) {
   struct Case {

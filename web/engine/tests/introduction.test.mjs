@@ -58,7 +58,7 @@ test("the first graph asks taller or shorter, with its captions", () => {
   assert.equal(view.verticalWord, "height");
 });
 
-test("the vertical caption is one letter a line, centred in its box and on an m", () => {
+test("the vertical caption is one letter a line, centered in its box and on an m", () => {
   const view = startLesson().view();
   const line = lineHeight(captionFace, captionPx);
   const word = "height";
