@@ -53,7 +53,8 @@ val FormControlJs(const FormControl& c) {
                  {"align", val(c.align)},
                  {"wordWrap", val(c.wordWrap)},
                  {"autoSize", val(c.autoSize)},
-                 {"description", val(c.description)}});
+                 {"description", val(c.description)},
+                 {"announced", val(c.announced)}});
 }
 
 val FormJs(const WebExercise& exercise) {

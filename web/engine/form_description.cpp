@@ -40,7 +40,8 @@ FormControl Describe(const ControlSpec& row, Layout layout) {
           row.align == Align::Center ? "center" : "left",
           style.wordWrap,
           style.autoSize,
-          NumberLabelDescription(row.control, row.index)};
+          NumberLabelDescription(row.control, row.index),
+          IsAnnounced(row.control)};
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ struct FormControl {
   bool wordWrap;
   bool autoSize;
   std::string description;  // what a number label picks, for screen readers
+  bool announced;           // a screen reader reads each new text at once
 };
 
 struct FormDescription {

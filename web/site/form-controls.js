@@ -5,9 +5,6 @@
 // The installed faces the form names, and the web faces that stand for them.
 const kWebFaces = { "Liberation Sans": '"Curvata Sans", "Liberation Sans", Arial, sans-serif' };
 
-// The labels whose new text a screen reader reads out at once.
-const kAnnounced = new Set(["lblErrorMess", "lblStory", "lblStoryIntro", "lblNo", "lblRight"]);
-
 // The order in which a screen reader and Tab meet the controls: the graph, the question, the
 // answers, the messages, the buttons.
 const kReadingOrder = [
@@ -57,7 +54,7 @@ function createLabel(spec, describedBy, placeholder) {
   }
   const label = document.createElement("div");
   label.className = "label";
-  if (kAnnounced.has(spec.name) && !placeholder) {
+  if (spec.announced && !placeholder) {
     label.setAttribute("role", "status");
     label.setAttribute("aria-atomic", "true");
   }

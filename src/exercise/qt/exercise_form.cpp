@@ -27,12 +27,6 @@ Qt::Alignment AlignmentOf(Align align) {
   return (align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
 }
 
-// The labels whose new text a screen reader should read out at once.
-bool IsAnnounced(Control control) {
-  return control == Control::lblErrorMess || control == Control::lblStory || control == Control::lblStoryIntro ||
-         control == Control::lblNo || control == Control::lblRight;
-}
-
 QString GraphName(const std::string& vertical, const std::string& horizontal) {
   if (vertical.empty() || horizontal.empty()) return QStringLiteral("Graph");
   return QStringLiteral("Graph of %1 against %2").arg(QString::fromStdString(vertical), QString::fromStdString(horizontal));

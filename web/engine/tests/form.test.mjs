@@ -38,7 +38,7 @@ for (const { layout, client, boxes, errorMessage } of layouts) {
   });
 }
 
-test("every control of the table, in its order, with kind, face, colour and description", () => {
+test("every control of the table, in its order, with kind, face, colour, description and whether it is announced", () => {
   const form = makeExercise().form();
   assert.equal(form.controls.length, 35);
   const cases = [
@@ -50,10 +50,12 @@ test("every control of the table, in its order, with kind, face, colour and desc
     ["lblAnsClick", 3, { color: "#0000ff", description: "Graph 3" }],
     ["lblIntAnsClick", 3, { color: "#000000", description: "Part 3" }],
     ["lblIntGRAnsCk", 2, { description: "Part 2" }],
-    ["lblAnsClick", 0, { description: "" }],
-    ["lblRight", 1, { caption: "Right!", font: { family: "Liberation Sans", px: 15, bold: false } }],
+    ["lblAnsClick", 0, { description: "", announced: false }],
+    ["lblErrorMess", 0, { announced: true }],
+    ["lblStoryIntro", 0, { announced: true }],
+    ["lblRight", 1, { caption: "Right!", font: { family: "Liberation Sans", px: 15, bold: false }, announced: true }],
     ["lblStory", 0, { wordWrap: true, align: "center", font: { family: "Liberation Sans", px: 16, bold: false } }],
-    ["lblWhichGraph", 0, { caption: "Which graph?", autoSize: true, align: "left" }],
+    ["lblWhichGraph", 0, { caption: "Which graph?", autoSize: true, align: "left", announced: false }],
   ];
   for (const [name, index, expected] of cases) {
     const control = form.controls.find((c) => c.name === name && c.index === index);
