@@ -41,6 +41,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (line.mode == curvata::RunMode::Worksheet) return curvata::WriteWorksheetCommand(line.sheet, argc, argv);
+  if (!DisplayAvailable() && line.mode == curvata::RunMode::MakeWorksheet) {
+    std::fputs(
+        "curvata: --make-worksheet asks for a file name in a window, and no display was found.\n"
+        "Without a display, name the file instead:  curvata --worksheet FILE.pdf --answers\n",
+        stderr);
+    return curvata::kExitUsage;
+  }
   if (!DisplayAvailable()) {
     std::fputs(
         "curvata: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"

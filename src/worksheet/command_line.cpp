@@ -165,7 +165,8 @@ std::string UsageText() {
     text += left + std::string(o.help) + "\n";
   }
   text +=
-      "\nThe same options and seed make the same file, byte for byte; the seed is printed on the sheet.\n"
+      "\nThe same options and seed make the same worksheet; the seed is printed on the answer key.\n"
+      "With SOURCE_DATE_EPOCH set, they make the same file, byte for byte.\n"
       "Problems are numbered 1 to 20 as in the answer key.\n";
   return text;
 }

@@ -28,14 +28,14 @@ bool SameShape(std::string_view zone, std::string_view form) {
 
 }  // namespace
 
-std::int64_t SheetTime(const char* sourceDateEpoch, std::uint32_t seed) {
+std::int64_t SheetTime(const char* sourceDateEpoch, std::int64_t now) {
   if (sourceDateEpoch != nullptr) {
     const std::string_view text(sourceDateEpoch);
     std::int64_t t = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), t);
     if (!text.empty() && ec == std::errc() && end == text.data() + text.size() && t >= 0 && t <= kLastSecondOf9999) return t;
   }
-  return seed;
+  return now;
 }
 
 std::string PdfDateDigits(std::int64_t unixSeconds) {

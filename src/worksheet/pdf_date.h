@@ -1,15 +1,16 @@
 #pragma once
 // The one thing the PDF writer puts into a file from the clock is its creation
-// date. A sheet made twice from the same seed must be the same file, so the date
-// is replaced by a fixed one of the same length, and no byte offset moves.
+// date, in the local zone. It is replaced by the time of writing in UTC, or by
+// SOURCE_DATE_EPOCH when that is set, as reproducible builds do, so that the same
+// options make the same file; the new date has the same length, and no byte offset moves.
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace curvata {
 
-// SOURCE_DATE_EPOCH when it holds a Unix time, else the seed read as one.
-std::int64_t SheetTime(const char* sourceDateEpoch, std::uint32_t seed);
+// SOURCE_DATE_EPOCH when it holds a Unix time, else `now`.
+std::int64_t SheetTime(const char* sourceDateEpoch, std::int64_t now);
 
 // "YYYYMMDDHHmmSS" in UTC.
 std::string PdfDateDigits(std::int64_t unixSeconds);

@@ -16,6 +16,13 @@ int ProblemNumber(std::string_view text) {
   return n >= 1 && n <= kProblemCount ? n : 0;
 }
 
+// A teacher may write "1, 4" as readily as "1,4".
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 std::string NotANumber(std::string_view item) {
   return "'" + std::string(item) + "' is not a problem number from 1 to " + std::to_string(kProblemCount);
 }
@@ -27,12 +34,14 @@ ProblemList ParseProblemList(std::string_view text) {
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t comma = std::min(text.find(',', start), text.size());
-    const std::string_view item = text.substr(start, comma - start);
+    const std::string_view item = Trimmed(text.substr(start, comma - start));
     start = comma + 1;
     if (item.empty()) return {{}, "an empty item; write numbers and ranges such as 1,4,7-10"};
     const std::size_t dash = item.find('-');
-    const std::string_view first = item.substr(0, dash);
-    const std::string_view last = dash == std::string_view::npos ? first : item.substr(dash + 1);
+    const std::string_view first = Trimmed(item.substr(0, dash));
+    const std::string_view last = dash == std::string_view::npos ? first : Trimmed(item.substr(dash + 1));
+    if (first.empty()) return {{}, std::string(item) + ": a range needs its first number"};
+    if (last.empty()) return {{}, std::string(item) + ": a range needs its last number"};
     const int from = ProblemNumber(first);
     const int to = ProblemNumber(last);
     if (from == 0) return {{}, NotANumber(first)};

@@ -13,7 +13,10 @@ inline constexpr const char* kRight = "Right: graph ";
 inline constexpr const char* kProblem = "Problem ";
 inline constexpr const char* kSeed = "Seed ";
 inline constexpr const char* kPage = "Page ";
+inline constexpr const char* kKeyPage = "Key page ";
 inline constexpr const char* kOf = " of ";
-inline constexpr const char* kRemake = "Made again by: curvata --worksheet FILE.pdf ";
+inline constexpr const char* kRemake =
+    "To make the same worksheet again, run this command with a file name of your choice for FILE.pdf:";
+inline constexpr const char* kRemakeCommand = "curvata --worksheet FILE.pdf ";
 
 }  // namespace curvata::sheet_text

@@ -92,7 +92,10 @@ TEST(CommandLine, EachBadLineGetsOneLineSayingWhatIsWrong) {
       {{"--worksheet", "a.pdf", "--problems", "4,"},
        "curvata: --problems: an empty item; write numbers and ranges such as 1,4,7-10"},
       {{"--worksheet", "a.pdf", "--problems", "9-7"}, "curvata: --problems: the range 9-7 runs backwards"},
-      {{"--worksheet", "a.pdf", "--problems", "2-"}, "curvata: --problems: '' is not a problem number from 1 to 20"},
+      {{"--worksheet", "a.pdf", "--problems", "2-"}, "curvata: --problems: 2-: a range needs its last number"},
+      {{"--worksheet", "a.pdf", "--problems", " -3"}, "curvata: --problems: -3: a range needs its first number"},
+      {{"--worksheet", "a.pdf", "--problems", "1, "},
+       "curvata: --problems: an empty item; write numbers and ranges such as 1,4,7-10"},
       {{"--worksheet", "a.pdf", "--problems", "1 2"}, "curvata: --problems: '1 2' is not a problem number from 1 to 20"},
       {{"--worksheet", "a.pdf", "--answers=yes"}, "curvata: --answers takes no value"},
       {{"--worksheet", "a.pdf", "--seed", "1", "--seed", "2"}, "curvata: --seed is given twice"},
@@ -131,6 +134,7 @@ TEST(CommandLine, TheRemakeOptionsReadBackAsTheSameSheet) {
 TEST(ProblemList, RangesAndRepeatsBecomeOneAscendingList) {
   EXPECT_EQ(ParseProblemList("20,1-3,2").problems, (std::vector<int>{1, 2, 3, 20}));
   EXPECT_EQ(ParseProblemList("5-5").problems, (std::vector<int>{5}));
+  EXPECT_EQ(ParseProblemList(" 1, 4 ,7 - 9").problems, (std::vector<int>{1, 4, 7, 8, 9})) << "blanks around numbers";
   EXPECT_EQ(ParseProblemList("1-20").problems, AllProblems());
   EXPECT_EQ(ParseProblemList("").error, "an empty item; write numbers and ranges such as 1,4,7-10");
   EXPECT_EQ(FormatProblemList(AllProblems()), "1-20");

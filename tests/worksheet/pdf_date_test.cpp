@@ -15,10 +15,11 @@ TEST(PdfDate, UnixTimesBecomeUtcDigits) {
   EXPECT_EQ(PdfDateDigits(4294967295), "21060207062815");
 }
 
-TEST(PdfDate, SourceDateEpochWinsWhenItIsATime) {
-  EXPECT_EQ(SheetTime("1700000000", 5), 1700000000);
-  EXPECT_EQ(SheetTime(nullptr, 5), 5);
-  for (const char* bad : {"", "17e8", "-1", " 12", "99999999999999"}) EXPECT_EQ(SheetTime(bad, 5), 5) << bad;
+TEST(PdfDate, SourceDateEpochWinsWhenItIsATimeElseTheTimeOfWriting) {
+  constexpr std::int64_t kNow = 1765600000;
+  EXPECT_EQ(SheetTime("1700000000", kNow), 1700000000);
+  EXPECT_EQ(SheetTime(nullptr, kNow), kNow);
+  for (const char* bad : {"", "17e8", "-1", " 12", "99999999999999"}) EXPECT_EQ(SheetTime(bad, kNow), kNow) << bad;
 }
 
 TEST(PdfDate, TheClockDateIsReplacedInPlaceInEitherZoneForm) {

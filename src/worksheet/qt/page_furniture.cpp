@@ -39,17 +39,38 @@ void PaintSheetHeader(PageCanvas& page, const RectPt& box) {
 void PaintKeyTitle(PageCanvas& page, const KeyLayout& layout, const QString& remake) {
   page.TextAt({layout.title.x, layout.title.y}, QString::fromUtf8(sheet_text::kKeyTitle),
               SheetFont(layout.titlePoints, true));
-  page.TextAt({layout.title.x, layout.title.y + 1.4 * layout.titlePoints}, remake, SheetFont(kRemakePoints));
+  const QFont small = SheetFont(kRemakePoints);
+  const double y = layout.title.y + 1.4 * layout.titlePoints;
+  page.TextAt({layout.title.x, y}, QString::fromUtf8(sheet_text::kRemake), small);
+  page.TextAt({layout.title.x, y + 1.25 * kRemakePoints}, QString::fromUtf8(sheet_text::kRemakeCommand) + remake,
+              small);
 }
 
-void PaintFooter(PageCanvas& page, Paper paper, std::uint32_t seed, int pageNumber, int pageCount) {
+namespace {
+
+void PaintFooter(PageCanvas& page, Paper paper, const QString& text) {
   const PaperSpec& spec = SpecOf(paper);
-  const QString text = QString::fromUtf8(sheet_text::kDocumentTitle) + QStringLiteral("    ") +
-                       sheet_text::kSeed + QString::number(seed) + QStringLiteral("    ") + sheet_text::kPage +
-                       QString::number(pageNumber) + sheet_text::kOf + QString::number(pageCount);
   const double top = spec.height - kMargin + kFooterBelowMargin - kFooterPoints;
   page.Text({kMargin, top, spec.width - 2 * kMargin, 2 * kFooterPoints}, text, SheetFont(kFooterPoints),
             Qt::AlignHCenter | Qt::AlignTop);
+}
+
+QString PageOf(const char* label, int pageNumber, int pageCount) {
+  return QString::fromUtf8(label) + QString::number(pageNumber) + sheet_text::kOf + QString::number(pageCount);
+}
+
+const QString kGap = QStringLiteral("    ");
+
+}  // namespace
+
+void PaintSheetFooter(PageCanvas& page, Paper paper, int pageNumber, int pageCount) {
+  PaintFooter(page, paper, sheet_text::kDocumentTitle + kGap + PageOf(sheet_text::kPage, pageNumber, pageCount));
+}
+
+void PaintKeyFooter(PageCanvas& page, Paper paper, std::uint32_t seed, int pageNumber, int pageCount) {
+  PaintFooter(page, paper,
+              sheet_text::kDocumentTitle + kGap + sheet_text::kSeed + QString::number(seed) + kGap +
+                  PageOf(sheet_text::kKeyPage, pageNumber, pageCount));
 }
 
 }  // namespace curvata

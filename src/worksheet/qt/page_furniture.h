@@ -1,7 +1,7 @@
 #pragma once
 // What stands on the sheet's pages besides the problems: the title with the name
-// and date lines and the instructions, the key's title, and a footer with the
-// seed and the page number.
+// and date lines and the instructions, the key's title, and a footer with the page
+// number. The seed stands on the key only: with it, anyone could remake the key.
 #include <QString>
 #include <cstdint>
 
@@ -14,6 +14,8 @@ namespace curvata {
 void PaintSheetHeader(PageCanvas& page, const RectPt& box);
 // `remake`: the options that make the same file again.
 void PaintKeyTitle(PageCanvas& page, const KeyLayout& layout, const QString& remake);
-void PaintFooter(PageCanvas& page, Paper paper, std::uint32_t seed, int pageNumber, int pageCount);
+// The student pages and the key are numbered apart, so that a student's copy says nothing of a key.
+void PaintSheetFooter(PageCanvas& page, Paper paper, int pageNumber, int pageCount);
+void PaintKeyFooter(PageCanvas& page, Paper paper, std::uint32_t seed, int pageNumber, int pageCount);
 
 }  // namespace curvata

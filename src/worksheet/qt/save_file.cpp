@@ -1,17 +1,48 @@
 #include "worksheet/qt/save_file.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
 namespace curvata {
+namespace {
+
+// Qt words a full disk in the system's terms; a teacher reads plainer ones.
+QString Reason(const QFileDevice& file) {
+  const QString why = file.errorString();
+  return why == QString::fromLocal8Bit(std::strerror(ENOSPC)) ? QStringLiteral("the disk is full") : why;
+}
+
+// Each step stops at the first failure and tells it; the reason is read before anything
+// else on the file can replace it.
+QString WriteAll(QFileDevice& file, const QByteArray& bytes) {
+  if (file.write(bytes) != bytes.size() || !file.flush()) return Reason(file);
+  return {};
+}
+
+// Renaming a temporary file over a device would put a regular file in its place.
+bool IsSpecialFile(const QString& path) {
+  const QFileInfo info(path);
+  return info.exists() && !info.isFile() && !info.isDir();
+}
+
+}  // namespace
 
 QString SaveWholeFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return file.errorString();
+  if (IsSpecialFile(path)) {
+    QFile device(path);
+    if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Reason(device);
+    return WriteAll(device, bytes);
   }
-  if (!file.commit()) return file.errorString();
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return Reason(file);
+  if (QString why = WriteAll(file, bytes); !why.isEmpty()) {
+    file.cancelWriting();
+    return why;
+  }
+  if (!file.commit()) return Reason(file);
   return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Writes a whole file or nothing: the bytes go to a temporary file beside the
-// target, which takes the target's name only when every byte is written.
+// target, which takes the target's name only when every byte is written. A target
+// that is a device or a pipe (/dev/stdout, /dev/full) is written to, never replaced.
 #include <QByteArray>
 #include <QString>
 

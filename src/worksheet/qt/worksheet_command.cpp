@@ -5,6 +5,7 @@
 #include <QHashSeed>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -34,7 +35,7 @@ SheetSettings SettingsFor(const WorksheetRequest& request) {
   const auto seed = request.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
   const Paper paper = request.paper.value_or(
       QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? Paper::Letter : Paper::A4);
-  return {seed, paper, SheetTime(std::getenv("SOURCE_DATE_EPOCH"), seed)};
+  return {seed, paper, SheetTime(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr))};
 }
 
 // Returns why the sheet was not written, or an empty string.
@@ -45,8 +46,9 @@ QString Write(const WorksheetRequest& request, const QString& path) {
   return SaveWholeFile(path, sheet.pdf);
 }
 
-QString CannotWrite(const QString& path, const QString& why) {
-  return QStringLiteral("curvata: cannot write %1: %2").arg(path, why);
+QString AskWithFileDialog(const QString& proposed) {
+  return QFileDialog::getSaveFileName(nullptr, QStringLiteral("Make a worksheet"), proposed,
+                                      QStringLiteral("PDF (*.pdf)"));
 }
 
 }  // namespace
@@ -59,8 +61,30 @@ int WriteWorksheetCommand(const WorksheetRequest& request, int& argc, char** arg
   const QString path = QString::fromLocal8Bit(request.path.c_str());
   const QString why = Write(request, path);
   if (why.isEmpty()) return 0;
-  std::fprintf(stderr, "%s\n", qPrintable(CannotWrite(path, why)));
+  std::fprintf(stderr, "curvata: cannot write %s: %s\n", qPrintable(path), qPrintable(why));
   return kExitWriteFailed;
+}
+
+int SaveWorksheetWithDialogs(const WorksheetRequest& request, const AskSavePath& ask) {
+  QString path = QStringLiteral("worksheet.pdf");
+  for (;;) {
+    path = ask(path);
+    if (path.isEmpty()) return 0;
+    const QString why = Write(request, path);
+    if (why.isEmpty()) {
+      QMessageBox::information(nullptr, QStringLiteral("Curvata"),
+                               QStringLiteral("The worksheet and its answer key were written to %1.").arg(path));
+      return 0;
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Curvata"),
+                    QStringLiteral("Cannot write %1: %2.").arg(path, why));
+    box.setInformativeText(QStringLiteral("Choose another place to save the worksheet?"));
+    QPushButton* another = box.addButton(QStringLiteral("Choose Another Place"), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(another);
+    box.exec();
+    if (box.clickedButton() != another) return kExitWriteFailed;
+  }
 }
 
 int MakeWorksheetWithDialog(const WorksheetRequest& request, int& argc, char** argv) {
@@ -69,13 +93,7 @@ int MakeWorksheetWithDialog(const WorksheetRequest& request, int& argc, char** a
   QApplication::setWindowIcon(AppIcon());
   QApplication::setApplicationName(QStringLiteral("Curvata"));
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.curvata.Curvata"));
-  const QString path = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Make a worksheet"),
-                                                    QStringLiteral("worksheet.pdf"), QStringLiteral("PDF (*.pdf)"));
-  if (path.isEmpty()) return 0;
-  const QString why = Write(request, path);
-  if (why.isEmpty()) return 0;
-  QMessageBox::warning(nullptr, QStringLiteral("Curvata"), CannotWrite(path, why));
-  return kExitWriteFailed;
+  return SaveWorksheetWithDialogs(request, AskWithFileDialog);
 }
 
 }  // namespace curvata

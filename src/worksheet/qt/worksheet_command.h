@@ -1,13 +1,22 @@
 #pragma once
 // The two ways a worksheet is made: from the command line, without a window,
 // and from the desktop entry's action, which asks for a file name.
+#include <QString>
+#include <functional>
+
 #include "worksheet/command_line.h"
 
 namespace curvata {
+
+// Asks where to save, starting from a proposed path; an empty answer cancels.
+using AskSavePath = std::function<QString(const QString& proposed)>;
 
 // `curvata --worksheet FILE.pdf ...`: needs no display. Returns the exit code.
 int WriteWorksheetCommand(const WorksheetRequest& request, int& argc, char** argv);
 // `curvata --make-worksheet`: a save dialog, then the worksheet with its key.
 int MakeWorksheetWithDialog(const WorksheetRequest& request, int& argc, char** argv);
+// The dialogs' part of it, inside a running application: asks with `ask`, says where
+// the sheet went or why it could not go there, and offers another place. Returns the exit code.
+int SaveWorksheetWithDialogs(const WorksheetRequest& request, const AskSavePath& ask);
 
 }  // namespace curvata

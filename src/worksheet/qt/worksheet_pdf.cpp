@@ -36,7 +36,8 @@ RenderedSheet RenderWorksheet(const WorksheetRequest& request, const SheetSettin
   const int count = static_cast<int>(request.problems.size());
   const SheetLayout sheet = LayOutSheet(settings.paper, request.perPage, count);
   const KeyLayout key = LayOutKey(settings.paper, count);
-  const int pageCount = static_cast<int>(sheet.pages.size() + (request.answers ? key.pages.size() : 0));
+  const int sheetPages = static_cast<int>(sheet.pages.size());
+  const int keyPages = static_cast<int>(key.pages.size());
   {
     QPdfWriter writer(&buffer);
     writer.setResolution(kResolution);
@@ -50,33 +51,37 @@ RenderedSheet RenderWorksheet(const WorksheetRequest& request, const SheetSettin
     MeasuredCaption vaxis(CaptionFont(sheet.text), &writer, sheet.pages.front().cells.front().scale * page.DevicePerPoint());
     const std::vector<SheetProblem> problems = Keep(PlayFirstPass(settings.seed, vaxis), request.problems);
     if (problems.size() != request.problems.size()) return {{}, QStringLiteral("the practice showed too few problems")};
-    int pageNumber = 0;
+    bool first = true;
     const auto nextPage = [&] {
-      if (pageNumber++ > 0) writer.newPage();
+      if (!first) writer.newPage();
+      first = false;
     };
     std::size_t next = 0;
+    int pageNumber = 0;
     for (const SheetPage& p : sheet.pages) {
       nextPage();
+      ++pageNumber;
       if (p.header) PaintSheetHeader(page, sheet.header);
       for (const ProblemCell& cell : p.cells) {
         PaintProblem(page, problems[next], static_cast<int>(next) + 1, cell, sheet.text);
         ++next;
       }
-      PaintFooter(page, settings.paper, settings.seed, pageNumber, pageCount);
+      PaintSheetFooter(page, settings.paper, pageNumber, sheetPages);
     }
     if (request.answers) {
       next = 0;
+      pageNumber = 0;
       for (const std::vector<RectPt>& entries : key.pages) {
         nextPage();
+        ++pageNumber;
         if (next == 0) {
-          const std::string remake = RemakeOptions(request, settings.seed, settings.paper);
-          PaintKeyTitle(page, key, QString::fromUtf8(sheet_text::kRemake) + QString::fromStdString(remake));
+          PaintKeyTitle(page, key, QString::fromStdString(RemakeOptions(request, settings.seed, settings.paper)));
         }
         for (const RectPt& box : entries) {
           PaintKeyEntry(page, problems[next], static_cast<int>(next) + 1, box, key);
           ++next;
         }
-        PaintFooter(page, settings.paper, settings.seed, pageNumber, pageCount);
+        PaintKeyFooter(page, settings.paper, settings.seed, pageNumber, keyPages);
       }
     }
     if (!painter.end()) return {{}, QStringLiteral("the PDF writer did not finish")};

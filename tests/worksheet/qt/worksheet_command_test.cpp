@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "worksheet/qt/worksheet_run.h"
 
@@ -31,6 +32,10 @@ TEST(WorksheetCommand, EachBadInputGetsItsMessageItsExitCodeAndNoFile) {
        "curvata: --seed: '99999999999' is not a whole number from 0 to 4294967295\n"},
       {{"--worksheet", sheet, "--paper", "legal"}, 2,
        "curvata: --paper: 'legal' is not a paper size; write a4 or letter\n"},
+      {{"--worksheet", sheet, "--problems", "4-"}, 2, "curvata: --problems: 4-: a range needs its last number\n"},
+      {{"--make-worksheet", "--seed", "2"}, 2,
+       "curvata: --make-worksheet asks for a file name in a window, and no display was found.\n"
+       "Without a display, name the file instead:  curvata --worksheet FILE.pdf --answers\n"},
   };
   for (const Case& c : cases) {
     const ProgramRun run = Curvata(c.args);
@@ -54,6 +59,17 @@ TEST(WorksheetCommand, AFileThatCannotBeWrittenLeavesNothingBehind) {
     EXPECT_EQ(Entries(dir.path()), QStringList{"taken.pdf"});
     EXPECT_TRUE(Entries(dir.filePath("taken.pdf")).isEmpty());
   }
+}
+
+// A device is written to, not replaced by a file, and its failure is the command's.
+TEST(WorksheetCommand, AFullDiskFailsWithItsReasonAndTheDeviceStays) {
+  const ProgramRun run = Curvata({"--worksheet", "/dev/full", "--answers", "--seed", "3"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(QString::fromUtf8(run.err), "curvata: cannot write /dev/full: the disk is full\n");
+  EXPECT_FALSE(QFileInfo("/dev/full").isFile()) << "/dev/full was replaced by a file";
+  const ProgramRun out = Curvata({"--worksheet", "/dev/stdout", "--seed", "3", "--problems", "1"});
+  EXPECT_EQ(out.exitCode, 0) << out.err.constData();
+  EXPECT_TRUE(out.out.startsWith("%PDF-"));
 }
 
 TEST(WorksheetCommand, ABadLineLeavesAnEarlierSheetAsItWas) {

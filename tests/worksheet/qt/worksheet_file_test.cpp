@@ -1,6 +1,7 @@
 // The worksheet file as a teacher gets it: its text, its pages, its fonts and its bytes.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
 #include <set>
@@ -79,16 +80,34 @@ TEST_F(WorksheetFile, HoldsEveryChosenStoryOnceAndNoOther) {
   }
 }
 
-TEST_F(WorksheetFile, PutsTwoOrFourProblemsOnAPageWithTheSeedOnEachPage) {
-  for (int perPage : {2, 4}) {
-    const QString pdf = Make("pages.pdf", {"--seed", "31", "--per-page", QString::number(perPage)});
-    const int pages = 20 / perPage;
+// A student's pages say nothing of a key: they are numbered by themselves and carry no
+// seed, with which anyone could make the key again; the key's pages carry both.
+TEST_F(WorksheetFile, NumbersTheStudentPagesAndTheKeyApartWithTheSeedOnTheKeyOnly) {
+  struct Case {
+    int perPage;
+    int studentPages;
+    int keyPages;
+  };
+  for (const Case& c : {Case{2, 10, 3}, Case{4, 5, 3}}) {
+    const QString pdf = Make("pages.pdf", {"--answers", "--seed", "31", "--paper", "a4", "--per-page",
+                                           QString::number(c.perPage)});
+    const int pages = c.studentPages + c.keyPages;
     EXPECT_TRUE(Info(pdf).contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))));
     for (int page = 1; page <= pages; ++page) {
       const QString text = Text(pdf, page);
-      EXPECT_EQ(text.count(QStringLiteral("Which graph?")), perPage) << "page " << page;
-      EXPECT_TRUE(text.contains(QStringLiteral("Seed 31"))) << "page " << page;
+      const bool student = page <= c.studentPages;
+      const QString number = student ? QStringLiteral("Page %1 of %2").arg(page).arg(c.studentPages)
+                                     : QStringLiteral("Key page %1 of %2").arg(page - c.studentPages).arg(c.keyPages);
+      EXPECT_TRUE(text.contains(number)) << number.toStdString();
+      EXPECT_EQ(text.count(QStringLiteral("Which graph?")), student ? c.perPage : 0) << "page " << page;
+      EXPECT_EQ(text.contains(QStringLiteral("31")), !student) << "page " << page;
     }
+    const QString key = Text(pdf, c.studentPages + 1).simplified();
+    EXPECT_TRUE(key.contains(QStringLiteral(
+        "To make the same worksheet again, run this command with a file name of your choice for FILE.pdf: "
+        "curvata --worksheet FILE.pdf --answers --seed 31 --paper a4 --problems 1-20 --per-page %1")
+                                 .arg(c.perPage)))
+        << key.toStdString();
   }
 }
 
@@ -111,19 +130,29 @@ TEST_F(WorksheetFile, IsLinesAndTextInTheProgramsFaceWithNoPicture) {
   }
 }
 
-TEST_F(WorksheetFile, TheSameSeedGivesTheSameBytesAndItsDate) {
+TEST_F(WorksheetFile, TheSameOptionsAndSourceDateEpochGiveTheSameBytesAndThatDate) {
   const QStringList options = {"--answers", "--seed", "77", "--problems", "2-19"};
-  const QByteArray first = Bytes(Make("first.pdf", options));
-  const QByteArray again = Bytes(Make("again.pdf", options));
+  const QString epoch = QStringLiteral("SOURCE_DATE_EPOCH=1700000000");
+  const QByteArray first = Bytes(Make("first.pdf", options, {epoch}));
   ASSERT_FALSE(first.isEmpty());
-  EXPECT_EQ(first, again);
-  EXPECT_EQ(first, Bytes(Make("elsewhere.pdf", options, {QStringLiteral("TZ=Pacific/Chatham")})));
-  EXPECT_NE(first, Bytes(Make("other.pdf", {"--answers", "--seed", "78", "--problems", "2-19"})));
-  EXPECT_TRUE(Info(Path("first.pdf")).contains(QStringLiteral("1970-01-01T00:01:17")));
+  EXPECT_EQ(first, Bytes(Make("again.pdf", options, {epoch})));
+  EXPECT_EQ(first, Bytes(Make("elsewhere.pdf", options, {epoch, QStringLiteral("TZ=Pacific/Chatham")})));
+  EXPECT_NE(first, Bytes(Make("other.pdf", {"--answers", "--seed", "78", "--problems", "2-19"}, {epoch})));
+  EXPECT_TRUE(Info(Path("first.pdf")).contains(QStringLiteral("2023-11-14T22:13:20")));
+}
 
-  const QString dated = Make("dated.pdf", options, {QStringLiteral("SOURCE_DATE_EPOCH=1700000000")});
-  EXPECT_TRUE(Info(dated).contains(QStringLiteral("2023-11-14T22:13:20")));
-  EXPECT_EQ(Bytes(dated).size(), first.size());
+// Without SOURCE_DATE_EPOCH the sheet is dated when it is written, not from its seed.
+TEST_F(WorksheetFile, IsDatedWhenItIsWritten) {
+  for (const char* seed : {"1234", "4294967295"}) {
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+    const QString pdf = Make("now.pdf", {"--seed", seed});
+    const QDateTime after = QDateTime::currentDateTimeUtc().addSecs(1);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("CreationDate:\\s+(\\S+)")).match(Info(pdf));
+    ASSERT_TRUE(m.hasMatch()) << Info(pdf).toStdString();
+    const QDateTime created = QDateTime::fromString(m.captured(1), Qt::ISODate);
+    EXPECT_TRUE(created >= before && created <= after) << seed << ": " << m.captured(1).toStdString();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,95 @@
+// The desktop entry's Make a worksheet: what the teacher is told after the save dialog.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+#include "worksheet/qt/worksheet_command.h"
+
+namespace curvata {
+namespace {
+
+struct Told {
+  QString text;
+  QString informative;
+  QStringList buttons;
+};
+
+// Answers each message box that opens with the button `press` names, in turn, and keeps what it said.
+class MessageBoxes {
+ public:
+  explicit MessageBoxes(std::vector<QString> presses) : presses_(std::move(presses)) {
+    QObject::connect(&poll_, &QTimer::timeout, [this] { Answer(); });
+    poll_.start(20);
+  }
+  std::vector<Told> told;
+
+ private:
+  void Answer() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || told.size() >= presses_.size()) return;
+    Told t{box->text(), box->informativeText(), {}};
+    QAbstractButton* press = nullptr;
+    for (QAbstractButton* b : box->buttons()) {
+      t.buttons << b->text();
+      if (b->text() == presses_[told.size()]) press = b;
+    }
+    told.push_back(t);
+    if (press != nullptr) {
+      press->click();
+    } else {
+      ADD_FAILURE() << "no button " << presses_[told.size() - 1].toStdString();
+      box->reject();
+    }
+  }
+  std::vector<QString> presses_;
+  QTimer poll_;
+};
+
+WorksheetRequest OneProblem() {
+  WorksheetRequest request;
+  request.answers = true;
+  request.seed = 3;
+  request.problems = {1};
+  return request;
+}
+
+TEST(SaveDialogs, AFailedSaveSaysWhyWithoutThePrefixAndOffersAnotherPlace) {
+  QTemporaryDir dir;
+  const QString good = dir.filePath("sheet.pdf");
+  QStringList proposed;
+  std::vector<QString> answers = {QStringLiteral("/dev/full"), good};
+  const auto ask = [&](const QString& from) {
+    proposed << from;
+    return answers[static_cast<std::size_t>(proposed.size() - 1)];
+  };
+  MessageBoxes boxes({QStringLiteral("Choose Another Place"), QStringLiteral("OK")});
+  EXPECT_EQ(SaveWorksheetWithDialogs(OneProblem(), ask), 0);
+  ASSERT_EQ(boxes.told.size(), 2u);
+  EXPECT_EQ(boxes.told[0].text, "Cannot write /dev/full: the disk is full.");
+  EXPECT_EQ(boxes.told[0].informative, "Choose another place to save the worksheet?");
+  EXPECT_TRUE(boxes.told[0].buttons.contains(QStringLiteral("Cancel")));
+  EXPECT_EQ(boxes.told[1].text, "The worksheet and its answer key were written to " + good + ".");
+  EXPECT_EQ(proposed, (QStringList{"worksheet.pdf", "/dev/full"})) << "the second question starts where the first ended";
+  QFile written(good);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(written.read(5) == "%PDF-");
+}
+
+TEST(SaveDialogs, CancelAfterAFailureEndsWithTheFailuresExitCodeAndNoFile) {
+  MessageBoxes boxes({QStringLiteral("Cancel")});
+  EXPECT_EQ(SaveWorksheetWithDialogs(OneProblem(), [](const QString&) { return QStringLiteral("/dev/full"); }),
+            kExitWriteFailed);
+  EXPECT_EQ(boxes.told.size(), 1u);
+  EXPECT_EQ(SaveWorksheetWithDialogs(OneProblem(), [](const QString&) { return QString(); }), 0)
+      << "cancelling the save dialog is no failure";
+}
+
+}  // namespace
+}  // namespace curvata
