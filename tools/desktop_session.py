@@ -371,7 +371,8 @@ def check_close_key(session):
 
 
 def check_about(session):
-    """About ends by OK, Enter and its close box, and stays while another application is active."""
+    """About ends by OK, Enter and its close box, comes back from a minimise, and stays while
+    another application is active."""
     def by_ok(about):
         click(find(about, pyatspi.ROLE_PUSH_BUTTON, "OK"))
 
@@ -386,6 +387,17 @@ def check_about(session):
         if not session.expect_gone(f"About after {how}", session.about):
             press(find(about, pyatspi.ROLE_PUSH_BUTTON, "OK"))
             wait_for("About to close after its OK action", lambda: not session.about())
+    # The window manager may offer a minimise for the modal window: the program must not vanish.
+    session.open_about()
+    xdotool("search", "--name", "^About", "windowminimize")
+    time.sleep(1)
+    shown = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^(About|Curvata)"],
+                           capture_output=True, text=True).stdout.split()
+    if len(shown) < 2:
+        session.fail("minimising About hid the program")
+    xdotool("search", "--name", "^About", "windowactivate", "--sync")
+    keys("Return")
+    session.expect_gone("About after a minimise and Enter", session.about)
     session.open_about()
     other = subprocess.Popen(["xmessage", "-title", "other-application", "another application"],
                              stderr=subprocess.DEVNULL)

@@ -84,6 +84,12 @@ constexpr bool IsNumberLabel(Control control) {
   return false;
 }
 
+// What the graph shows of itself, apart from what the student reads and answers below it.
+constexpr bool IsGraphPart(Control control) {
+  return control == Control::picVaxis || control == Control::lblHaxis || control == Control::lblGRAnsClick ||
+         control == Control::lblIntGRAnsCk;
+}
+
 // Client areas in twips.
 inline constexpr TwipsRect kLargeClient{0, 0, 11475, 8625};
 inline constexpr TwipsRect kSmallClient{0, 0, 12660, 7320};

@@ -194,9 +194,14 @@ void ExerciseForm::Render() {
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->setWindowTitle(caption);
   QWidget* defaultButton = Widget(view.defaultButton);
   const bool defaultWasShown = defaultButton->isVisibleTo(this);
-  for (const ControlSpec& row : ControlTable()) RenderControl(row, Widget(row.control, row.index));
+  QRect appeared;
+  for (const ControlSpec& row : ControlTable()) {
+    QWidget* widget = Widget(row.control, row.index);
+    if (RenderControl(row, widget) && !IsGraphPart(row.control)) appeared |= widget->geometry();
+  }
   MoveFocus(defaultButton, defaultWasShown);
   update();
+  if (!appeared.isNull()) emit Appeared(appeared);
 }
 
 // A button that appears takes the focus, so the keyboard user lands on what comes next;
@@ -211,9 +216,10 @@ void ExerciseForm::MoveFocus(QWidget* defaultButton, bool defaultWasShown) {
   if (focus == nullptr || !focus->isVisibleTo(this)) setFocus();
 }
 
-void ExerciseForm::RenderControl(const ControlSpec& row, QWidget* widget) {
+bool ExerciseForm::RenderControl(const ControlSpec& row, QWidget* widget) {
   const ExerciseView& view = exercise_.View();
   const ControlState& state = view(row.control, row.index);
+  bool newWords = false;
   const QPoint at = PixelPoint(state.left, state.top, screen_);
   if (widget->pos() != at) widget->move(at);
   widget->setEnabled(state.enabled);
@@ -223,6 +229,7 @@ void ExerciseForm::RenderControl(const ControlSpec& row, QWidget* widget) {
     const bool newText = label->text() != text;
     const bool newFrame = label->frameShape() != frame;
     if (newText) label->ShowText(text);
+    newWords = newText && !text.isEmpty();
     // Setting the frame repaints the label and measuring lays its text out again: a label
     // whose text and frame stay keeps its size and its pixels.
     if (newFrame) label->setFrameShape(frame);
@@ -235,7 +242,9 @@ void ExerciseForm::RenderControl(const ControlSpec& row, QWidget* widget) {
     widget->setAccessibleName(QString::fromStdString(state.text));
     widget->update();
   }
+  const bool appears = state.visible && !widget->isVisibleTo(this);
   if (widget->isVisibleTo(this) != state.visible) widget->setVisible(state.visible);
+  return state.visible && (appears || newWords);
 }
 
 void ExerciseForm::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0, surface_->Image()); }

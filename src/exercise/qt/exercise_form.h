@@ -28,6 +28,11 @@ class ExerciseForm final : public QWidget {
   ExerciseWindow& Exercise() const { return exercise_; }
   bool IsLoaded() const { return loaded_; }
 
+ signals:
+  // After an action, where on the form controls appeared or changed their words (the
+  // graph's own parts aside), so that a scrolling view can bring them into sight.
+  void Appeared(const QRect& rect);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -37,7 +42,8 @@ class ExerciseForm final : public QWidget {
   void CreateControls();
   void Connect(Control control, int index, QWidget* widget);
   void Render();
-  void RenderControl(const ControlSpec& row, QWidget* widget);
+  // Returns whether the control appeared or shows new words.
+  bool RenderControl(const ControlSpec& row, QWidget* widget);
   void MoveFocus(QWidget* defaultButton, bool defaultWasShown);
   template <typename Action>
   void Handle(Action action) {

@@ -5,11 +5,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "shell/qt/center_on_resize.h"
 #include "shell/qt/form_label.h"
+#include "ui/qt/follow_in_view.h"
 #include "ui/qt/font_aliases.h"
 #include "ui/qt/form_geometry.h"
 #include "ui/qt/label_text.h"
@@ -68,7 +70,10 @@ AboutDialog::AboutDialog(QWidget* parent, std::int16_t& centered, std::function<
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   auto* scroll = new QScrollArea;
   scroll->setFrameShape(QFrame::NoFrame);
+  // The scroll area is a frame, not a control: OK is the one place for the focus.
+  scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setWidget(form);
+  new FollowInView(*scroll);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll);
@@ -83,6 +88,7 @@ AboutDialog::AboutDialog(QWidget* parent, std::int16_t& centered, std::function<
   } else {
     setFixedSize(form->size());
   }
+  ok->setFocus();
   auto* version = form->findChild<QLabel*>(QStringLiteral("lblAboutVersionCopyright"));
   version->setText(LabelText(VersionLine()));
   FitCentered(*version);
@@ -94,6 +100,19 @@ AboutDialog::AboutDialog(QWidget* parent, std::int16_t& centered, std::function<
   // gets it decides, not the moment this one loses it.
   connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
     if (now != nullptr && now != windowHandle() && isVisible()) reject();
+  });
+}
+
+// Some window managers offer to minimise a modal window all the same, and hide the whole
+// program with it: the window comes straight back instead.
+void AboutDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !isMinimized()) return;
+  QTimer::singleShot(0, this, [this] {
+    if (QWidget* frame = parentWidget()) frame->window()->setWindowState(frame->window()->windowState() & ~Qt::WindowMinimized);
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    activateWindow();
   });
 }
 

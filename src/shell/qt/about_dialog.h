@@ -18,6 +18,7 @@ class AboutDialog final : public QDialog {
   AboutDialog(QWidget* parent, std::int16_t& centered, std::function<QSize()> client, const ScreenInfo& screen);
 
  protected:
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 };
 

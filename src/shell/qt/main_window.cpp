@@ -14,6 +14,7 @@
 #include "shell/qt/hello_window.h"
 #include "shell/qt/on_first_expose.h"
 #include "shell/qt/qt_placement.h"
+#include "ui/qt/follow_in_view.h"
 #include "ui/qt/form_geometry.h"
 
 namespace curvata {
@@ -53,7 +54,7 @@ constexpr MenuEntry kMenus[] = {
 }  // namespace
 
 MainWindow::MainWindow(const ScreenInfo& screen, RandomSource& random, QWidget* parent)
-    : QMainWindow(parent), screen_(screen), mdi_(new QMdiArea(this)), random_(random) {
+    : QMainWindow(parent), screen_(screen), mdi_(new QMdiArea(this)), follow_(new FollowInView(*mdi_)), random_(random) {
   setWindowTitle(QStringLiteral("Curvata"));
   setCentralWidget(mdi_);
   // A child window that reaches past the workspace, maximised or not, can be scrolled into view.
@@ -122,6 +123,9 @@ void MainWindow::OpenExercise(std::int16_t programMode) {
   exerciseSubWindow_ = window;
   PlaceWindow(*window, ClientArea(*mdi_), screen_);
   new CenterOnResize(*window, nullptr, [this] { return ClientArea(*mdi_); }, screen_);
+  // Queued: the first state is rendered before the window is shown and placed.
+  connect(form, &ExerciseForm::Appeared, form, [this, form](QRect rect) { follow_->Show(*form, rect); },
+          Qt::QueuedConnection);
   form->Load(globals_.ProgramMode);
   window->show();
   form->setFocus();

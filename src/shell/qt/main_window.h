@@ -18,6 +18,7 @@ class QMdiSubWindow;
 namespace curvata {
 
 class ExerciseForm;
+class FollowInView;
 
 class MainWindow final : public QMainWindow {
   Q_OBJECT
@@ -48,6 +49,7 @@ class MainWindow final : public QMainWindow {
   std::int16_t sized_ = 0;
   std::int16_t aboutCentered_ = 0;  // the About window's Resize flag, kept across its loads
   QMdiArea* mdi_;
+  FollowInView* follow_;  // keeps the focus and what each action shows in the workspace's view
   RandomSource& random_;
   std::unique_ptr<ExerciseWindow> exercise_;  // the behaviour: created at first load, kept for the run
   QPointer<QMdiSubWindow> exerciseSubWindow_;  // the frame that holds the exercise form

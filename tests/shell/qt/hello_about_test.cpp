@@ -240,8 +240,8 @@ TEST(AboutWindow, StaysOpenWhileAnotherApplicationIsActive) {
 }
 
 // On a 640 x 480 screen the About window is taller than the screen: it opens maximised and
-// its form scrolls, so that OK can be reached.
-TEST(AboutWindow, ScrollsToItsOkButtonOnAShortScreen) {
+// its form scrolls to OK, which has the focus.
+TEST(AboutWindow, OpensScrolledToItsOkButtonOnAShortScreen) {
   Shown s(kTinyScreen, {640, 440});
   std::int16_t centered = 0;
   AboutDialog about(&s.window, centered, [&] { return Client(s); }, s.window.screen());
@@ -249,14 +249,49 @@ TEST(AboutWindow, ScrollsToItsOkButtonOnAShortScreen) {
   EXPECT_EQ(about.maximumSize(), QSize(634, 528)) << "no larger than its form";
   about.resize(634, 440);
   about.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
   auto* scroll = about.findChild<QScrollArea*>();
   ASSERT_NE(scroll, nullptr);
   QPushButton* ok = about.findChild<QPushButton*>(QStringLiteral("btnOK"));
-  scroll->ensureWidgetVisible(ok);
-  const QRect okInView(ok->mapTo(scroll->viewport(), QPoint(0, 0)), ok->size());
-  EXPECT_TRUE(scroll->viewport()->rect().contains(okInView));
+  const auto okInView = [&] { return QRect(ok->mapTo(scroll->viewport(), QPoint(0, 0)), ok->size()); };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return scroll->viewport()->rect().contains(okInView()); }))
+      << "OK at y " << okInView().y() << " in a view " << scroll->viewport()->height() << " high";
   about.accept();
+}
+
+// OK is the one control: the focus starts there and Tab keeps it there, so that OK keeps its
+// default frame and Enter presses it.
+TEST(AboutWindow, TheFocusStartsOnOkAndTabKeepsItThere) {
+  Shown s(kLargeScreen, {1280, 1000});
+  bool closedByEnter = false;
+  WithAbout(s.window, [&](AboutDialog& about) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+    QPushButton* ok = about.findChild<QPushButton*>(QStringLiteral("btnOK"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == ok; }))
+        << QApplication::focusWidget()->metaObject()->className();
+    for (int i = 0; i < 3; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      EXPECT_EQ(QApplication::focusWidget(), ok) << "after Tab " << i + 1;
+    }
+    EXPECT_TRUE(ok->isDefault());
+    QObject::connect(ok, &QPushButton::clicked, [&] { closedByEnter = true; });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  });
+  EXPECT_TRUE(closedByEnter);
+}
+
+// A window manager may offer to minimise the modal window anyway, which would hide the
+// whole program behind it: the window comes straight back, and the program with it.
+TEST(AboutWindow, AMinimiseBringsItStraightBack) {
+  Shown s(kLargeScreen, {1280, 1000});
+  WithAbout(s.window, [&](AboutDialog& about) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+    about.showMinimized();
+    QTest::qWait(500);  // time for a window manager to carry the minimise out
+    EXPECT_TRUE(about.isVisible() && !about.isMinimized()) << "minimised: " << about.isMinimized();
+    EXPECT_FALSE(s.window.isMinimized());
+    about.accept();
+  });
 }
 
 TEST(FormFonts, TheWindowsFacesResolveToTheirMetricTwins) {

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScrollBar>
 #include <QScreen>
 #include <QTest>
@@ -21,6 +23,24 @@
 
 namespace curvata {
 namespace {
+
+// Counts the focus events a widget and its children receive.
+class FocusCounter final : public QObject {
+ public:
+  FocusCounter(QWidget& widget, int& count) : count_(count) {
+    widget.installEventFilter(this);
+    for (QWidget* child : widget.findChildren<QWidget*>()) child->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) ++count_;
+    return false;
+  }
+
+ private:
+  int& count_;
+};
 
 TEST(MainWindow, MenusAsTheProgramDefinesThem) {
   SeededRandomSource random(1);
@@ -184,8 +204,9 @@ TEST(MainWindow, ExitEndsTheEventLoopAtOnce) {
   EXPECT_NE(s.window.exerciseForm(), nullptr) << "no window was asked to close";
 }
 
-// Ctrl+W typed as a key closes whichever child window is active, on every platform.
-TEST(MainWindow, CtrlWClosesTheActiveChild) {
+// Ctrl+W typed as a key closes whichever child window is active, on every platform, and the
+// focus goes on to the workspace of the main window, not to the window that is gone.
+TEST(MainWindow, CtrlWClosesTheActiveChildAndTheFocusMovesOn) {
   Shown s(kLargeScreen);
   QMdiArea& area = *s.window.mdiArea();
   ASSERT_EQ(area.subWindowList().size(), 1) << "the welcome window";
@@ -194,8 +215,62 @@ TEST(MainWindow, CtrlWClosesTheActiveChild) {
 
   s.window.OpenExercise(2);
   ASSERT_NE(s.window.exerciseForm(), nullptr);
+  QPointer<QMdiSubWindow> closed = area.activeSubWindow();
+  int focusEventsAfterClose = 0;
+  FocusCounter counter(*s.window.exerciseForm(), focusEventsAfterClose);
   QTest::keyClick(s.window.exerciseForm(), Qt::Key_W, Qt::ControlModifier);
   EXPECT_TRUE(QTest::qWaitFor([&] { return s.window.exerciseForm() == nullptr; })) << "the exercise window stays";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &area; }))
+      << (QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->metaObject()->className() : "no focus");
+  EXPECT_EQ(focusEventsAfterClose, 0) << "the closed window took the focus";
+}
+
+// A screen reader hears each child window by its title, with its form inside, and learns
+// that its border cannot be dragged.
+TEST(MainWindow, ChildWindowsTellAssistiveTechnologyTheyAreNotResizable) {
+  Shown s(kLargeScreen);
+  s.window.OpenExercise(2);
+  QMdiSubWindow* child = s.window.mdiArea()->activeSubWindow();
+  ASSERT_NE(child, nullptr);
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(child);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  EXPECT_EQ(window->text(QAccessible::Name), "Curvata -- Practice Problems");
+  EXPECT_FALSE(window->state().sizeable);
+  EXPECT_TRUE(window->state().movable);
+  ASSERT_EQ(window->childCount(), 1);
+  EXPECT_EQ(window->child(0)->object(), s.window.exerciseForm());
+  EXPECT_EQ(window->indexOfChild(window->child(0)), 0);
+}
+
+// A window wider or taller than the workspace, placed left of or above its edge, can be
+// scrolled to each of its edges: none of its pixels is out of reach.
+TEST(MainWindow, EveryPixelOfAWindowLargerThanTheWorkspaceCanBeReached) {
+  struct Case {
+    ScreenInfo screen;
+    QSize frame;
+    int program;  // 0: the welcome window
+  };
+  for (const Case& c : {Case{kSmallScreen, {800, 560}, 0}, Case{kSmallScreen, {800, 560}, 2},
+                        Case{kTinyScreen, {640, 440}, 0}, Case{kTinyScreen, {640, 440}, 2}}) {
+    SCOPED_TRACE(std::to_string(c.frame.width()) + (c.program == 0 ? " welcome" : " exercise"));
+    Shown s(c.screen, c.frame);
+    if (c.program != 0) s.window.OpenExercise(static_cast<std::int16_t>(c.program));
+    QApplication::processEvents();
+    QMdiArea& area = *s.window.mdiArea();
+    QMdiSubWindow* child = area.subWindowList().front();
+    ASSERT_GT(child->width(), area.viewport()->width());
+    QScrollBar* across = area.horizontalScrollBar();
+    QScrollBar* down = area.verticalScrollBar();
+    across->setValue(across->minimum());
+    down->setValue(down->minimum());
+    EXPECT_GE(child->x(), 0) << "the left edge";
+    EXPECT_GE(child->y(), 0) << "the top edge";
+    across->setValue(across->maximum());
+    down->setValue(down->maximum());
+    EXPECT_LE(child->geometry().right(), area.viewport()->width() - 1) << "the right edge";
+    EXPECT_LE(child->geometry().bottom(), area.viewport()->height() - 1) << "the bottom edge";
+  }
 }
 
 // The child windows keep their size: no border drag, no Size command, and their window

@@ -1,0 +1,158 @@
+// On an 800 x 600 and a 640 x 480 screen the exercise window is larger than the workspace,
+// which scrolls: after every step of the introduction and of a practice, what the student
+// reads and answers below the graph, and the control with the focus, are in the visible
+// part of the workspace and nothing covers them there; what the step brought shows whole.
+// Each input goes to where the screen shows its control.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QTest>
+#include <map>
+#include <string>
+
+#include "exercise/action_codes.h"
+#include "exercise/control_names.h"
+#include "exercise/qt/exercise_form.h"
+#include "shown_main_window.h"
+
+namespace curvata {
+namespace {
+
+struct SmallScreen {
+  ScreenInfo screen;
+  QSize frame;
+  const char* name;
+  // Whether every text and control shows whole. At 640 pixels across, a message at the
+  // form's left and a button at its right do not fit the view together: their centres do.
+  bool whole;
+};
+
+void PrintTo(const SmallScreen& s, std::ostream* os) { *os << s.name; }
+
+// Where a label's words stand inside it, as its alignment puts them.
+QRect WordsOf(const QLabel& label) {
+  int width = 0;
+  for (const QString& line : label.text().split(QLatin1Char('\n'))) {
+    width = std::max(width, label.fontMetrics().horizontalAdvance(line));
+  }
+  const QRect box = label.contentsRect();
+  const int left = label.alignment() & Qt::AlignHCenter ? box.center().x() - width / 2 : box.left();
+  return {left, box.top(), std::min(width, box.width()), box.height()};
+}
+
+class SmallScreens : public ::testing::TestWithParam<SmallScreen> {
+ protected:
+  SmallScreens() : shown_(GetParam().screen, GetParam().frame) {}
+
+  QWidget& View() const { return *shown_.window.mdiArea()->viewport(); }
+  ExerciseForm& Form() const { return *shown_.window.exerciseForm(); }
+
+  // `what` of `widget`, in the workspace's view: inside the visible part, and `widget` is
+  // what a click at its centre reaches.
+  void ExpectInSight(const QWidget& widget, const QRect& what, const std::string& name, bool whole) const {
+    const QRect inView(widget.mapTo(&View(), what.topLeft()), what.size());
+    EXPECT_TRUE(whole ? View().rect().contains(inView) : View().rect().contains(inView.center()))
+        << name << " at " << inView.x() << ", " << inView.y() << " (" << inView.width() << " x " << inView.height()
+        << ") in a view of " << View().width() << " x " << View().height() << " after " << step_;
+    const QWidget* top = View().childAt(inView.center());
+    EXPECT_TRUE(top == &widget || widget.isAncestorOf(top)) << name << " is covered after " << step_;
+  }
+
+  // The words each shown label below the graph holds.
+  std::map<const QLabel*, QString> Words() const {
+    std::map<const QLabel*, QString> words;
+    for (const QLabel* label : Form().findChildren<QLabel*>()) {
+      if (label->isVisible() && !label->text().isEmpty()) words[label] = label->text();
+    }
+    return words;
+  }
+
+  void ExpectAllInSight() {
+    QApplication::processEvents();
+    const std::map<const QLabel*, QString> now = Words();
+    for (const ControlSpec& row : ControlTable()) {
+      const QWidget* widget = Form().Widget(row.control, row.index);
+      if (IsGraphPart(row.control) || !widget->isVisible()) continue;
+      const std::string name = std::string(ControlName(row.control)) + "(" + std::to_string(row.index) + ")";
+      if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (label->text().isEmpty()) continue;
+        const auto before = before_.find(label);
+        const bool brought = before == before_.end() || before->second != now.at(label);
+        ExpectInSight(*label, WordsOf(*label), name + " \"" + label->text().toStdString() + "\"",
+                      GetParam().whole || brought);
+      } else {
+        ExpectInSight(*widget, widget->rect(), name, GetParam().whole);
+      }
+    }
+    before_ = now;
+    const QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "no focus after " << step_;
+    if (focus != &Form()) ExpectInSight(*focus, focus->rect(), "the focus", GetParam().whole);
+  }
+
+  // Clicks the control where the workspace shows it.
+  void Click(Control control, int index = 0) {
+    step_ = "a click on " + std::string(ControlName(control)) + "(" + std::to_string(index) + ")";
+    const QWidget* widget = Form().Widget(control, index);
+    const QPoint center = widget->mapTo(&View(), widget->rect().center());
+    QWidget* top = View().childAt(center);
+    ASSERT_NE(top, nullptr) << step_ << ": nothing there";
+    QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, top->mapFrom(&View(), center));
+    ExpectAllInSight();
+  }
+
+  void Key(char digit) {
+    step_ = std::string("the key ") + digit;
+    QTest::keyClick(QApplication::focusWidget(), digit);
+    ExpectAllInSight();
+  }
+
+  void Open(const char* command) {
+    step_ = std::string("opening ") + command;
+    shown_.window.action(command)->trigger();
+    ASSERT_NE(shown_.window.exerciseForm(), nullptr);
+    ExpectAllInSight();
+  }
+
+  Shown shown_;
+  std::string step_;
+  std::map<const QLabel*, QString> before_;
+};
+
+TEST_P(SmallScreens, TheIntroductionStepByStepWithWrongAnswers) {
+  Open("mnuIntro");
+  const ExerciseState& state = Form().Exercise().State();
+  // Shorter, then Taller; each question missed once, then answered.
+  Click(Control::btnTallerShorter, 1);
+  Click(Control::btnTallerShorter, 0);
+  Click(Control::btnContinue);
+  for (const char* answers : {"21", "13", "", "13", "32", "21"}) {
+    for (const char* a = answers; *a != '\0'; ++a) Key(*a);
+    Click(Control::btnContinue);
+  }
+  EXPECT_EQ(state.IntroMode, 0) << "the lesson handed over to the practice";
+}
+
+TEST_P(SmallScreens, APracticeToItsEndWithMissesAndAReviewPass) {
+  Open("mnuPractice");
+  const ExerciseState& state = Form().Exercise().State();
+  for (int shown = 1; state.ActionCode != kActionsEnded && shown <= 30; ++shown) {
+    const int right = state.GraphNumber[1];
+    if (shown <= 2) Key(static_cast<char>('0' + state.GraphNumber[2]));
+    Click(Control::lblAnsClick, right);
+    if (state.ActionCode == kActionsEnded) break;
+    Click(Form().Widget(Control::btnNextProblem)->isVisible() ? Control::btnNextProblem : Control::btnReviewMissed);
+  }
+  EXPECT_EQ(state.ActionCode, kActionsEnded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SmallScreens,
+                         ::testing::Values(SmallScreen{kSmallScreen, {800, 560}, "800x600", true},
+                                           SmallScreen{kTinyScreen, {640, 440}, "640x480", false}),
+                         [](const ::testing::TestParamInfo<SmallScreen>& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace curvata
