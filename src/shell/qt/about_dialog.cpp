@@ -86,6 +86,9 @@ AboutDialog::AboutDialog(QWidget* parent, std::int16_t& centered, std::function<
   if (windowState() & Qt::WindowMaximized) {
     setMaximumSize(form->size());
   } else {
+    // The form fits: no scroll bar, not even one a layout pass left behind.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFixedSize(form->size());
   }
   ok->setFocus();

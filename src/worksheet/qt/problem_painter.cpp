@@ -4,6 +4,8 @@
 #include <QTransform>
 
 #include "ui/qt/painter_surface.h"
+#include "worksheet/printed_curves.h"
+#include "worksheet/qt/patterned_curves.h"
 #include "worksheet/qt/sheet_fonts.h"
 #include "worksheet/window_units.h"
 
@@ -13,6 +15,7 @@ namespace {
 constexpr double kBoxGap = 3;    // points between a number and its box
 constexpr double kItemGap = 14;  // points between one box and the next number
 constexpr double kBoxSize = 0.9;  // of the answer row's text size
+constexpr double kSampleLength = 2.2;  // a curve's line beside its number, in the row's text size
 
 QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -22,7 +25,7 @@ RectPt BoxOnPage(const ProblemCell& cell, const RectPt& units) {
   return {corner.x, corner.y, units.width * cell.scale, units.height * cell.scale};
 }
 
-Color NumberColor(int number) { return RowOf(Control::lblGRAnsClick, number).textColor.value_or(kBlack); }
+Color NumberColor(int number) { return PrintOf(number).color; }
 
 void PaintCurves(PageCanvas& page, const SheetProblem& problem, const ProblemCell& cell) {
   const double k = page.DevicePerPoint();
@@ -31,7 +34,9 @@ void PaintCurves(PageCanvas& page, const SheetProblem& problem, const ProblemCel
                             cell.picture.y * k - kPictureUnits.y * s);
   const QRectF bounds(kPictureUnits.x, kPictureUnits.y, kPictureUnits.width, kPictureUnits.height);
   PainterSurface surface(page.Painter(), toDevice, bounds, kWhite);
-  Replay(problem.strokes, surface);
+  PatternedCurves curves(surface, page.Painter(), toDevice);
+  Replay(LiftedOffTheAxis(problem.strokes), curves);
+  curves.Finish();
 }
 
 void PaintNumbers(PageCanvas& page, const SheetProblem& problem, const ProblemCell& cell, const QFont& font) {
@@ -53,21 +58,27 @@ void PaintCaptions(PageCanvas& page, const SheetProblem& problem, const ProblemC
   }
 }
 
+// Each number with a sample of its curve's line, so that a black-and-white copy tells which
+// pattern is which number, and the box to tick.
 void PaintAnswerRow(PageCanvas& page, const ProblemCell& cell, double points) {
   const QFont text = SheetFont(points);
   const QFont digit = SheetFont(points, RowOf(Control::lblAnsClick, 1).font.bold);
   const QString question = QString::fromUtf8(RowOf(Control::lblWhichGraph).caption);
   const double box = kBoxSize * points;
+  const double sample = kSampleLength * points;
   const double digitWidth = page.Width(QStringLiteral("0"), digit);
-  const double width = page.Width(question, text) + 3 * (kItemGap + digitWidth + kBoxGap + box);
+  const double width = page.Width(question, text) + 3 * (kItemGap + digitWidth + 2 * kBoxGap + sample + box);
   double x = cell.answer.x + (cell.answer.width - width) / 2;
   const double y = cell.answer.y + (cell.answer.height - points) / 2;
   page.TextAt({x, y}, question, text);
   x += page.Width(question, text);
   for (int n = 1; n <= 3; ++n) {
     x += kItemGap;
-    page.TextAt({x, y}, QString::number(n), digit, RowOf(Control::lblAnsClick, n).textColor.value_or(kBlack));
+    page.TextAt({x, y}, QString::number(n), digit, NumberColor(n));
     x += digitWidth + kBoxGap;
+    page.Painter().setPen(CurvePen(n, kCurveWidthUnits * cell.scale * page.DevicePerPoint()));
+    page.Painter().drawLine(page.Device(PointPt{x, y + points / 2}), page.Device(PointPt{x + sample, y + points / 2}));
+    x += sample + kBoxGap;
     page.Outline({x, y + (points - box) / 2, box, box});
     x += box;
   }

@@ -173,6 +173,7 @@ TEST(AboutWindow, ShowsTheNameTheVersionLineAndTheNotes) {
     EXPECT_TRUE(Label(about, "lblHistory1")->wordWrap());
     EXPECT_TRUE(Label(about, "lblHistory2")->wordWrap());
     EXPECT_EQ(about.size(), QSize(634, 528));
+    EXPECT_EQ(about.findChild<QScrollArea*>()->viewport()->size(), QSize(634, 528)) << "the whole form, no scroll bar";
     EXPECT_FALSE(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(about.parentWidget(), &s.window) << "a window of its own over the main window, not a child";
     EXPECT_EQ(about.pos(), Centered(Client(s), about.frameGeometry().size())) << "client numbers as screen place";

@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "worksheet/printed_curves.h"
 #include "worksheet/qt/worksheet_run.h"
 #include "worksheet/sheet_layout.h"
 
@@ -106,15 +107,16 @@ struct Image {
   int height = 0;
   QByteArray rgb;
 
-  // The numbers whose colour lies within `radius` pixels of (x, y): 1 red, 2 green, 3 blue.
+  // The numbers whose colour lies within `radius` pixels of (x, y): 1 red, 2 green, 3 blue,
+  // each of them dark enough to print.
   std::set<int> NumbersNear(double x, double y, int radius) const {
     std::set<int> found;
     for (int j = static_cast<int>(y) - radius; j <= static_cast<int>(y) + radius; ++j) {
       for (int i = static_cast<int>(x) - radius; i <= static_cast<int>(x) + radius; ++i) {
         if (i < 0 || j < 0 || i >= width || j >= height) continue;
         const auto* p = reinterpret_cast<const unsigned char*>(rgb.constData()) + 3 * (j * width + i);
-        const bool r = p[0] > 180, g = p[1] > 150, b = p[2] > 180;
-        const bool rLow = p[0] < 100, gLow = p[1] < 100, bLow = p[2] < 100;
+        const bool r = p[0] > 150, g = p[1] > 90, b = p[2] > 150;
+        const bool rLow = p[0] < 60, gLow = p[1] < 60, bLow = p[2] < 60;
         if (r && gLow && bLow) found.insert(1);
         if (g && rLow && bLow) found.insert(2);
         if (b && rLow && gLow) found.insert(3);
@@ -137,11 +139,14 @@ Image ReadPpm(const QByteArray& file) {
 int VotedNumber(const Image& page, const ProblemCell& cell, int shape) {
   std::map<int, int> hits;
   for (const Percent& p : kShapePoints.at(shape)) {
-    // The second stroke of a thick curve lies one unit lower: aim between the two.
+    // The second stroke of a thick curve lies one unit lower: aim between the two. A stretch
+    // along the horizontal axis is printed just above it.
+    const double lift = p.up == 0 ? kOffAxisLift : 0;
     const PointF unit{static_cast<float>(kFrame.x + kFrame.width * p.across / 100),
-                      static_cast<float>(kFrame.y - kFrame.height * p.up / 100 + 0.5)};
+                      static_cast<float>(kFrame.y - kFrame.height * p.up / 100 + 0.5 - lift)};
     const PointPt at = OnPage(cell, unit);
-    for (int n : page.NumbersNear(at.x * kDpi / 72, at.y * kDpi / 72, 3)) ++hits[n];
+    // Far enough to reach past a gap of a dashed or dotted line.
+    for (int n : page.NumbersNear(at.x * kDpi / 72, at.y * kDpi / 72, 5)) ++hits[n];
   }
   int best = 0;
   int most = 0;
