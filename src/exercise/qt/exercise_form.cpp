@@ -16,6 +16,7 @@
 #include "ui/qt/font_aliases.h"
 #include "ui/qt/form_geometry.h"
 #include "ui/qt/label_text.h"
+#include "ui/qt/label_words.h"
 #include "ui/qt/clickable_label.h"
 #include "ui/qt/qt_color.h"
 #include "ui/qt/window_colors.h"
@@ -197,7 +198,10 @@ void ExerciseForm::Render() {
   QRect appeared;
   for (const ControlSpec& row : ControlTable()) {
     QWidget* widget = Widget(row.control, row.index);
-    if (RenderControl(row, widget) && !IsGraphPart(row.control)) appeared |= widget->geometry();
+    if (RenderControl(row, widget) && !IsGraphPart(row.control)) {
+      const auto* label = qobject_cast<const QLabel*>(widget);
+      appeared |= label != nullptr ? WordsOf(*label).translated(label->pos()) : widget->geometry();
+    }
   }
   MoveFocus(defaultButton, defaultWasShown);
   update();

@@ -17,26 +17,30 @@ class SubWindowAccessible final : public QAccessibleWidget {
   explicit SubWindowAccessible(QMdiSubWindow* window) : QAccessibleWidget(window, QAccessible::Window) {}
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Window()->windowTitle();
+    const QMdiSubWindow* window = Window();
+    if (t == QAccessible::Name && window != nullptr && window->accessibleName().isEmpty()) return window->windowTitle();
     return QAccessibleWidget::text(t);
   }
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
-    s.sizeable = Window()->minimumSize() != Window()->maximumSize();
-    s.movable = !Window()->isMaximized();
+    if (const QMdiSubWindow* window = Window()) {
+      s.sizeable = window->minimumSize() != window->maximumSize();
+      s.movable = !window->isMaximized();
+    }
     return s;
   }
-  int childCount() const override { return Window()->widget() != nullptr ? 1 : 0; }
+  int childCount() const override { return Form() != nullptr ? 1 : 0; }
   QAccessibleInterface* child(int index) const override {
-    return index == 0 && Window()->widget() != nullptr ? QAccessible::queryAccessibleInterface(Window()->widget())
-                                                       : nullptr;
+    return index == 0 && Form() != nullptr ? QAccessible::queryAccessibleInterface(Form()) : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    return child != nullptr && child->object() == Window()->widget() ? 0 : -1;
+    return child != nullptr && Form() != nullptr && child->object() == Form() ? 0 : -1;
   }
 
  private:
-  QMdiSubWindow* Window() const { return static_cast<QMdiSubWindow*>(widget()); }
+  // Null while the window is being destroyed, when a screen reader may still ask.
+  QMdiSubWindow* Window() const { return qobject_cast<QMdiSubWindow*>(object()); }
+  QWidget* Form() const { return Window() != nullptr ? Window()->widget() : nullptr; }
 };
 
 QAccessibleInterface* SubWindowFactory(const QString& className, QObject* object) {
@@ -45,15 +49,18 @@ QAccessibleInterface* SubWindowFactory(const QString& className, QObject* object
 }
 
 // A closed child window keeps no focus: it goes to the next child window, else to the workspace.
+// A child of the window; the window is seen as a plain widget, which it still is while it is
+// being destroyed.
 class FocusAfterClose final : public QObject {
  public:
-  FocusAfterClose(QMdiArea& area, QMdiSubWindow& window) : QObject(&window), area_(area), window_(&window) {
+  FocusAfterClose(QMdiArea& area, QMdiSubWindow& window) : QObject(&window), area_(area) {
     window.installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && event->type() == QEvent::Hide) QTimer::singleShot(0, &area_, [area = &area_, closed = window_] {
+    if (watched != parent() || event->type() != QEvent::Hide) return false;
+    QTimer::singleShot(0, &area_, [area = &area_, closed = QPointer<QWidget>(static_cast<QWidget*>(watched))] {
       if (closed != nullptr && !closed->isHidden()) return;  // hidden with the whole frame, not closed
       const QWidget* focus = QApplication::focusWidget();
       if (focus != nullptr && focus->isVisible() && (closed == nullptr || !closed->isAncestorOf(focus))) return;
@@ -70,7 +77,6 @@ class FocusAfterClose final : public QObject {
 
  private:
   QMdiArea& area_;
-  QPointer<QMdiSubWindow> window_;
 };
 
 }  // namespace

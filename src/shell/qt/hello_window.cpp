@@ -10,6 +10,7 @@
 #include "ui/qt/font_aliases.h"
 #include "ui/qt/form_geometry.h"
 #include "ui/qt/label_text.h"
+#include "ui/qt/label_words.h"
 #include "shell/qt/product_texts.h"
 #include "shell/qt/qt_placement.h"
 #include "shell/qt/window_tag.h"
@@ -56,6 +57,12 @@ HelloWindow::HelloWindow(QMdiArea& area, const ScreenInfo& screen) {
     if (active != nullptr && active != window()) Deactivate();
   });
   show();
+}
+
+QRect HelloWindow::Words() const {
+  QRect words;
+  for (const QLabel* label : widget()->findChildren<QLabel*>()) words |= WordsOf(*label).translated(label->pos());
+  return words;
 }
 
 void HelloWindow::Deactivate() {

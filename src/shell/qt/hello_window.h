@@ -17,6 +17,9 @@ class HelloWindow final : public QMdiSubWindow {
   // Loads the window into `area`, places it and shows it.
   HelloWindow(QMdiArea& area, const ScreenInfo& screen);
 
+  // Where the window's words stand on its form: what a view too small for the form shows.
+  QRect Words() const;
+
  private:
   void Deactivate();
 

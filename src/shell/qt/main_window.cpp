@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QTimer>
 
 #include "exercise/qt/exercise_form.h"
 #include "shell/qt/about_dialog.h"
@@ -64,7 +65,11 @@ MainWindow::MainWindow(const ScreenInfo& screen, RandomSource& random, QWidget* 
   globals_.SmallScreen = ScreenTestSmall(screen_);
   // The welcome window centers itself in the client area, whose size is known once the frame is on screen.
   create();
-  new OnFirstExpose(*windowHandle(), [this] { new HelloWindow(*mdi_, screen_); });
+  new OnFirstExpose(*windowHandle(), [this] {
+    auto* hello = new HelloWindow(*mdi_, screen_);
+    // Once the workspace has measured the window for its scroll bars.
+    QTimer::singleShot(0, hello, [this, hello] { follow_->Show(*hello->widget(), hello->Words()); });
+  });
 }
 
 MainWindow::~MainWindow() {

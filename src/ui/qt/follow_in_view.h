@@ -12,7 +12,7 @@ namespace curvata {
 class FollowInView final : public QObject {
   Q_OBJECT
  public:
-  // Lives as long as `area`.
+  // A child of `area`, so it lives as long as the area.
   explicit FollowInView(QAbstractScrollArea& area);
 
   // Brings `rect` of `widget`, a shown widget inside the area, into view.
@@ -22,9 +22,9 @@ class FollowInView final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The area, or null once it is being destroyed, when the focus still moves among its widgets.
+  QAbstractScrollArea* Area() const { return qobject_cast<QAbstractScrollArea*>(parent()); }
   void ShowFocus(const QWidget* focus);
-
-  QAbstractScrollArea& area_;
 };
 
 }  // namespace curvata

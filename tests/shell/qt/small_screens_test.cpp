@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <map>
 #include <string>
@@ -121,6 +122,17 @@ class SmallScreens : public ::testing::TestWithParam<SmallScreen> {
   std::string step_;
   std::map<const QLabel*, QString> before_;
 };
+
+// The welcome window is wider than the workspace: its words show whole all the same.
+TEST_P(SmallScreens, TheWelcomeWindowsWordsShowWhole) {
+  QApplication::processEvents();
+  const auto* hello = shown_.window.mdiArea()->findChild<QMdiSubWindow*>(QStringLiteral("frmHello"));
+  ASSERT_NE(hello, nullptr);
+  step_ = "the start";
+  for (const QLabel* label : hello->widget()->findChildren<QLabel*>()) {
+    ExpectInSight(*label, WordsOf(*label), label->text().toStdString(), true);
+  }
+}
 
 TEST_P(SmallScreens, TheIntroductionStepByStepWithWrongAnswers) {
   Open("mnuIntro");
