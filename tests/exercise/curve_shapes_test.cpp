@@ -251,5 +251,37 @@ TEST(CurveTemplates, DrawTheirVerticesFromTheBasePointAndKeepThePenFields) {
   }
 }
 
+// The templates' inside, vertex by vertex, as the tables of the curve shapes give them: each
+// vertex lies right of the one before, the rise never goes down and the fall never goes up.
+TEST(CurveTemplates, PassThroughEveryVertexOfTheirTablesInOrder) {
+  using Vertex = std::pair<double, double>;  // (across, up) in units
+  const std::vector<Vertex> rise = {{0, 0},   {6, 1},   {12, 3},  {18, 6},  {24, 10}, {30, 16}, {36, 25},
+                                    {42, 33}, {48, 38}, {54, 42}, {60, 45}, {66, 47}, {68, 47}};
+  const std::vector<Vertex> fall = {{0, 47},  {1, 47},  {2, 47},  {8, 45},  {14, 42}, {20, 38}, {26, 33},
+                                    {32, 25}, {38, 16}, {44, 10}, {50, 6},  {56, 3},  {62, 1},  {68, 0}};
+  struct Case {
+    void (*draw)(const ExerciseState&, DrawingSurface&);
+    const std::vector<Vertex>& vertices;
+    int direction;  // +1 never down, -1 never up
+  };
+  for (const Case& c : {Case{RiseCurve, rise, 1}, Case{FallCurve, fall, -1}}) {
+    ExerciseState s;
+    s.PenX = 100;
+    s.PenY = 200;
+    s.StepX = 2;
+    s.StepY = 3;
+    s.DrawColor = kInk;
+    RecordingSurface surface;
+    c.draw(s, surface);
+    std::vector<Vertex> drawn = {{(surface.strokes.front().from.x - 100) / 2, (200 - surface.strokes.front().from.y) / 3}};
+    for (const RecordedStroke& stroke : surface.strokes) drawn.push_back({(stroke.to.x - 100) / 2, (200 - stroke.to.y) / 3});
+    EXPECT_EQ(drawn, c.vertices);
+    for (std::size_t i = 1; i < drawn.size(); ++i) {
+      EXPECT_GT(drawn[i].first, drawn[i - 1].first) << "vertex " << i << " goes on to the right";
+      EXPECT_GE(c.direction * (drawn[i].second - drawn[i - 1].second), 0) << "vertex " << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace curvata

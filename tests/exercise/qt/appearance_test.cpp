@@ -2,14 +2,19 @@
 // under a dark desktop, and the drawing is sharp at any pixel density.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 #include <set>
+#include <vector>
 
 #include "exercise/action_codes.h"
+#include "exercise/control_names.h"
 #include "exercise/practice_harness.h"
 #include "exercise/qt/exercise_form.h"
 #include "support/test_screens.h"
@@ -53,11 +58,18 @@ TEST_P(Appearance, EveryTextFitsItsLabel) {
     testing::ClickWhereShown(form, *form.Widget(Control::btnTallerShorter, option));
     ExpectAllShows(form, seen);
   }
-  // The button that Enter would press, clicked where it shows.
+  // The one button on show is the default button (Continue, then Next Problem or Review
+  // Missed Problems): it has the default frame, a screen reader hears it as the default, and a
+  // click where it shows presses it.
   auto press = [&] {
-    QWidget* button = form.Widget(exercise.View().defaultButton);
-    ASSERT_TRUE(button->isVisible());
-    testing::ClickWhereShown(form, *button);
+    std::vector<QPushButton*> shown;
+    for (QPushButton* button : form.findChildren<QPushButton*>()) {
+      if (button->isVisible()) shown.push_back(button);
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0]->isDefault()) << shown[0]->text().toStdString();
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(shown[0])->state().defaultButton) << shown[0]->text().toStdString();
+    testing::ClickWhereShown(form, *shown[0]);
     ExpectAllShows(form, seen);
   };
   for (const char* answers : {"231", "123", "", "123", "213", "321"}) {
@@ -76,6 +88,69 @@ TEST_P(Appearance, EveryTextFitsItsLabel) {
   }
   EXPECT_EQ(s.ActionCode, kActionsEnded);
   EXPECT_GT(seen.size(), 80u) << "the lesson's and the problems' texts were all seen";
+}
+
+// Each control's font as the window's form data gives it (Arial 11.25 or 12, bold where
+// marked), in the metric twin of the face, and the size it gets on screen: its points at the
+// screen's logical resolution, in whole pixels.
+TEST_P(Appearance, EachControlShowsItsFontAtItsSize) {
+  struct Font {
+    Control control;
+    double points;
+    bool bold;
+  };
+  const Font fonts[] = {
+      {Control::btnContinue, 11.25, false},   {Control::btnTallerShorter, 11.25, false},
+      {Control::picVaxis, 12, true},          {Control::btnReviewMissed, 11.25, false},
+      {Control::btnNextProblem, 11.25, false}, {Control::lblIntGRAnsCk, 12, true},
+      {Control::lblGRAnsClick, 12, true},     {Control::lblIntAnsClick, 12, true},
+      {Control::lblAnsClick, 12, true},       {Control::lblNo, 11.25, false},
+      {Control::lblRight, 11.25, false},      {Control::lblStoryIntro, 12, false},
+      {Control::lblStory, 12, false},         {Control::lblErrorMess, 11.25, false},
+      {Control::lblWhichGraph, 11.25, false}, {Control::lblHaxis, 12, true},
+  };
+  SeededRandomSource random(1);
+  ExerciseWindow exercise(GetParam(), 15, 15, random);
+  ExerciseForm form(exercise, kLargeScreen);
+  form.Load(2);
+  for (const Font& f : fonts) {
+    for (int i = ElementCount(f.control) > 1 ? 1 : 0; i < ElementCount(f.control); ++i) {
+      const QWidget* widget = form.Widget(f.control, i);
+      const QFontInfo info(widget->font());
+      const std::string name = std::string(ControlName(f.control)) + "(" + std::to_string(i) + ")";
+      EXPECT_EQ(info.family(), "Liberation Sans") << name;
+      EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), f.points) << name;
+      EXPECT_EQ(info.pixelSize(), std::lround(f.points * widget->logicalDpiY() / 72)) << name;
+      EXPECT_EQ(info.bold(), f.bold) << name;
+      EXPECT_FALSE(info.italic()) << name;
+    }
+  }
+}
+
+// The numbers on the graph are drawn in the colours of their curves: 1 red, 2 green, 3 blue.
+TEST_P(Appearance, TheNumbersOnTheGraphShowInTheirCurvesColours) {
+  SeededRandomSource random(1);
+  ExerciseWindow exercise(GetParam(), DrawingUnitTwipsX(GetParam(), kLargeScreen),
+                          DrawingUnitTwipsY(GetParam(), kLargeScreen), random);
+  ExerciseForm form(exercise, kLargeScreen);
+  form.show();
+  form.Load(2);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  const QColor colours[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
+  for (int n = 1; n <= 3; ++n) {
+    QWidget* label = form.Widget(Control::lblGRAnsClick, n);
+    ASSERT_TRUE(label->isVisible());
+    const QImage image = label->grab().toImage();
+    std::set<int> inked;  // which of the three colours the digit shows
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        for (int c = 0; c < 3; ++c) {
+          if (image.pixelColor(x, y) == colours[c]) inked.insert(c + 1);
+        }
+      }
+    }
+    EXPECT_EQ(inked, std::set<int>{n}) << "graph " << n;
+  }
 }
 
 TEST_P(Appearance, StaysLightUnderADarkDesktop) {

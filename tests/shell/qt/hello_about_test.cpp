@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
@@ -177,7 +178,9 @@ TEST(AboutWindow, ShowsTheNameTheVersionLineAndTheNotes) {
     EXPECT_FALSE(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(about.parentWidget(), &s.window) << "a window of its own over the main window, not a child";
     EXPECT_EQ(about.pos(), Centered(Client(s), about.frameGeometry().size())) << "client numbers as screen place";
-    EXPECT_TRUE(about.findChild<QPushButton*>(QStringLiteral("btnOK"))->isDefault());
+    QPushButton* ok = about.findChild<QPushButton*>(QStringLiteral("btnOK"));
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(ok)->state().defaultButton) << "as a screen reader hears it";
     about.accept();
   });
 }

@@ -1,15 +1,21 @@
-// The answer key agrees with the drawing: on the rendered first page, each curve of a
-// problem has the colour of the number the key gives it.
+// The answer key agrees with the sheet: entry N is the problem at the sheet's position N, and
+// on the rendered page each curve and each number on the graph has the colour the key gives it.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <set>
 #include <vector>
 
+#include "support/recording_surface.h"
+#include "worksheet/practice_replay.h"
 #include "worksheet/printed_curves.h"
+#include "worksheet/problem_list.h"
+#include "worksheet/window_units.h"
 #include "worksheet/qt/worksheet_run.h"
 #include "worksheet/sheet_layout.h"
 
@@ -85,21 +91,32 @@ const std::map<int, BankProblem> kBank = {
 };
 
 struct KeyEntry {
+  int position;  // the number the key gives the entry
   int problem;
+  QString story;
   int right;
   std::map<int, QString> wrong;  // number: the second line of what it shows
 };
 
 std::vector<KeyEntry> ReadKey(const QString& text) {
   static const QRegularExpression entry(QStringLiteral(
-      "\\d+\\. Problem (\\d+): [^\\n]*\\nRight: graph (\\d)\\nGraph (\\d) [^\\n]*\\n([^\\n]*)\\nGraph (\\d) [^\\n]*\\n([^\\n]*)\\n"));
+      "(\\d+)\\. Problem (\\d+): ([^\\n]*)\\nRight: graph (\\d)\\nGraph (\\d) [^\\n]*\\n([^\\n]*)\\nGraph (\\d) [^\\n]*\\n([^\\n]*)\\n"));
   std::vector<KeyEntry> key;
   for (auto it = entry.globalMatch(text); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();
-    key.push_back({m.captured(1).toInt(), m.captured(2).toInt(),
-                   {{m.captured(3).toInt(), m.captured(4)}, {m.captured(5).toInt(), m.captured(6)}}});
+    key.push_back({m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3), m.captured(4).toInt(),
+                   {{m.captured(5).toInt(), m.captured(6)}, {m.captured(7).toInt(), m.captured(8)}}});
   }
   return key;
+}
+
+// The words of page `page` of `pdf` inside `box`, as pdftotext reads them at 72 pixels an inch.
+QString TextIn(const QString& pdf, int page, const RectPt& box) {
+  const auto n = [](double v) { return QString::number(static_cast<int>(std::lround(v))); };
+  return QString::fromUtf8(Poppler("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-x",
+                                                 n(box.x), "-y", n(box.y), "-W", n(box.width), "-H", n(box.height),
+                                                 pdf, "-"}))
+      .simplified();
 }
 
 struct Image {
@@ -135,6 +152,18 @@ Image ReadPpm(const QByteArray& file) {
   return image.rgb.size() == 3LL * image.width * image.height ? image : Image{};
 }
 
+// The number whose colour most pixels of the box show.
+int MostlyInBox(const Image& page, const RectPt& box) {
+  std::map<int, int> count;
+  for (double y = box.y; y < box.y + box.height; y += 72.0 / kDpi) {
+    for (double x = box.x; x < box.x + box.width; x += 72.0 / kDpi) {
+      for (int n : page.NumbersNear(x * kDpi / 72, y * kDpi / 72, 0)) ++count[n];
+    }
+  }
+  const auto most = std::max_element(count.begin(), count.end(), [](auto a, auto b) { return a.second < b.second; });
+  return most == count.end() ? 0 : most->first;
+}
+
 // The number whose colour most points of `shape` show in `cell`; 0 if none or a tie.
 int VotedNumber(const Image& page, const ProblemCell& cell, int shape) {
   std::map<int, int> hits;
@@ -161,7 +190,9 @@ int VotedNumber(const Image& page, const ProblemCell& cell, int shape) {
   return tie ? 0 : best;
 }
 
-TEST(AnswerKey, AgreesWithTheColoursOfTheCurvesOnThePage) {
+// Entry N of the key is the problem at position N of the sheet, whose curves carry the colours
+// the key gives their numbers, and whose numbers on the graph are printed in their curves' colours.
+TEST(AnswerKey, AgreesWithTheSheetsStoriesAndTheColoursOfItsCurvesAndNumbers) {
   const char* pages[] = {"2,12,13,19", "1,7,8,20", "10,11,14,16", "3,4,5,18", "6,9,15,17"};
   QTemporaryDir dir;
   const SheetLayout layout = LayOutSheet(Paper::A4, 4, 4);
@@ -172,6 +203,8 @@ TEST(AnswerKey, AgreesWithTheColoursOfTheCurvesOnThePage) {
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
     const std::vector<KeyEntry> key = ReadKey(QString::fromUtf8(Poppler("pdftotext", {pdf, "-"})));
     ASSERT_EQ(key.size(), 4u) << problems;
+    testing::RecordingCaptionBox vaxis;
+    const std::vector<SheetProblem> drawn = Keep(PlayFirstPass(11, vaxis), ParseProblemList(problems).problems);
     RunProgram("pdftoppm", {"-r", QString::number(kDpi), "-f", "1", "-l", "1", "-singlefile", pdf, dir.filePath("page")});
     QFile ppm(dir.filePath("page.ppm"));
     ASSERT_TRUE(ppm.open(QIODevice::ReadOnly));
@@ -184,6 +217,15 @@ TEST(AnswerKey, AgreesWithTheColoursOfTheCurvesOnThePage) {
       std::array<int, 3> voted{};
       for (std::size_t slot = 0; slot < 3; ++slot) voted[slot] = VotedNumber(page, cells[i], bank.shapes[slot]);
       const std::string where = "problem " + std::to_string(entry.problem) + " (" + problems + ")";
+      EXPECT_EQ(entry.position, static_cast<int>(i) + 1) << where;
+      EXPECT_EQ(entry.story, TextIn(pdf, 1, cells[i].story)) << "the story at position " << i + 1 << ", " << where;
+      for (int n = 1; n <= 3; ++n) {
+        const PointF at = drawn[i].numberAt[static_cast<std::size_t>(n)];
+        const PointPt corner = OnPage(cells[i], at);
+        const RectPt label = UnitsOf(Control::lblGRAnsClick, n);
+        EXPECT_EQ(MostlyInBox(page, {corner.x, corner.y, label.width * cells[i].scale, label.height * cells[i].scale}), n)
+            << "the number " << n << " on the graph, " << where;
+      }
       EXPECT_EQ(voted[0], entry.right) << where;
       // A wrong number belongs to the curve whose message it shows.
       EXPECT_TRUE(entry.wrong.count(voted[1]) && entry.wrong.at(voted[1]) == bank.slot2Line2) << where;

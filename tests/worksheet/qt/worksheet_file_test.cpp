@@ -100,6 +100,7 @@ TEST_F(WorksheetFile, NumbersTheStudentPagesAndTheKeyApartWithTheSeedOnTheKeyOnl
                                      : QStringLiteral("Key page %1 of %2").arg(page - c.studentPages).arg(c.keyPages);
       EXPECT_TRUE(text.contains(number)) << number.toStdString();
       EXPECT_EQ(text.count(QStringLiteral("Which graph?")), student ? c.perPage : 0) << "page " << page;
+      EXPECT_EQ(text.count(QStringLiteral("Right: graph")), student ? 0 : text.count(QStringLiteral("Problem "))) << "page " << page;
       EXPECT_EQ(text.contains(QStringLiteral("31")), !student) << "page " << page;
     }
     const QString key = Text(pdf, c.studentPages + 1).simplified();
