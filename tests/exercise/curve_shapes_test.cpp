@@ -221,6 +221,17 @@ TEST(CurveShapes, NumbersOutsideTheLibraryDrawNothing) {
   }
 }
 
+// Base (100, 200), 2 across and 3 up per unit.
+ExerciseState TemplateBase() {
+  ExerciseState s;
+  s.PenX = 100;
+  s.PenY = 200;
+  s.StepX = 2;
+  s.StepY = 3;
+  s.DrawColor = kInk;
+  return s;
+}
+
 TEST(CurveTemplates, DrawTheirVerticesFromTheBasePointAndKeepThePenFields) {
   struct Case {
     void (*draw)(const ExerciseState&, DrawingSurface&);
@@ -228,14 +239,8 @@ TEST(CurveTemplates, DrawTheirVerticesFromTheBasePointAndKeepThePenFields) {
     PointF first;
     PointF last;
   };
-  // Base (100, 200), 2 across and 3 up per unit.
   for (const Case& c : {Case{RiseCurve, 1, {100, 200}, {236, 59}}, Case{FallCurve, 2, {100, 59}, {236, 200}}}) {
-    ExerciseState s;
-    s.PenX = 100;
-    s.PenY = 200;
-    s.StepX = 2;
-    s.StepY = 3;
-    s.DrawColor = kInk;
+    const ExerciseState s = TemplateBase();
     RecordingSurface surface;
     c.draw(s, surface);
     ASSERT_GT(surface.strokes.size(), c.separateLines);
@@ -265,12 +270,7 @@ TEST(CurveTemplates, PassThroughEveryVertexOfTheirTablesInOrder) {
     int direction;  // +1 never down, -1 never up
   };
   for (const Case& c : {Case{RiseCurve, rise, 1}, Case{FallCurve, fall, -1}}) {
-    ExerciseState s;
-    s.PenX = 100;
-    s.PenY = 200;
-    s.StepX = 2;
-    s.StepY = 3;
-    s.DrawColor = kInk;
+    const ExerciseState s = TemplateBase();
     RecordingSurface surface;
     c.draw(s, surface);
     std::vector<Vertex> drawn = {{(surface.strokes.front().from.x - 100) / 2, (200 - surface.strokes.front().from.y) / 3}};

@@ -118,3 +118,38 @@ for (const run of kRuns) {
     });
   });
 }
+
+// The problems of a page opened at `address` (a practice at once): each first problem's number
+// and the numbers of its three curves, answered right in turn.
+async function firstProblems(address, count) {
+  const page = await openPage(site, { address });
+  await page.waitForSelector("#exercise canvas");
+  const seen = [];
+  for (let i = 0; i < count; ++i) {
+    const { problem, slots } = readProblem(await readWindow(page), "large");
+    seen.push(`problem ${problem.number}, numbered ${slots.slice(1).join(" ")}`);
+    await page.keyboard.press(String(slots[1]));
+    await page.keyboard.press("Enter");
+  }
+  await page.close();
+  return seen;
+}
+
+test("the same seed in the address gives the same problems in the same order, numbered the same", async () => {
+  const first = await firstProblems("?seed=5#practice", 6);
+  assert.deepEqual(await firstProblems("?seed=5#practice", 6), first);
+  assert.notDeepEqual(await firstProblems("?seed=6#practice", 6), first);
+});
+
+test("Enter on a focused number picks it", async () => {
+  const page = await openPage(site, { address: "?seed=3#practice" });
+  await page.waitForSelector("#exercise canvas");
+  const { slots } = readProblem(await readWindow(page), "large");
+  await page.focus(`#exercise-lblAnsClick-${slots[2]}`);
+  await page.keyboard.press("Enter");
+  assert.deepEqual(shownIndices(await readWindow(page), "lblNo"), [slots[2]], "the number under the graph");
+  await page.focus(`#exercise-lblGRAnsClick-${slots[1]}`);
+  await page.keyboard.press("Enter");
+  assert.deepEqual(shownIndices(await readWindow(page), "lblRight"), [slots[1]], "the number on the graph");
+  await page.close();
+});

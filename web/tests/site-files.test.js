@@ -2,7 +2,9 @@
 // service worker's list naming every file, the manifest's icons present, the fonts' licences
 // shipped beside the fonts and the first visit within its budget.
 import assert from "node:assert/strict";
-import { existsSync, readdirSync, readFileSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 import vm from "node:vm";
@@ -30,6 +32,29 @@ test("the service worker's list holds every file of the site", () => {
   const files = filesOf(kSiteDir).filter((f) => f !== "sw.js").sort();
   assert.deepEqual(listed, files);
   assert.match(context.self.siteVersion, /^[0-9a-f]{16}$/);
+});
+
+// A returning student's worker fetches the site again only when the version moves.
+test("a change of one byte in any file of the site changes the offline version", () => {
+  const copy = mkdtempSync(path.join(os.tmpdir(), "curvata-site-"));
+  try {
+    cpSync(kSiteDir, copy, { recursive: true });
+    const version = () => execFileSync(path.join(kRepoDir, "web/version-site"), [copy], { encoding: "utf8" }).trim();
+    const first = version();
+    assert.match(first, /^[0-9a-f]{16}$/);
+    assert.equal(version(), first, "the same files, the same version");
+    for (const file of filesOf(copy).filter((f) => f !== "precache.js")) {
+      const bytes = readFileSync(path.join(copy, file));
+      const changed = Buffer.from(bytes);
+      changed[changed.length >> 1] ^= 1;
+      writeFileSync(path.join(copy, file), changed);
+      assert.notEqual(version(), first, file);
+      writeFileSync(path.join(copy, file), bytes);
+    }
+    assert.equal(version(), first);
+  } finally {
+    rmSync(copy, { recursive: true, force: true });
+  }
 });
 
 test("the manifest's icons and the fonts with their licences are there", () => {

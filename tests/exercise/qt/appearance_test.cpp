@@ -4,12 +4,10 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <cmath>
 #include <set>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "exercise/control_names.h"
 #include "exercise/practice_harness.h"
 #include "exercise/qt/exercise_form.h"
+#include "support/shown_font.h"
 #include "support/test_screens.h"
 #include "support/what_shows.h"
 #include "ui/qt/qt_color.h"
@@ -115,14 +114,8 @@ TEST_P(Appearance, EachControlShowsItsFontAtItsSize) {
   form.Load(2);
   for (const Font& f : fonts) {
     for (int i = ElementCount(f.control) > 1 ? 1 : 0; i < ElementCount(f.control); ++i) {
-      const QWidget* widget = form.Widget(f.control, i);
-      const QFontInfo info(widget->font());
-      const std::string name = std::string(ControlName(f.control)) + "(" + std::to_string(i) + ")";
-      EXPECT_EQ(info.family(), "Liberation Sans") << name;
-      EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), f.points) << name;
-      EXPECT_EQ(info.pixelSize(), std::lround(f.points * widget->logicalDpiY() / 72)) << name;
-      EXPECT_EQ(info.bold(), f.bold) << name;
-      EXPECT_FALSE(info.italic()) << name;
+      testing::ExpectShownFont(*form.Widget(f.control, i), {"Liberation Sans", f.points, f.bold},
+                               std::string(ControlName(f.control)) + "(" + std::to_string(i) + ")");
     }
   }
 }

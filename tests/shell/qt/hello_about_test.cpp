@@ -22,6 +22,7 @@
 #include "shell/qt/qt_placement.h"
 #include "ui/qt/label_text.h"
 #include "shown_main_window.h"
+#include "support/shown_font.h"
 #include "support/what_shows.h"
 
 namespace curvata {
@@ -296,6 +297,29 @@ TEST(AboutWindow, AMinimiseBringsItStraightBack) {
     EXPECT_FALSE(s.window.isMinimized());
     about.accept();
   });
+}
+
+// Each label and button of the welcome and About windows in the font its form data gives it.
+TEST(FormFonts, EachLabelShowsItsFontAtItsSize) {
+  Shown s(kLargeScreen, {1280, 1000});
+  std::int16_t centered = 0;
+  AboutDialog about(&s.window, centered, [&] { return Client(s); }, s.window.screen());
+  const testing::FontSpecOnScreen arial{"Liberation Sans", 11.25, false};
+  const std::pair<const QWidget*, testing::FontSpecOnScreen> fonts[] = {
+      {Label(*Hello(s)->widget(), "lblTitle"), {"Caladea", 24, true, true}},
+      {Label(*Hello(s)->widget(), "lblCopyright"), arial},
+      {Label(*Hello(s)->widget(), "lblChooseMenu"), {"Liberation Sans", 11.25, true}},
+      {Label(about, "lblAbout"), arial},
+      {Label(about, "lblAboutVersionCopyright"), arial},
+      {Label(about, "lblAboutContact"), arial},
+      {Label(about, "lblHistory1"), arial},
+      {Label(about, "lblHistory2"), arial},
+      {about.findChild<QPushButton*>(QStringLiteral("btnOK")), {"Liberation Sans", 8.25, true}},
+  };
+  for (const auto& [widget, font] : fonts) {
+    ASSERT_NE(widget, nullptr);
+    testing::ExpectShownFont(*widget, font, widget->objectName().toStdString());
+  }
 }
 
 TEST(FormFonts, TheWindowsFacesResolveToTheirMetricTwins) {
