@@ -200,7 +200,8 @@ void ExerciseForm::Render() {
     QWidget* widget = Widget(row.control, row.index);
     if (RenderControl(row, widget) && !IsGraphPart(row.control)) {
       const auto* label = qobject_cast<const QLabel*>(widget);
-      appeared |= label != nullptr ? WordsOf(*label).translated(label->pos()) : widget->geometry();
+      const QRect shows = label != nullptr ? WordsOf(*label).translated(label->pos()) : widget->geometry();
+      if (!shows.isEmpty()) appeared |= shows;
     }
   }
   MoveFocus(defaultButton, defaultWasShown);
