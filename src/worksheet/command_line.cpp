@@ -25,7 +25,7 @@ struct OptionSpec {
 constexpr OptionSpec kOptions[] = {
     {Option::Worksheet, "--worksheet", "FILE.pdf", "write a printable worksheet to FILE.pdf and exit"},
     {Option::Answers, "--answers", "", "add the answer key on pages of its own"},
-    {Option::Seed, "--seed", "N", "the problem order and the curve numbering, 0 to 4294967295 (default: the clock)"},
+    {Option::Seed, "--seed", "N", "the problem order and the curve numbering, 0 to 4294967295 (default: a random one)"},
     {Option::Paper, "--paper", "a4|letter", "the paper size (default: from the locale)"},
     {Option::Problems, "--problems", "LIST", "only these problems, such as 1,4,7-10 (default: all twenty)"},
     {Option::PerPage, "--per-page", "2|4", "problems on a page (default: 4)"},

@@ -16,7 +16,7 @@ enum class RunMode : std::uint8_t { Windows, Worksheet, MakeWorksheet, Help };
 struct WorksheetRequest {
   std::string path;  // empty for MakeWorksheet, which asks for it
   bool answers = false;
-  std::optional<std::uint32_t> seed;  // empty: from the clock
+  std::optional<std::uint32_t> seed;  // empty: a random one
   std::optional<Paper> paper;         // empty: from the locale
   std::vector<int> problems;          // ascending; every problem unless --problems names some
   int perPage = 4;

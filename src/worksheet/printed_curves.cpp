@@ -25,7 +25,7 @@ bool Horizontal(const RecordedStroke& s) {
 }  // namespace
 
 int GraphNumberOfColor(Color color) {
-  const auto* it = std::find(kWindowColors.begin(), kWindowColors.end(), color);
+  const auto it = std::find(kWindowColors.begin(), kWindowColors.end(), color);
   return it == kWindowColors.end() ? 0 : static_cast<int>(it - kWindowColors.begin()) + 1;
 }
 

@@ -256,8 +256,8 @@ TEST(CurveTemplates, DrawTheirVerticesFromTheBasePointAndKeepThePenFields) {
   }
 }
 
-// The templates' inside, vertex by vertex, as the tables of the curve shapes give them: each
-// vertex lies right of the one before, the rise never goes down and the fall never goes up.
+// The templates' inside, vertex by vertex, as the tables of the curve shapes give them: a vertex
+// moved a little, even one that keeps the rise rising, changes a shape between its check points.
 TEST(CurveTemplates, PassThroughEveryVertexOfTheirTablesInOrder) {
   using Vertex = std::pair<double, double>;  // (across, up) in units
   const std::vector<Vertex> rise = {{0, 0},   {6, 1},   {12, 3},  {18, 6},  {24, 10}, {30, 16}, {36, 25},
@@ -267,19 +267,14 @@ TEST(CurveTemplates, PassThroughEveryVertexOfTheirTablesInOrder) {
   struct Case {
     void (*draw)(const ExerciseState&, DrawingSurface&);
     const std::vector<Vertex>& vertices;
-    int direction;  // +1 never down, -1 never up
   };
-  for (const Case& c : {Case{RiseCurve, rise, 1}, Case{FallCurve, fall, -1}}) {
+  for (const Case& c : {Case{RiseCurve, rise}, Case{FallCurve, fall}}) {
     const ExerciseState s = TemplateBase();
     RecordingSurface surface;
     c.draw(s, surface);
     std::vector<Vertex> drawn = {{(surface.strokes.front().from.x - 100) / 2, (200 - surface.strokes.front().from.y) / 3}};
     for (const RecordedStroke& stroke : surface.strokes) drawn.push_back({(stroke.to.x - 100) / 2, (200 - stroke.to.y) / 3});
     EXPECT_EQ(drawn, c.vertices);
-    for (std::size_t i = 1; i < drawn.size(); ++i) {
-      EXPECT_GT(drawn[i].first, drawn[i - 1].first) << "vertex " << i << " goes on to the right";
-      EXPECT_GE(c.direction * (drawn[i].second - drawn[i - 1].second), 0) << "vertex " << i;
-    }
   }
 }
 

@@ -12,7 +12,7 @@
 namespace curvata {
 
 void PaintSheetHeader(PageCanvas& page, const RectPt& box);
-// `remake`: the options that make the same file again.
+// `remake`: the options that make the same worksheet again.
 void PaintKeyTitle(PageCanvas& page, const KeyLayout& layout, const QString& remake);
 // The student pages and the key are numbered apart, so that a student's copy says nothing of a key.
 void PaintSheetFooter(PageCanvas& page, Paper paper, int pageNumber, int pageCount);

@@ -3,23 +3,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <cerrno>
-#include <cstring>
 
 namespace curvata {
 namespace {
 
-// Qt words a full disk in the system's terms; a teacher reads plainer ones.
-QString Reason(const QFileDevice& file) {
-  const QString why = file.errorString();
-  return why == QString::fromLocal8Bit(std::strerror(ENOSPC)) ? QStringLiteral("the disk is full") : why;
-}
+QString Reason(const QFileDevice& file) { return file.errorString(); }
 
 // Each step stops at the first failure and tells it; the reason is read before anything
-// else on the file can replace it.
+// else on the file can replace it. Qt reports a write that runs out of room as a resource
+// error, worded in the system's terms; a teacher reads plainer ones.
 QString WriteAll(QFileDevice& file, const QByteArray& bytes) {
-  if (file.write(bytes) != bytes.size() || !file.flush()) return Reason(file);
-  return {};
+  if (file.write(bytes) == bytes.size() && file.flush()) return {};
+  return file.error() == QFileDevice::ResourceError ? QStringLiteral("the disk is full") : Reason(file);
 }
 
 // Renaming a temporary file over a device would put a regular file in its place.

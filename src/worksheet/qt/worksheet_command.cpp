@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <random>
 
 #include "ui/qt/font_aliases.h"
 #include "ui/qt/app_icon.h"
@@ -31,8 +32,11 @@ void FixRunToRunBytes() {
   QHashSeed::setDeterministicGlobalSeed();
 }
 
+// Not the clock: the file's date would then give the seed away, and with it the key.
+std::uint32_t RandomSeed() { return std::random_device()(); }
+
 SheetSettings SettingsFor(const WorksheetRequest& request) {
-  const auto seed = request.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
+  const std::uint32_t seed = request.seed ? *request.seed : RandomSeed();
   const Paper paper = request.paper.value_or(
       QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? Paper::Letter : Paper::A4);
   return {seed, paper, SheetTime(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr))};

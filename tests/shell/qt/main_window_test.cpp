@@ -219,7 +219,7 @@ TEST(MainWindow, CtrlWClosesTheActiveChildAndTheFocusMovesOn) {
   int focusEventsAfterClose = 0;
   FocusCounter counter(*s.window.exerciseForm(), focusEventsAfterClose);
   QTest::keyClick(s.window.exerciseForm(), Qt::Key_W, Qt::ControlModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return s.window.exerciseForm() == nullptr; })) << "the exercise window stays";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); })) << "the exercise window stays";
   EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &area; }))
       << (QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->metaObject()->className() : "no focus");
   EXPECT_EQ(focusEventsAfterClose, 0) << "the closed window took the focus";

@@ -18,6 +18,7 @@
 #include "exercise/control_names.h"
 #include "exercise/qt/exercise_form.h"
 #include "shown_main_window.h"
+#include "ui/qt/label_words.h"
 
 namespace curvata {
 namespace {
@@ -32,17 +33,6 @@ struct SmallScreen {
 };
 
 void PrintTo(const SmallScreen& s, std::ostream* os) { *os << s.name; }
-
-// Where a label's words stand inside it, as its alignment puts them.
-QRect WordsOf(const QLabel& label) {
-  int width = 0;
-  for (const QString& line : label.text().split(QLatin1Char('\n'))) {
-    width = std::max(width, label.fontMetrics().horizontalAdvance(line));
-  }
-  const QRect box = label.contentsRect();
-  const int left = label.alignment() & Qt::AlignHCenter ? box.center().x() - width / 2 : box.left();
-  return {left, box.top(), std::min(width, box.width()), box.height()};
-}
 
 class SmallScreens : public ::testing::TestWithParam<SmallScreen> {
  protected:

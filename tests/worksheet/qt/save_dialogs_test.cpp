@@ -33,7 +33,12 @@ class MessageBoxes {
  private:
   void Answer() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || told.size() >= presses_.size()) return;
+    if (box == nullptr) return;
+    if (told.size() >= presses_.size()) {
+      ADD_FAILURE() << "a message box more: " << box->text().toStdString();
+      box->reject();
+      return;
+    }
     Told t{box->text(), box->informativeText(), {}};
     QAbstractButton* press = nullptr;
     for (QAbstractButton* b : box->buttons()) {
@@ -67,6 +72,10 @@ TEST(SaveDialogs, AFailedSaveSaysWhyWithoutThePrefixAndOffersAnotherPlace) {
   std::vector<QString> answers = {QStringLiteral("/dev/full"), good};
   const auto ask = [&](const QString& from) {
     proposed << from;
+    if (static_cast<std::size_t>(proposed.size()) > answers.size()) {
+      ADD_FAILURE() << "asked once more, from " << from.toStdString();
+      return QString();
+    }
     return answers[static_cast<std::size_t>(proposed.size() - 1)];
   };
   MessageBoxes boxes({QStringLiteral("Choose Another Place"), QStringLiteral("OK")});
@@ -82,7 +91,7 @@ TEST(SaveDialogs, AFailedSaveSaysWhyWithoutThePrefixAndOffersAnotherPlace) {
   EXPECT_TRUE(written.read(5) == "%PDF-");
 }
 
-TEST(SaveDialogs, CancelAfterAFailureEndsWithTheFailuresExitCodeAndNoFile) {
+TEST(SaveDialogs, CancelAfterAFailureEndsWithTheFailuresExitCode) {
   MessageBoxes boxes({QStringLiteral("Cancel")});
   EXPECT_EQ(SaveWorksheetWithDialogs(OneProblem(), [](const QString&) { return QStringLiteral("/dev/full"); }),
             kExitWriteFailed);

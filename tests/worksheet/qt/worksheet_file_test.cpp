@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
+#include <cstdlib>
 #include <set>
 
 #include "worksheet/qt/worksheet_run.h"
@@ -154,6 +155,15 @@ TEST_F(WorksheetFile, IsDatedWhenItIsWritten) {
     const QDateTime created = QDateTime::fromString(m.captured(1), Qt::ISODate);
     EXPECT_TRUE(created >= before && created <= after) << seed << ": " << m.captured(1).toStdString();
   }
+}
+
+// Without --seed the seed is not the clock's: the file's date would give it away, and with it the key.
+TEST_F(WorksheetFile, AChosenSeedIsNotTheTimeOfWriting) {
+  const qint64 now = QDateTime::currentSecsSinceEpoch();
+  const QString pdf = Make("random.pdf", {"--answers", "--problems", "1"});
+  const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Seed (\\d+)")).match(Text(pdf));
+  ASSERT_TRUE(m.hasMatch());
+  EXPECT_GT(std::llabs(m.captured(1).toLongLong() - now), 60) << "seed " << m.captured(1).toStdString();
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ inline ProgramRun RunProgram(const QString& program, const QStringList& args, co
   env.remove(QStringLiteral("SOURCE_DATE_EPOCH"));
   env.remove(QStringLiteral("QT_QPA_PLATFORM"));
   env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), RuntimeFolder());
   for (const QString& pair : environment) env.insert(pair.section('=', 0, 0), pair.section('=', 1));
   QProcess process;
