@@ -3,7 +3,7 @@
 namespace curvata {
 namespace {
 
-constexpr double kTitleHeight = 42;
+constexpr double kTitleHeight = 50;  // the title and the two lines that say how to make the sheet again
 constexpr double kEntryGap = 9;
 
 }  // namespace
