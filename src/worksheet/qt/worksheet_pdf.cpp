@@ -51,37 +51,33 @@ RenderedSheet RenderWorksheet(const WorksheetRequest& request, const SheetSettin
     MeasuredCaption vaxis(CaptionFont(sheet.text), &writer, sheet.pages.front().cells.front().scale * page.DevicePerPoint());
     const std::vector<SheetProblem> problems = Keep(PlayFirstPass(settings.seed, vaxis), request.problems);
     if (problems.size() != request.problems.size()) return {{}, QStringLiteral("the practice showed too few problems")};
-    bool first = true;
+    int pagesWritten = 0;
     const auto nextPage = [&] {
-      if (!first) writer.newPage();
-      first = false;
+      if (pagesWritten++ > 0) writer.newPage();
     };
     std::size_t next = 0;
-    int pageNumber = 0;
-    for (const SheetPage& p : sheet.pages) {
+    for (int p = 0; p < sheetPages; ++p) {
       nextPage();
-      ++pageNumber;
-      if (p.header) PaintSheetHeader(page, sheet.header);
-      for (const ProblemCell& cell : p.cells) {
+      const SheetPage& onPage = sheet.pages[static_cast<std::size_t>(p)];
+      if (onPage.header) PaintSheetHeader(page, sheet.header);
+      for (const ProblemCell& cell : onPage.cells) {
         PaintProblem(page, problems[next], static_cast<int>(next) + 1, cell, sheet.text);
         ++next;
       }
-      PaintSheetFooter(page, settings.paper, pageNumber, sheetPages);
+      PaintSheetFooter(page, settings.paper, p + 1, sheetPages);
     }
     if (request.answers) {
       next = 0;
-      pageNumber = 0;
-      for (const std::vector<RectPt>& entries : key.pages) {
+      for (int p = 0; p < keyPages; ++p) {
         nextPage();
-        ++pageNumber;
-        if (next == 0) {
+        if (p == 0) {
           PaintKeyTitle(page, key, QString::fromStdString(RemakeOptions(request, settings.seed, settings.paper)));
         }
-        for (const RectPt& box : entries) {
+        for (const RectPt& box : key.pages[static_cast<std::size_t>(p)]) {
           PaintKeyEntry(page, problems[next], static_cast<int>(next) + 1, box, key);
           ++next;
         }
-        PaintKeyFooter(page, settings.paper, settings.seed, pageNumber, keyPages);
+        PaintKeyFooter(page, settings.paper, settings.seed, p + 1, keyPages);
       }
     }
     if (!painter.end()) return {{}, QStringLiteral("the PDF writer did not finish")};
