@@ -31,7 +31,9 @@ qt_add_resources(curvata_ui_qt app_icon PREFIX /icons/app BASE ${icon_dir} FILES
 
 install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${packaging_dir}/${CURVATA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${packaging_dir}/${CURVATA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The release it names is the project's version.
+configure_file(${packaging_dir}/${CURVATA_APP_ID}.metainfo.xml.in ${CMAKE_CURRENT_BINARY_DIR}/${CURVATA_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${CURVATA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/curvata RENAME copyright)
 
 set(CPACK_GENERATOR DEB)

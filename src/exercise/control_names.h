@@ -15,10 +15,4 @@ std::optional<Control> ControlNamed(std::string_view name);
 // "Graph n", or "Part n" on the introduction's speed graph; empty for other controls.
 std::string NumberLabelDescription(Control control, int index);
 
-// The labels whose new text a screen reader should read out at once.
-constexpr bool IsAnnounced(Control control) {
-  return control == Control::lblErrorMess || control == Control::lblStory || control == Control::lblStoryIntro ||
-         control == Control::lblNo || control == Control::lblRight;
-}
-
 }  // namespace curvata

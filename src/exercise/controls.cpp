@@ -5,7 +5,38 @@
 namespace curvata {
 namespace {
 
-constexpr std::size_t kElements = 35;
+using C = Control;
+
+constexpr ControlType kTypes[] = {
+    {C::btnContinue, "btnContinue", false, 15},
+    {C::btnTallerShorter, "btnTallerShorter", false, 6},
+    {C::picVaxis, "picVaxis", false, 0},
+    {C::btnReviewMissed, "btnReviewMissed", false, 13},
+    {C::btnNextProblem, "btnNextProblem", false, 14},
+    {C::lblIntGRAnsCk, "lblIntGRAnsCk", false, 3},
+    {C::lblGRAnsClick, "lblGRAnsClick", false, 2},
+    {C::lblIntAnsClick, "lblIntAnsClick", false, 9},
+    {C::lblAnsClick, "lblAnsClick", false, 8},
+    {C::lblNo, "lblNo", true, 10},
+    {C::lblRight, "lblRight", true, 11},
+    {C::lblStoryIntro, "lblStoryIntro", true, 4},
+    {C::lblStory, "lblStory", true, 5},
+    {C::lblErrorMess, "lblErrorMess", true, 12},
+    {C::lblWhichGraph, "lblWhichGraph", false, 7},
+    {C::lblHaxis, "lblHaxis", false, 1},
+};
+constexpr int kControlTypes = static_cast<int>(std::size(kTypes));
+
+constexpr bool TypesFollowTheEnumeration() {
+  for (int c = 0; c < kControlTypes; ++c) {
+    if (static_cast<int>(kTypes[c].control) != c) return false;
+  }
+  return true;
+}
+static_assert(TypesFollowTheEnumeration());
+
+// Room for the elements while the table is built; the table keeps only those it has.
+constexpr std::size_t kRoom = 64;
 
 constexpr FontSpec kArial1125{"Arial", 11.25, false};
 constexpr FontSpec kArial12{"Arial", 12, false};
@@ -16,7 +47,6 @@ constexpr LabelStyle kWrap{true, false, false};
 constexpr LabelStyle kFit{false, true, false};
 constexpr LabelStyle kWrapFitBorder{true, true, true};
 
-using C = Control;
 using K = ControlKind;
 constexpr auto L = ControlKind::Label;
 constexpr auto kCtr = Align::Center;
@@ -26,7 +56,7 @@ constexpr std::optional<Color> kText{};  // system window text
 // A hidden, disabled placeholder: element 0 of every label array.
 constexpr ControlSpec Placeholder(Control c) {
   return {c, 0, L, "", {0, 0, 135, 165}, {0, 0, 135, 165}, kArial1125, kText, false, kLeft,
-          kPlain, kPlain, false, false};
+          kPlain, kPlain, false, false, Press::None, true};
 }
 
 // Three numbered labels in a row; `lefts` for the large layout, `smallLefts` for the small one.
@@ -44,7 +74,8 @@ constexpr ControlSpec Numbered(Control c, int i, const char* caption, const Row&
   return {c, i, L, caption,
           {r.lefts[i - 1], r.top, r.width, r.height},
           {r.smallLefts[i - 1], r.smallTop, r.width, r.height},
-          font, color, transparent, kCtr, kPlain, kPlain, false, true};
+          font, color, transparent, kCtr, kPlain, kPlain, false, true,
+          IsNumberLabel(c) ? Press::Number : Press::None};
 }
 
 constexpr Row kOnGraphRow{{4680, 5160, 5760}, 240, {4680, 5160, 5760}, 240, 375, 300};
@@ -58,26 +89,31 @@ constexpr std::array<Color, 3> kNumberColors{kRed, kGreen, kBlue};
 constexpr const char* kDigits[] = {"1", "2", "3"};
 
 template <typename Fn>
-constexpr void AddArray(std::array<ControlSpec, kElements>& t, int& n, Control c, Fn element) {
+constexpr void AddArray(std::array<ControlSpec, kRoom>& t, int& n, Control c, Fn element) {
   t[n++] = Placeholder(c);
   for (int i = 1; i <= 3; ++i) t[n++] = element(i);
 }
 
-constexpr std::array<ControlSpec, kElements> BuildTable() {
-  std::array<ControlSpec, kElements> t{};
+struct BuiltTable {
+  std::array<ControlSpec, kRoom> rows;
+  int size;
+};
+
+constexpr BuiltTable BuildTable() {
+  std::array<ControlSpec, kRoom> t{};
   int n = 0;
   t[n++] = {C::btnContinue, 0, K::Button, "Continue", {7080, 7800, 1575, 390}, {8760, 6840, 1575, 390},
-            kArial1125, kText, false, kCtr, kPlain, kPlain, false, true};
+            kArial1125, kText, false, kCtr, kPlain, kPlain, false, true, Press::Button};
   t[n++] = {C::btnTallerShorter, 0, K::Option, "Taller", {4320, 7125, 1095, 525}, {5160, 6765, 1095, 525},
-            kArial1125, kText, false, kLeft, kPlain, kPlain, false, true};
+            kArial1125, kText, false, kLeft, kPlain, kPlain, false, true, Press::Option};
   t[n++] = {C::btnTallerShorter, 1, K::Option, "Shorter", {5880, 7125, 1065, 525}, {6720, 6765, 1065, 525},
-            kArial1125, kText, false, kLeft, kPlain, kPlain, false, true};
+            kArial1125, kText, false, kLeft, kPlain, kPlain, false, true, Press::Option};
   t[n++] = {C::picVaxis, 0, K::Picture, "", {960, 975, 300, 4365}, {1680, 1095, 300, 4365},
             kArial12Bold, kText, false, kLeft, kPlain, kPlain, true, true};
   t[n++] = {C::btnReviewMissed, 0, K::Button, "Review Missed Problems", {300, 7125, 2775, 540},
-            {1140, 6765, 2775, 540}, kArial1125, kText, false, kCtr, kPlain, kPlain, false, true};
+            {1140, 6765, 2775, 540}, kArial1125, kText, false, kCtr, kPlain, kPlain, false, true, Press::Button};
   t[n++] = {C::btnNextProblem, 0, K::Button, "Next Problem", {7920, 7125, 2055, 540},
-            {8640, 6720, 2055, 540}, kArial1125, kText, false, kCtr, kPlain, kPlain, false, true};
+            {8640, 6720, 2055, 540}, kArial1125, kText, false, kCtr, kPlain, kPlain, false, true, Press::Button};
   AddArray(t, n, C::lblIntGRAnsCk, [](int i) {
     return Numbered(C::lblIntGRAnsCk, i, kDigits[i - 1], kOnGraphRow, kArial12Bold, kBlack, true);
   });
@@ -108,10 +144,12 @@ constexpr std::array<ControlSpec, kElements> BuildTable() {
             kArial1125, kText, false, kLeft, kFit, kFit, false, true};
   t[n++] = {C::lblHaxis, 0, L, "", {1440, 6000, 8535, 315}, {2280, 5640, 8535, 315}, kArial12Bold, kText,
             false, kCtr, kPlain, kPlain, true, true};
-  return t;
+  return {t, n};
 }
 
-constexpr std::array<ControlSpec, kElements> kTable = BuildTable();
+constexpr BuiltTable kBuilt = BuildTable();
+static_assert(kBuilt.size <= static_cast<int>(kRoom));
+constexpr std::span<const ControlSpec> kTable(kBuilt.rows.data(), static_cast<std::size_t>(kBuilt.size));
 
 constexpr std::array<int, kControlTypes + 1> BuildOffsets() {
   std::array<int, kControlTypes + 1> offsets{};
@@ -133,6 +171,8 @@ constexpr bool TableIsOrdered() {
 static_assert(TableIsOrdered());
 
 }  // namespace
+
+std::span<const ControlType> ControlTypes() { return kTypes; }
 
 std::span<const ControlSpec> ControlTable() { return kTable; }
 

@@ -31,9 +31,10 @@ enum class Control : std::uint8_t {
   lblWhichGraph,
   lblHaxis,
 };
-inline constexpr int kControlTypes = 16;
 
 enum class ControlKind : std::uint8_t { Label, Button, Option, Picture };
+// What a click on an element does: pick a number, pick an option, press a button, or nothing.
+enum class Press : std::uint8_t { None, Number, Option, Button };
 enum class Align : std::uint8_t { Left, Center };
 
 // Layout-dependent label behaviour.
@@ -42,6 +43,19 @@ struct LabelStyle {
   bool autoSize = false;  // the label's box is fitted to its text
   bool border = false;
 };
+
+// The columns each control type gives all its elements.
+struct ControlType {
+  Control control;
+  const char* name;  // as the form data spells it
+  bool announced;    // a screen reader reads each new text of the label at once
+  int readingRank;   // where a screen reader and Tab meet it: the graph, the question, the answers,
+                     // the messages, the buttons
+};
+
+// One row per control type, in the enumeration's order.
+std::span<const ControlType> ControlTypes();
+inline const ControlType& TypeOf(Control control) { return ControlTypes()[static_cast<std::size_t>(control)]; }
 
 struct ControlSpec {
   Control control;
@@ -58,6 +72,8 @@ struct ControlSpec {
   LabelStyle smallStyle;
   bool visible;
   bool enabled;
+  Press press = Press::None;
+  bool placeholder = false;  // element 0 of a label array: hidden, disabled, never shown
 };
 
 inline const TwipsRect& RectFor(const ControlSpec& row, Layout layout) {
@@ -74,6 +90,9 @@ std::span<const ControlSpec> ControlTable();
 int ElementCount(Control control);
 // Position of (control, index) in ControlTable(); index must be valid.
 int FlatIndex(Control control, int index);
+inline const ControlSpec& SpecOf(Control control, int index) {
+  return ControlTable()[static_cast<std::size_t>(FlatIndex(control, index))];
+}
 
 inline constexpr Control kNumberLabelArrays[] = {Control::lblAnsClick, Control::lblGRAnsClick,
                                                  Control::lblIntAnsClick, Control::lblIntGRAnsCk};

@@ -6,20 +6,52 @@
 #include "exercise/graph_canvas.h"
 #include "exercise/introduction.h"
 #include "exercise/practice_flow.h"
+#include "exercise/program.h"
 
 namespace curvata {
 
 ExerciseWindow::ExerciseWindow(Layout layout, double unitTwipsX, double unitTwipsY, RandomSource& random)
     : view_(layout, unitTwipsX, unitTwipsY), random_(random) {}
 
+namespace {
+
+// The buttons that can be the default button, in the order buttonsShownBefore_ keeps them.
+constexpr Control kDefaultButtons[] = {Control::btnContinue, Control::btnNextProblem, Control::btnReviewMissed};
+
+}  // namespace
+
+void ExerciseWindow::BeginInput() {
+  for (std::size_t i = 0; i < std::size(kDefaultButtons); ++i) {
+    buttonsShownBefore_[i] = view_(kDefaultButtons[i]).visible;
+  }
+}
+
+FocusMove ExerciseWindow::FocusAfterInput(std::optional<std::pair<Control, int>> focused) const {
+  const auto at = std::find(std::begin(kDefaultButtons), std::end(kDefaultButtons), view_.defaultButton);
+  const bool shownBefore = at != std::end(kDefaultButtons) && buttonsShownBefore_[at - std::begin(kDefaultButtons)];
+  if (view_(view_.defaultButton).visible && !shownBefore) return FocusMove::ToDefaultButton;
+  if (focused && (!view_(focused->first, focused->second).visible || !view_(focused->first, focused->second).enabled)) {
+    return FocusMove::ToWindow;
+  }
+  return FocusMove::Stay;
+}
+
+std::string ExerciseWindow::GraphName() const {
+  const std::string& vertical = view_(Control::picVaxis).text;
+  const std::string& horizontal = view_(Control::lblHaxis).text;
+  if (vertical.empty() || horizontal.empty()) return "Graph";
+  return "Graph of " + vertical + " against " + horizontal;
+}
+
 void ExerciseWindow::Load(DrawingSurface& surface, CaptionBox& vaxis, std::int16_t programMode) {
   if (IsLoaded()) return;
   view_.Reset();
+  BeginInput();
   surface_ = &surface;
   vaxis_ = &vaxis;
   surface_->Clear();
   vaxis_->Clear();
-  state_.ActionCode = programMode == 1 ? kStartIntroduction : kStartPracticeProblems;
+  state_.ActionCode = programMode == static_cast<std::int16_t>(Program::Introduction) ? kStartIntroduction : kStartPracticeProblems;
   StartPractice();
 }
 
@@ -44,41 +76,62 @@ void ExerciseWindow::Act(std::int16_t code) {
 }
 
 void ExerciseWindow::KeyPress(int charCode) {
+  BeginInput();
   if (charCode < '1' || charCode > '3' || !NumberAnswerAllowed()) return;
   Act(PickCode(state_.IntroMode == -1, charCode - '0'));
 }
 
+void ExerciseWindow::Click(Control control, int index) {
+  if (index < 0 || index >= ElementCount(control)) return;
+  switch (SpecOf(control, index).press) {
+    case Press::Number: ClickNumber(control, index); break;
+    case Press::Option: ClickTallerShorter(index); break;
+    case Press::Button: PressButton(control); break;
+    case Press::None: BeginInput(); break;
+  }
+}
+
+void ExerciseWindow::PressButton(Control button) {
+  switch (button) {
+    case Control::btnContinue: ClickContinue(); break;
+    case Control::btnNextProblem: ClickNextProblem(); break;
+    case Control::btnReviewMissed: ClickReviewMissed(); break;
+    default: BeginInput(); break;
+  }
+}
+
 void ExerciseWindow::ClickNumber(Control array, int index) {
+  BeginInput();
   if (!IsNumberLabel(array) || index < 1 || !Clickable(array, index) || !NumberAnswerAllowed()) return;
   Act(PickCode(state_.IntroMode == -1, index));
 }
 
 void ExerciseWindow::ClickTallerShorter(int index) {
+  BeginInput();
   if (!Clickable(Control::btnTallerShorter, index) || state_.ActionCode < 0) return;
   Act(static_cast<std::int16_t>(kPickTaller + index));
 }
 
 void ExerciseWindow::ClickContinue() {
+  BeginInput();
   if (!Clickable(Control::btnContinue, 0) || state_.ActionCode < 0) return;
   Act(kContinue);
 }
 
 void ExerciseWindow::ClickNextProblem() {
+  BeginInput();
   if (Clickable(Control::btnNextProblem, 0)) Act(kNextProblem);
 }
 
 void ExerciseWindow::ClickReviewMissed() {
+  BeginInput();
   if (Clickable(Control::btnReviewMissed, 0)) Act(kReviewMissed);
 }
 
 bool ExerciseWindow::PressDefaultButton() {
+  BeginInput();
   if (!Clickable(view_.defaultButton, 0)) return false;
-  switch (view_.defaultButton) {
-    case Control::btnContinue: ClickContinue(); break;
-    case Control::btnNextProblem: ClickNextProblem(); break;
-    case Control::btnReviewMissed: ClickReviewMissed(); break;
-    default: return false;
-  }
+  PressButton(view_.defaultButton);
   return true;
 }
 

@@ -2,18 +2,24 @@
 // The exercise window's behaviour: its handlers turn clicks and keys into an
 // action code, and StartPractice performs the whole reaction to that code.
 // The object lives for the run; its controls and drawing exist only while loaded.
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "exercise/exercise_context.h"
 
 namespace curvata {
+
+// Where the keyboard focus goes after an input.
+enum class FocusMove { Stay, ToDefaultButton, ToWindow };
 
 class ExerciseWindow {
  public:
   ExerciseWindow(Layout layout, double unitTwipsX, double unitTwipsY, RandomSource& random);
 
   // Creates the controls from the form data on the given surfaces and starts the
-  // program `programMode` names (1 the introduction, else the practice problems).
+  // program `programMode` names (Program::Introduction, else the practice problems).
   // Does nothing while already loaded.
   void Load(DrawingSurface& surface, CaptionBox& vaxis, std::int16_t programMode);
   // Drops the controls and drawing; the fields stay for the next load.
@@ -22,6 +28,8 @@ class ExerciseWindow {
 
   // Event handlers; each ignores input its guards do not let through.
   void KeyPress(int charCode);
+  // A click on any element: the control table says what it runs.
+  void Click(Control control, int index);
   void ClickNumber(Control array, int index);
   void ClickTallerShorter(int index);
   void ClickContinue();
@@ -32,6 +40,13 @@ class ExerciseWindow {
 
   void StartPractice();
 
+  // After the last input: a default button that appeared takes the focus, so that the keyboard
+  // user lands on what comes next; a focus left on a control that is gone or disabled returns to
+  // the window, where the digits work. `focused`: the element holding the focus, if any.
+  FocusMove FocusAfterInput(std::optional<std::pair<Control, int>> focused) const;
+  // The graph's name for screen readers, from the two axis captions.
+  std::string GraphName() const;
+
   ExerciseState& State() { return state_; }
   const ExerciseState& State() const { return state_; }
   const ExerciseView& View() const { return view_; }
@@ -40,7 +55,10 @@ class ExerciseWindow {
  private:
   bool Clickable(Control control, int index) const;
   bool NumberAnswerAllowed() const;
+  void PressButton(Control button);
   void Act(std::int16_t code);
+  // Notes which buttons show before an input changes anything.
+  void BeginInput();
   ExerciseContext Context();
 
   ExerciseState state_;
@@ -48,6 +66,7 @@ class ExerciseWindow {
   RandomSource& random_;
   DrawingSurface* surface_ = nullptr;
   CaptionBox* vaxis_ = nullptr;
+  std::array<bool, 3> buttonsShownBefore_{};  // btnContinue, btnNextProblem, btnReviewMissed
 };
 
 }  // namespace curvata

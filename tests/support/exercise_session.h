@@ -89,7 +89,7 @@ inline SessionEvent ChooseEvent(ChoiceSource& c, const ExerciseWindow& window) {
     case Move::Load: e.a = kProgramModes[c.Below(static_cast<int>(std::size(kProgramModes)))]; break;
     case Move::Key: e.a = c.Below(2) == 0 ? '1' + c.Below(3) : c.Below(256); break;
     case Move::ClickNumber:
-      e.a = c.Below(kControlTypes);
+      e.a = c.Below(static_cast<int>(ControlTypes().size()));
       e.b = c.Below(7) - 2;  // -2 to 4: below, inside and past every array
       break;
     case Move::ClickRight: e.a = c.Below(2); break;

@@ -28,11 +28,6 @@ Qt::Alignment AlignmentOf(Align align) {
   return (align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
 }
 
-QString GraphName(const std::string& vertical, const std::string& horizontal) {
-  if (vertical.empty() || horizontal.empty()) return QStringLiteral("Graph");
-  return QStringLiteral("Graph of %1 against %2").arg(QString::fromStdString(vertical), QString::fromStdString(horizontal));
-}
-
 // The faces are metric twins of the ones the boxes were made for, whose last line's
 // descenders overhang the box by a pixel or two: a label of fixed size may grow to its text.
 // A box that reaches past the window's bottom edge is cut back to it as far as its text allows.
@@ -121,7 +116,7 @@ void ExerciseForm::CreateControls() {
         // wraps the small layout's messages to a line more than their box holds.
         label->setIndent(0);
         label->setAutoFillBackground(!row.transparent);
-        label->SetAnnounced(IsAnnounced(row.control));
+        label->SetAnnounced(TypeOf(row.control).announced);
         widget = label;
         break;
       }
@@ -144,34 +139,26 @@ void ExerciseForm::CreateControls() {
     widget->setVisible(false);
     widgets_.push_back(widget);
     widget->setAccessibleDescription(QString::fromStdString(NumberLabelDescription(row.control, row.index)));
-    Connect(row.control, row.index, widget);
+    Connect(row, widget);
   }
   StackControls(widgets_);
 }
 
-void ExerciseForm::Connect(Control control, int index, QWidget* widget) {
+void ExerciseForm::Connect(const ControlSpec& row, QWidget* widget) {
+  if (row.press == Press::None) return;
+  const auto click = [this, control = row.control, index = row.index] {
+    Handle([&] { exercise_.Click(control, index); });
+  };
   if (auto* label = qobject_cast<ClickableLabel*>(widget)) {
-    if (index > 0 && IsNumberLabel(control)) {
-      connect(label, &ClickableLabel::clicked, this,
-              [this, control, index] { Handle([&] { exercise_.ClickNumber(control, index); }); });
-    }
+    connect(label, &ClickableLabel::clicked, this, click);
   } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
     // A screen reader checks an option through its toggle action, which sends no click;
     // a click on the option already checked would change nothing.
-    connect(option, &QRadioButton::toggled, this, [this, index](bool checked) {
-      if (checked) Handle([&] { exercise_.ClickTallerShorter(index); });
+    connect(option, &QRadioButton::toggled, this, [click](bool checked) {
+      if (checked) click();
     });
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-    connect(button, &QPushButton::clicked, this, [this, control] {
-      Handle([&] {
-        switch (control) {
-          case Control::btnContinue: exercise_.ClickContinue(); break;
-          case Control::btnNextProblem: exercise_.ClickNextProblem(); break;
-          case Control::btnReviewMissed: exercise_.ClickReviewMissed(); break;
-          default: break;
-        }
-      });
-    });
+    connect(button, &QPushButton::clicked, this, click);
   }
 }
 
@@ -191,10 +178,8 @@ void ExerciseForm::Render() {
   const ExerciseView& view = exercise_.View();
   const QString caption = QString::fromStdString(view.caption);
   setWindowTitle(caption);
-  setAccessibleName(GraphName(view(Control::picVaxis).text, view(Control::lblHaxis).text));
+  setAccessibleName(QString::fromStdString(exercise_.GraphName()));
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->setWindowTitle(caption);
-  QWidget* defaultButton = Widget(view.defaultButton);
-  const bool defaultWasShown = defaultButton->isVisibleTo(this);
   QRect appeared;
   for (const ControlSpec& row : ControlTable()) {
     QWidget* widget = Widget(row.control, row.index);
@@ -204,21 +189,26 @@ void ExerciseForm::Render() {
       if (!shows.isEmpty()) appeared |= shows;
     }
   }
-  MoveFocus(defaultButton, defaultWasShown);
+  MoveFocus();
   update();
   if (!appeared.isNull()) emit Appeared(appeared);
 }
 
-// A button that appears takes the focus, so the keyboard user lands on what comes next;
-// focus on a control that went away returns to the window, where the digits work.
-void ExerciseForm::MoveFocus(QWidget* defaultButton, bool defaultWasShown) {
+void ExerciseForm::MoveFocus() {
   if (!isVisible()) return;
-  if (defaultButton->isVisibleTo(this) && !defaultWasShown) {
-    defaultButton->setFocus();
-    return;
+  const auto at = std::find(widgets_.begin(), widgets_.end(), focusWidget());
+  std::optional<std::pair<Control, int>> focused;
+  if (at != widgets_.end()) {
+    const ControlSpec& row = ControlTable()[static_cast<std::size_t>(at - widgets_.begin())];
+    focused = {row.control, row.index};
   }
-  const QWidget* focus = focusWidget();
-  if (focus == nullptr || !focus->isVisibleTo(this)) setFocus();
+  switch (exercise_.FocusAfterInput(focused)) {
+    case FocusMove::ToDefaultButton: Widget(exercise_.View().defaultButton)->setFocus(); break;
+    case FocusMove::ToWindow: setFocus(); break;
+    case FocusMove::Stay:
+      if (focusWidget() == nullptr) setFocus();
+      break;
+  }
 }
 
 bool ExerciseForm::RenderControl(const ControlSpec& row, QWidget* widget) {

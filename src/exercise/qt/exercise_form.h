@@ -40,11 +40,11 @@ class ExerciseForm final : public QWidget {
 
  private:
   void CreateControls();
-  void Connect(Control control, int index, QWidget* widget);
+  void Connect(const ControlSpec& row, QWidget* widget);
   void Render();
   // Returns whether the control appeared or shows new words.
   bool RenderControl(const ControlSpec& row, QWidget* widget);
-  void MoveFocus(QWidget* defaultButton, bool defaultWasShown);
+  void MoveFocus();
   template <typename Action>
   void Handle(Action action) {
     action();

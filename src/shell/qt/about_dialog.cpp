@@ -11,33 +11,17 @@
 
 #include "shell/qt/center_on_resize.h"
 #include "shell/qt/form_label.h"
+#include "shell/product_texts.h"
 #include "ui/qt/follow_in_view.h"
 #include "ui/qt/font_aliases.h"
 #include "ui/qt/form_geometry.h"
 #include "ui/qt/label_text.h"
-#include "shell/qt/product_texts.h"
 #include "shell/qt/qt_placement.h"
 #include "shell/qt/window_tag.h"
 #include "ui/qt/window_colors.h"
 
 namespace curvata {
 namespace {
-
-constexpr int kClientWidth = 9510;
-constexpr int kClientHeight = 7920;
-constexpr char kCaption[] = "About \"Curvata\"";
-constexpr FontSpec kArial{"Arial", 11.25};
-
-constexpr FormLabel kLabels[] = {
-    {"lblAbout", kCaption, {840, 900, 7815, 255}, {"Arial", 11.25, false, false, true}},
-    {"lblAboutVersionCopyright", "", {2010, 1650, 5535, 255}, kArial},
-    {"lblAboutContact", kContactLine, {840, 4050, 7830, 255}, kArial},
-    {"lblHistory1", kHistoryNote, {840, 4875, 7815, 780}, kArial, {}, false, false, true},
-    {"lblHistory2", kThanksNote, {840, 5925, 7815, 1155}, kArial, {}, false, false, true},
-};
-
-constexpr TwipsRect kOkBox{4260, 7080, 990, 375};
-constexpr FontSpec kOkFont{"MS Sans Serif", 8.25, true};
 
 // The version label's box is fitted to its text and stays centered where the form puts it.
 void FitCentered(QLabel& label) {
@@ -51,21 +35,18 @@ void FitCentered(QLabel& label) {
 AboutDialog::AboutDialog(QWidget* parent, std::int16_t& centered, std::function<QSize()> client,
                          const ScreenInfo& screen)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-  setObjectName(QString::fromLatin1(kAboutTag));
-  SetTag(*this, kAboutTag);
-  setWindowTitle(QString::fromLatin1(kCaption));
-  const QPalette light = WindowColors::Light().Palette();
-  setPalette(light);
+  const FixedForm& table = AboutForm();
+  setObjectName(QString::fromLatin1(table.name));
+  SetTag(*this, table.name);
+  setWindowTitle(QString::fromUtf8(table.caption));
+  setPalette(WindowColors::Light().Palette());
   // The form scrolls inside the window on a screen too short for it.
-  auto* form = new QWidget;
-  form->setPalette(light);
-  form->setAutoFillBackground(true);
-  form->setFixedSize(PixelSize(kClientWidth, kClientHeight, screen));
-  CreateLabels(*form, kLabels, screen);
-  auto* ok = new QPushButton(QStringLiteral("OK"), form);
-  ok->setObjectName(QStringLiteral("btnOK"));
-  ok->setGeometry(PixelRect(kOkBox, screen));
-  ok->setFont(QFontOf(kOkFont));
+  QWidget* form = CreateFixedForm(table, screen);
+  const FormButton& okData = table.buttons.front();
+  auto* ok = new QPushButton(QString::fromUtf8(okData.caption), form);
+  ok->setObjectName(QString::fromLatin1(okData.name));
+  ok->setGeometry(PixelRect(okData.box, screen));
+  ok->setFont(QFontOf(okData.font));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   auto* scroll = new QScrollArea;

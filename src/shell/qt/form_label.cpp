@@ -4,6 +4,7 @@
 #include "ui/qt/form_geometry.h"
 #include "ui/qt/label_text.h"
 #include "ui/qt/qt_color.h"
+#include "ui/qt/window_colors.h"
 
 namespace curvata {
 
@@ -22,6 +23,15 @@ void CreateLabels(QWidget& form, std::span<const FormLabel> labels, const Screen
       label->setPalette(p);
     }
   }
+}
+
+QWidget* CreateFixedForm(const FixedForm& data, const ScreenInfo& screen) {
+  auto* form = new QWidget;
+  form->setPalette(WindowColors::Light().Palette());
+  form->setAutoFillBackground(true);
+  form->setFixedSize(PixelSize(data.clientWidth, data.clientHeight, screen));
+  CreateLabels(*form, data.labels, screen);
+  return form;
 }
 
 }  // namespace curvata

@@ -7,38 +7,22 @@
 #include "shell/qt/center_on_resize.h"
 #include "shell/qt/fixed_sub_window.h"
 #include "shell/qt/form_label.h"
+#include "shell/product_texts.h"
 #include "ui/qt/font_aliases.h"
 #include "ui/qt/form_geometry.h"
 #include "ui/qt/label_text.h"
 #include "ui/qt/label_words.h"
-#include "shell/qt/product_texts.h"
 #include "shell/qt/qt_placement.h"
 #include "shell/qt/window_tag.h"
 #include "ui/qt/window_colors.h"
 
 namespace curvata {
-namespace {
-
-constexpr int kClientWidth = 13980;
-constexpr int kClientHeight = 8205;
-
-constexpr FormLabel kLabels[] = {
-    {"lblTitle", "Curvata", {3720, 1860, 6495, 765}, {"Cambria", 24, true, true}, kDarkGreen, true},
-    {"lblCopyright", "", {3960, 3060, 6015, 690}, {"Arial", 11.25}, {}, true},
-    {"lblChooseMenu", "Select from the Programs menu at the top of the screen.", {120, 4260, 13695, 255},
-     {"Arial", 11.25, true}},
-};
-
-}  // namespace
 
 HelloWindow::HelloWindow(QMdiArea& area, const ScreenInfo& screen) {
-  setObjectName(QStringLiteral("frmHello"));
-  auto* form = new QWidget;
-  form->setPalette(WindowColors::Light().Palette());
-  form->setAutoFillBackground(true);
-  form->setFixedSize(PixelSize(kClientWidth, kClientHeight, screen));
-  CreateLabels(*form, kLabels, screen);
-  setWindowTitle(QStringLiteral("Welcome"));
+  const FixedForm& table = WelcomeForm();
+  setObjectName(QString::fromLatin1(table.name));
+  QWidget* form = CreateFixedForm(table, screen);
+  setWindowTitle(QString::fromUtf8(table.caption));
   SetUpFixedSubWindow(area, *this, form, Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
   // Load
@@ -66,7 +50,7 @@ QRect HelloWindow::Words() const {
 }
 
 void HelloWindow::Deactivate() {
-  if (HasTag(QApplication::activeWindow(), kAboutTag)) return;
+  if (HasTag(QApplication::activeWindow(), AboutForm().name)) return;
   close();
 }
 

@@ -8,12 +8,16 @@
 #include <QResizeEvent>
 #include <QTimer>
 
+#include "exercise/program.h"
 #include "exercise/qt/exercise_form.h"
 #include "shell/qt/about_dialog.h"
 #include "shell/qt/center_on_resize.h"
 #include "shell/qt/fixed_sub_window.h"
 #include "shell/qt/hello_window.h"
 #include "shell/qt/on_first_expose.h"
+#include "shell/layout_choice.h"
+#include "shell/menu_table.h"
+#include "shell/product_texts.h"
 #include "shell/qt/qt_placement.h"
 #include "ui/qt/follow_in_view.h"
 #include "ui/qt/form_geometry.h"
@@ -21,42 +25,14 @@
 namespace curvata {
 namespace {
 
-enum class Command { None, FileMenu, Close, Exit, Intro, Practice, About };
-
-struct MenuEntry {
-  int level;  // 0: a menu of the bar, 1: an item in the menu above it
-  const char* name;
-  const char* caption;  // "-" is a separator
-  const char* shortcut;
-  bool enabled;
-  Command command;
-};
-
-constexpr MenuEntry kMenus[] = {
-    {0, "mnuFile", "&File", "", true, Command::FileMenu},
-    {1, "mnuFileClose", "&Close", "Ctrl+W", true, Command::Close},
-    {1, "mnuFileS2", "-", "", true, Command::None},
-    {1, "mnuFileExit", "E&xit", "", true, Command::Exit},
-    {0, "mnuEdit", "&Edit", "", true, Command::None},
-    {1, "mnuEditUndo", "&Undo", "Ctrl+Z", false, Command::None},
-    {1, "mnuEditS1", "-", "", true, Command::None},
-    {1, "mnuEditItem(0)", "Cu&t", "Ctrl+X", false, Command::None},
-    {1, "mnuEditItem(1)", "C&opy", "Ctrl+C", false, Command::None},
-    {1, "mnuEditItem(2)", "&Paste", "Ctrl+V", false, Command::None},
-    {1, "mnuEditItem(3)", "&Delete", "Del", false, Command::None},
-    {0, "mnuCurvata", "&Programs", "", true, Command::None},
-    {1, "mnuIntro", "Curvata:  &Introduction", "", true, Command::Intro},
-    {1, "mnuPS0", "-", "", true, Command::None},
-    {1, "mnuPractice", "Curvata:  &Practice Problems", "", true, Command::Practice},
-    {1, "mnuPS1", "-", "", true, Command::None},
-    {1, "mnuAbout", "About Curvata", "", true, Command::About},
-};
+// The value ProgramMode keeps for a program.
+constexpr std::int16_t ModeOf(Program program) { return static_cast<std::int16_t>(program); }
 
 }  // namespace
 
 MainWindow::MainWindow(const ScreenInfo& screen, RandomSource& random, QWidget* parent)
     : QMainWindow(parent), screen_(screen), mdi_(new QMdiArea(this)), follow_(new FollowInView(*mdi_)), random_(random) {
-  setWindowTitle(QStringLiteral("Curvata"));
+  setWindowTitle(QString::fromUtf8(kProductName));
   setCentralWidget(mdi_);
   // A child window that reaches past the workspace, maximised or not, can be scrolled into view.
   mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -79,12 +55,11 @@ MainWindow::~MainWindow() {
 
 void MainWindow::BuildMenus() {
   QMenu* menu = nullptr;
-  for (const MenuEntry& entry : kMenus) {
+  for (const MenuEntry& entry : MenuTable()) {
     const QString caption = QString::fromUtf8(entry.caption);
     if (entry.level == 0) {
       menu = menuBar()->addMenu(caption);
       menu->menuAction()->setObjectName(QString::fromLatin1(entry.name));
-      if (entry.command == Command::FileMenu) connect(menu, &QMenu::aboutToShow, this, &MainWindow::RefreshCloseState);
       continue;
     }
     QAction* action = entry.caption == std::string_view("-") ? menu->addSeparator() : menu->addAction(caption);
@@ -92,12 +67,20 @@ void MainWindow::BuildMenus() {
     action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
     action->setEnabled(entry.enabled);
     switch (entry.command) {
-      case Command::Close: connect(action, &QAction::triggered, mdi_, &QMdiArea::closeActiveSubWindow); break;
-      case Command::Exit: connect(action, &QAction::triggered, [] { QCoreApplication::exit(0); }); break;
-      case Command::Intro: connect(action, &QAction::triggered, this, [this] { OpenExercise(1); }); break;
-      case Command::Practice: connect(action, &QAction::triggered, this, [this] { OpenExercise(2); }); break;
-      case Command::About: connect(action, &QAction::triggered, this, &MainWindow::ShowAbout); break;
-      default: break;
+      case MenuCommand::Close:
+        // Its state is known only when its menu opens.
+        connect(menu, &QMenu::aboutToShow, this, &MainWindow::RefreshCloseState);
+        connect(action, &QAction::triggered, mdi_, &QMdiArea::closeActiveSubWindow);
+        break;
+      case MenuCommand::Exit: connect(action, &QAction::triggered, [] { QCoreApplication::exit(0); }); break;
+      case MenuCommand::Introduction:
+        connect(action, &QAction::triggered, this, [this] { OpenExercise(ModeOf(Program::Introduction)); });
+        break;
+      case MenuCommand::Practice:
+        connect(action, &QAction::triggered, this, [this] { OpenExercise(ModeOf(Program::Practice)); });
+        break;
+      case MenuCommand::About: connect(action, &QAction::triggered, this, &MainWindow::ShowAbout); break;
+      case MenuCommand::None: break;
     }
   }
 }
@@ -118,7 +101,7 @@ void MainWindow::RefreshCloseState() {
 void MainWindow::OpenExercise(std::int16_t programMode) {
   globals_.ProgramMode = programMode;
   if (exerciseForm() != nullptr) return;  // a running program is never restarted from the menu
-  const Layout layout = globals_.SmallScreen == -1 ? Layout::Small : Layout::Large;
+  const Layout layout = LayoutOf(globals_.SmallScreen);
   if (!exercise_) {
     exercise_ = std::make_unique<ExerciseWindow>(layout, DrawingUnitTwipsX(layout, screen_),
                                                  DrawingUnitTwipsY(layout, screen_), random_);

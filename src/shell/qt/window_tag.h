@@ -5,8 +5,6 @@
 
 namespace curvata {
 
-inline constexpr char kAboutTag[] = "frmAbout";
-
 inline void SetTag(QWidget& window, const char* tag) { window.setProperty("Tag", QString::fromLatin1(tag)); }
 inline bool HasTag(const QWidget* window, const char* tag) {
   return window != nullptr && window->property("Tag").toString() == QLatin1String(tag);

@@ -18,7 +18,7 @@
 #include "shell/qt/about_dialog.h"
 #include "shell/qt/form_label.h"
 #include "shell/qt/hello_window.h"
-#include "shell/qt/product_texts.h"
+#include "shell/product_texts.h"
 #include "shell/qt/qt_placement.h"
 #include "ui/qt/label_text.h"
 #include "shown_main_window.h"

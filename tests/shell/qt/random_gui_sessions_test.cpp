@@ -165,7 +165,7 @@ class GuiSession {
   std::string Click() {
     ExerciseForm* form = Form();
     if (form == nullptr) return "click without a window";
-    const auto control = static_cast<Control>(choices_.Below(kControlTypes));
+    const auto control = static_cast<Control>(choices_.Below(static_cast<int>(ControlTypes().size())));
     const int index = choices_.Below(5) - 1;
     QWidget* widget = form->Widget(control, index);
     const std::string name = std::to_string(static_cast<int>(control)) + "(" + std::to_string(index) + ")";

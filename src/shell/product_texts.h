@@ -1,12 +1,16 @@
 #pragma once
-// The program's own texts for the welcome and About windows, and its version.
-#include <cstdint>
+// The program's own texts: its name, the welcome and About windows' words, and the version line.
 #include <string>
+
+#include "shell/version.h"
 
 namespace curvata {
 
-inline constexpr std::int16_t kVersionMajor = 2;
-inline constexpr std::int16_t kVersionMinor = 3;
+inline constexpr char kProductName[] = "Curvata";
+inline constexpr char kWelcomeCaption[] = "Welcome";
+inline constexpr char kChooseMenu[] = "Select from the Programs menu at the top of the screen.";
+inline constexpr char kAboutCaption[] = "About \"Curvata\"";
+inline constexpr char kOk[] = "OK";
 
 // Two lines joined by character 13. It opens with a blank because the version
 // line runs straight on into it.

@@ -1,4 +1,4 @@
-#include "shell/qt/product_texts.h"
+#include "shell/product_texts.h"
 
 namespace curvata {
 namespace {

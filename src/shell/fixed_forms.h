@@ -1,0 +1,43 @@
+#pragma once
+// The welcome and About windows as form data: captions, client sizes, labels and buttons in
+// twips, the same for the desktop's widgets and the page's elements.
+#include <optional>
+#include <span>
+
+#include "ui/color.h"
+#include "ui/font_spec.h"
+#include "ui/twips.h"
+
+namespace curvata {
+
+struct FormLabel {
+  const char* name;
+  const char* text;  // empty when the window's Load sets it
+  TwipsRect box;
+  FontSpec font;
+  std::optional<Color> textColor{};  // empty: the window-text colour
+  bool transparent = false;
+  bool centered = true;
+  bool wordWrap = false;
+};
+
+struct FormButton {
+  const char* name;
+  const char* caption;
+  TwipsRect box;
+  FontSpec font;
+};
+
+struct FixedForm {
+  const char* name;
+  const char* caption;
+  int clientWidth;  // twips
+  int clientHeight;
+  std::span<const FormLabel> labels;
+  std::span<const FormButton> buttons;  // the first is the default button
+};
+
+const FixedForm& WelcomeForm();
+const FixedForm& AboutForm();
+
+}  // namespace curvata
