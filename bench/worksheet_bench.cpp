@@ -18,7 +18,7 @@
 
 #include "median.h"
 #include "ui/qt/font_aliases.h"
-#include "worksheet/command_line.h"
+#include "program/command_line.h"
 #include "worksheet/qt/save_file.h"
 #include "worksheet/qt/sheet_fonts.h"
 #include "worksheet/qt/worksheet_pdf.h"

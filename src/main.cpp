@@ -10,7 +10,7 @@
 #include "shell/qt/qt_screen.h"
 #include "ui/random_source.h"
 #include "ui/qt/app_icon.h"
-#include "worksheet/command_line.h"
+#include "program/command_line.h"
 #include "worksheet/qt/worksheet_command.h"
 
 namespace {

@@ -39,7 +39,7 @@ function playSession(seed, ratio, loads, samples) {
   for (let n = 0; stalled < 5 && n < 5000; n++) {
     const act = [
       () => exercise.pressDefault(),
-      () => exercise.clickTallerShorter(0),
+      () => exercise.click("btnTallerShorter", 0),
       ...[1, 2, 3].map((d) => () => exercise.key(48 + d)),
     ][n % 5];
     stalled = timed(exercise, act, samples) ? 0 : stalled + 1;

@@ -176,6 +176,10 @@ void Shape19(ShapeDrawing& d) {
 
 void Shape20(ShapeDrawing& d) { SmoothV(d, 30 * kHeightUnit); }
 
+// The car sits still for six height units; the level line runs on under the rise's start.
+constexpr double kStandstill = 6 * kHeightUnit;
+constexpr double kLevelLine = 30;
+
 using ShapeRoutine = void (*)(ShapeDrawing&);
 
 constexpr std::array<ShapeRoutine, kCurveShapes> kShapes{
@@ -189,6 +193,19 @@ void DrawCurveShape(ExerciseState& s, DrawingSurface& surface, int n) {
   if (n < 1 || n > kCurveShapes) return;
   ShapeDrawing d(s, surface);
   kShapes[static_cast<std::size_t>(n - 1)](d);
+}
+
+void DrawCarSpeed(ExerciseState& s, DrawingSurface& surface) {
+  ShapeDrawing d(s, surface);
+  for (d.SetPenY(d.OY); d.PenY() <= d.OY + 1; d.SetPenY(d.PenY() + 1)) {
+    d.SetPenX(d.OX);
+    d.SetSteps(0.5 * d.W / 68, kHeightUnit);
+    d.Fall();
+    d.AdvanceTemplate();
+    d.Line(d.PenX(), d.PenY(), d.PenX() + kLevelLine, d.PenY());
+    d.SetPenX(d.PenX() + kStandstill);
+    d.Rise();
+  }
 }
 
 }  // namespace curvata

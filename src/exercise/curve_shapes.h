@@ -1,6 +1,6 @@
 #pragma once
-// The 20 numbered curve shapes and the two templates they are built from. Each
-// shape draws in DrawColor from the frame fields and the scratch pen fields.
+// The 20 numbered curve shapes and the introduction's speed graph. Each draws in
+// DrawColor from the frame fields and the scratch pen fields.
 #include "exercise/exercise_state.h"
 #include "ui/drawing_surface.h"
 
@@ -12,7 +12,8 @@ inline constexpr int kFlatShape = 5;
 
 // Draws curve shape n (1 to 20); any other n draws nothing.
 void DrawCurveShape(ExerciseState& s, DrawingSurface& surface, int n);
-void RiseCurve(const ExerciseState& s, DrawingSurface& surface);
-void FallCurve(const ExerciseState& s, DrawingSurface& surface);
+// The car slows to a stop, sits still on the axis, then speeds up again; drawn
+// twice, the second time one unit lower, to be as thick as the others.
+void DrawCarSpeed(ExerciseState& s, DrawingSurface& surface);
 
 }  // namespace curvata

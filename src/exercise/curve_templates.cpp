@@ -1,6 +1,6 @@
-#include "exercise/curve_shapes.h"
+#include "exercise/curve_templates.h"
+
 #include "exercise/drawing_units.h"
-#include "exercise/shape_drawing.h"
 
 namespace curvata {
 

@@ -91,22 +91,6 @@ void OfferContinue(ExerciseContext& ctx, Int16 nextStep) {
   ctx.state.AcceptAnswer = 0;
 }
 
-// The car slows to a stop, sits still on the axis, then speeds up again. The two
-// passes one unit apart make the graph as thick as the others.
-void DrawCarSpeed(ExerciseState& s, DrawingSurface& surface) {
-  const double lastY = s.OriginY + 1.0;
-  for (s.PenY = s.OriginY; s.PenY <= lastY; s.PenY = static_cast<float>(s.PenY + 1.0)) {
-    s.PenX = s.OriginX;
-    s.StepX = static_cast<float>(0.5 * s.GraphWidth / 68);
-    s.StepY = static_cast<float>(kHeightUnit);
-    FallCurve(s, surface);
-    s.PenX = static_cast<float>(s.OriginX + 68.0 * s.StepX);
-    surface.Line(PointF{s.PenX, s.PenY}, PointF{static_cast<float>(s.PenX + 30.0), s.PenY}, s.DrawColor);
-    s.PenX = static_cast<float>(s.PenX + 6 * 3.5);
-    RiseCurve(s, surface);
-  }
-}
-
 // --- the steps that Continue performs, in order ---
 
 void ShowThreeHeightGraphs(ExerciseContext& ctx) {

@@ -1,6 +1,7 @@
 #include "exercise/shape_drawing.h"
 
-#include "exercise/curve_shapes.h"
+#include "exercise/curve_templates.h"
+#include "exercise/curve_vertex_tables.h"
 #include "exercise/drawing_units.h"
 
 namespace curvata {

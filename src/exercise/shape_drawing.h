@@ -2,9 +2,6 @@
 // What a curve-shape routine works with: the frame as it is when the routine
 // starts, the shared pen fields (stored single, read back as double) and the
 // three strokes in DrawColor.
-#include <span>
-
-#include "exercise/curve_vertex_tables.h"
 #include "exercise/exercise_state.h"
 #include "ui/drawing_surface.h"
 
@@ -14,11 +11,6 @@ namespace curvata {
 // frame height, and shape 10's step across.
 inline constexpr double kHeightUnit = 3.5;
 inline constexpr double kErraticUnitX = 2.87;
-
-// Draws a polyline whose vertex (u, v) is (baseX + u * unitX, baseY - v * unitY):
-// the first `separateLines` segments as lines of their own, the rest continued.
-void DrawPolyline(DrawingSurface& surface, Color color, std::span<const CurveVertex> vertices,
-                  int separateLines, double baseX, double baseY, double unitX, double unitY);
 
 class ShapeDrawing {
  public:

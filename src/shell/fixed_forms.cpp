@@ -5,9 +5,12 @@
 namespace curvata {
 namespace {
 
+// The notice opens with a blank only to follow the version line in About.
+std::string WelcomeNotice() { return std::string(kProductNotice).substr(1); }
+
 constexpr FormLabel kWelcomeLabels[] = {
     {"lblTitle", kProductName, {3720, 1860, 6495, 765}, {"Cambria", 24, true, true}, kDarkGreen, true},
-    {"lblCopyright", "", {3960, 3060, 6015, 690}, {"Arial", 11.25}, {}, true},
+    {"lblCopyright", "", {3960, 3060, 6015, 690}, {"Arial", 11.25}, {}, true, true, false, false, WelcomeNotice},
     {"lblChooseMenu", kChooseMenu, {120, 4260, 13695, 255}, {"Arial", 11.25, true}},
 };
 
@@ -15,7 +18,7 @@ constexpr FontSpec kArial{"Arial", 11.25};
 
 constexpr FormLabel kAboutLabels[] = {
     {"lblAbout", kAboutCaption, {840, 900, 7815, 255}, {"Arial", 11.25, false, false, true}},
-    {"lblAboutVersionCopyright", "", {2010, 1650, 5535, 255}, kArial},
+    {"lblAboutVersionCopyright", "", {2010, 1650, 5535, 255}, kArial, {}, false, true, false, true, VersionLine},
     {"lblAboutContact", kContactLine, {840, 4050, 7830, 255}, kArial},
     {"lblHistory1", kHistoryNote, {840, 4875, 7815, 780}, kArial, {}, false, false, true},
     {"lblHistory2", kThanksNote, {840, 5925, 7815, 1155}, kArial, {}, false, false, true},

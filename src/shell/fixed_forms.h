@@ -3,6 +3,7 @@
 // twips, the same for the desktop's widgets and the page's elements.
 #include <optional>
 #include <span>
+#include <string>
 
 #include "ui/color.h"
 #include "ui/font_spec.h"
@@ -12,14 +13,19 @@ namespace curvata {
 
 struct FormLabel {
   const char* name;
-  const char* text;  // empty when the window's Load sets it
+  const char* text;
   TwipsRect box;
   FontSpec font;
   std::optional<Color> textColor{};  // empty: the window-text colour
   bool transparent = false;
   bool centered = true;
   bool wordWrap = false;
+  bool autoSize = false;  // fitted to its text, centered where the box is
+  std::string (*load)() = nullptr;  // the text the window sets when it loads, in place of `text`
 };
+
+// What a label shows once its window has loaded.
+inline std::string TextAtLoad(const FormLabel& label) { return label.load != nullptr ? label.load() : label.text; }
 
 struct FormButton {
   const char* name;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "exercise/curve_templates.h"
 #include "exercise/graph_canvas.h"
 #include "shape_trace.h"
 

@@ -4,6 +4,7 @@
 
 #include "exercise/action_codes.h"
 #include "support/recording_surface.h"
+#include "support/lesson_data.h"
 
 namespace curvata {
 namespace {
@@ -25,6 +26,7 @@ TEST(ActionCodes, NameTheTableCodes) {
 using testing::RecordingCaptionBox;
 using testing::RecordingSurface;
 using testing::ScriptedRandom;
+using testing::LessonText;
 
 class ExerciseWindowTest : public ::testing::TestWithParam<Layout> {
  protected:
@@ -163,13 +165,13 @@ TEST_P(ExerciseWindowTest, EnterPressesOnlyAVisibleDefaultButton) {
 
 TEST_P(ExerciseWindowTest, LoadStartsTheChosenProgramOnceAndUnloadKeepsTheFields) {
   window_.Load(surface_, vaxis_, 1);
-  EXPECT_EQ(window_.View().caption, "Curvata -- Introduction");
+  EXPECT_EQ(window_.View().caption, LessonText("/captions/introduction"));
   EXPECT_EQ(window_.State().IntroMode, -1);
   EXPECT_EQ(window_.State().OriginX, GetParam() == Layout::Large ? 96 : 136);
 
   window_.State().Tries = 42;
   window_.Load(surface_, vaxis_, 2);  // already loaded: nothing happens
-  EXPECT_EQ(window_.View().caption, "Curvata -- Introduction");
+  EXPECT_EQ(window_.View().caption, LessonText("/captions/introduction"));
   EXPECT_EQ(window_.State().IntroMode, -1);
 
   window_.Unload();
@@ -181,7 +183,7 @@ TEST_P(ExerciseWindowTest, LoadStartsTheChosenProgramOnceAndUnloadKeepsTheFields
 
   RecordingSurface fresh;
   window_.Load(fresh, vaxis_, 2);
-  EXPECT_EQ(window_.View().caption, "Curvata -- Practice Problems");
+  EXPECT_EQ(window_.View().caption, LessonText("/captions/practice"));
   EXPECT_EQ(window_.State().IntroMode, 0);
 }
 

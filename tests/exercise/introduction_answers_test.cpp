@@ -1,10 +1,12 @@
 // The introduction's questions: wrong answers, inputs while no question is open,
 // the two options, and a window reopened in the middle of the lesson.
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "exercise/lesson_player.h"
+#include "support/lesson_data.h"
 
 namespace curvata::testing {
 namespace {
@@ -17,14 +19,13 @@ std::string Digit(int n) { return std::string(1, static_cast<char>('0' + n)); }
 
 // An open question before any answer: its lesson text, its numbers on and under the graph, the caption.
 Screen QuestionScreen(int question) {
-  static const char* const kLesson[] = {
-      nullptr,
-      "Which of the three graphs shows something getting shorter?\r"
-      "Click on the number of the correct graph, or type it.",
-      "Which graph shows the height staying the same?",
-      "What part of the graph shows the car speeding up?",
-      "What part of the graph shows the car sitting still?",
-      "What part of the graph shows the car slowing down?",
+  static const std::string kLesson[] = {
+      "",
+      LessonText("/introduction/questions/1"),
+      LessonText("/introduction/questions/2"),
+      LessonText("/introduction/questions/3"),
+      LessonText("/introduction/questions/4"),
+      LessonText("/introduction/questions/5"),
   };
   const bool heightGraphs = question <= 2;
   Screen screen{{"lblStoryIntro", kLesson[question]}, {"lblHaxis", "time"}};
@@ -38,16 +39,16 @@ Screen QuestionScreen(int question) {
 // By question: the right number and the message it leaves; nullptr: none is shown.
 struct RightAnswer {
   int number;
-  const char* message;
+  std::optional<std::string> message;
   bool framedInSmallLayout;
 };
 const RightAnswer kRightAnswer[] = {
     {},
-    {1, "Right. It shows the height getting smaller.", true},
-    {3, nullptr, false},
+    {1, LessonText("/introduction/question1Right"), true},
+    {3, std::nullopt, false},
     {3, "", false},
-    {2, "Right. When the speed is zero, the car is sitting still.", true},
-    {1, "You have completed the introduction.\rClick Continue to start practice problems.", true},
+    {2, LessonText("/introduction/question4Right"), true},
+    {1, LessonText("/introduction/end"), true},
 };
 
 // Every label, button and option as a wrong pick and then the right answer leave them.
@@ -55,19 +56,19 @@ TEST_P(IntroductionAnswers, WrongAnswerShowsItsMessageAndTheRightAnswerReplacesI
   struct Case {
     int question;
     int wrong;
-    const char* message;
+    std::string message;
   };
   const Case cases[] = {
-      {1, 2, "That graph doesn't show the height getting smaller."},
-      {1, 3, "That graph doesn't show the height getting smaller."},
-      {2, 1, "That graph shows the height getting smaller."},
-      {2, 2, "That graph shows the height getting bigger."},
-      {3, 1, "That part shows it slowing down."},
-      {3, 2, "That part shows it sitting still."},
-      {4, 1, "That part shows it slowing down."},
-      {4, 3, "That part shows it speeding up."},
-      {5, 2, "That part shows it sitting still."},
-      {5, 3, "That part shows it speeding up."},
+      {1, 2, LessonText("/introduction/question1Wrong")},
+      {1, 3, LessonText("/introduction/question1Wrong")},
+      {2, 1, LessonText("/introduction/question2Wrong/1")},
+      {2, 2, LessonText("/introduction/question2Wrong/2")},
+      {3, 1, LessonText("/introduction/partWrong/1")},
+      {3, 2, LessonText("/introduction/partWrong/2")},
+      {4, 1, LessonText("/introduction/partWrong/1")},
+      {4, 3, LessonText("/introduction/partWrong/3")},
+      {5, 2, LessonText("/introduction/partWrong/2")},
+      {5, 3, LessonText("/introduction/partWrong/3")},
   };
   const bool small = GetParam().layout == Layout::Small;
   for (const Case& c : cases) {
@@ -89,9 +90,9 @@ TEST_P(IntroductionAnswers, WrongAnswerShowsItsMessageAndTheRightAnswerReplacesI
     expected = QuestionScreen(c.question);
     expected[ControlName(C::lblRight, right.number)] = "Right!";
     expected["btnContinue"] = "Continue";
-    if (right.message != nullptr) expected["lblErrorMess"] = right.message;
+    if (right.message) expected["lblErrorMess"] = *right.message;
     EXPECT_EQ(p.Seen(), expected);
-    if (right.message != nullptr) {
+    if (right.message) {
       EXPECT_EQ(p(C::lblErrorMess).border, small && right.framedInSmallLayout);
     }
     EXPECT_EQ(p.State().AcceptAnswer, 0);
@@ -104,7 +105,7 @@ TEST_P(IntroductionAnswers, OnlyTheLatestWrongPickIsMarked) {
   p.Play("1");
   p.window.ClickNumber(C::lblIntGRAnsCk, 3);
   EXPECT_EQ(p.Shown(C::lblNo), "3");
-  EXPECT_EQ(p.Text(C::lblErrorMess), "That part shows it speeding up.");
+  EXPECT_EQ(p.Text(C::lblErrorMess), LessonText("/introduction/partWrong/3"));
 }
 
 TEST_P(IntroductionAnswers, NumberInputsDoNothingWhileNoQuestionIsOpen) {
@@ -133,7 +134,7 @@ TEST_P(IntroductionAnswers, ShorterChangesOnlyTheMessage) {
   LessonPlayer p(GetParam());
   Snapshot before = p.Take();
   p.Play("S");
-  EXPECT_EQ(p.Text(C::lblErrorMess), "Read from left to right. The height gets bigger.");
+  EXPECT_EQ(p.Text(C::lblErrorMess), LessonText("/introduction/shorter"));
   EXPECT_TRUE(p.Visible(C::lblErrorMess));
   Snapshot after = p.Take();
   const auto message = static_cast<std::size_t>(FlatIndex(C::lblErrorMess, 0));
@@ -146,7 +147,7 @@ TEST_P(IntroductionAnswers, ShorterChangesOnlyTheMessage) {
 TEST_P(IntroductionAnswers, ShorterAfterTallerKeepsContinue) {
   LessonPlayer p(GetParam());
   p.Play("TS");
-  EXPECT_EQ(p.Text(C::lblErrorMess), "Read from left to right. The height gets bigger.");
+  EXPECT_EQ(p.Text(C::lblErrorMess), LessonText("/introduction/shorter"));
   EXPECT_TRUE(p.Visible(C::btnContinue));
   EXPECT_EQ(p.State().IntroStep, 1);
   p.Play("C");
@@ -170,7 +171,7 @@ TEST_P(IntroductionAnswers, ReopenedWindowStartsOnTheFirstScreen) {
     p.window.Unload();
     p.window.Load(p.surface, p.vaxis, 1);
 
-    EXPECT_EQ(p.window.View().caption, "Curvata -- Introduction");
+    EXPECT_EQ(p.window.View().caption, LessonText("/captions/introduction"));
     EXPECT_EQ(p.State().IntroMode, -1);
     EXPECT_EQ(p.State().AcceptAnswer, 0);
     EXPECT_TRUE(p.Visible(C::btnTallerShorter, 0));

@@ -6,6 +6,7 @@
 
 #include "exercise/action_codes.h"
 #include "exercise/lesson_player.h"
+#include "support/lesson_data.h"
 
 namespace curvata::testing {
 namespace {
@@ -38,7 +39,7 @@ class IntroductionLesson : public ::testing::TestWithParam<LayoutFigures> {
     EXPECT_EQ(p.State().AcceptAnswer, -1);
   }
   // A right answer with its "Right!" and its message shown.
-  void ExpectRight(const char* right, const char* message, int nextStep) const {
+  void ExpectRight(const char* right, const std::string& message, int nextStep) const {
     EXPECT_EQ(p.Shown(C::lblNo), "");
     EXPECT_EQ(p.Shown(C::lblRight), right);
     EXPECT_EQ(p.Text(C::lblErrorMess), message);
@@ -52,11 +53,10 @@ TEST_P(IntroductionLesson, PlaysFromTheFirstGraphToThePracticeProblems) {
   const bool small = GetParam().layout == Layout::Small;
   {
     SCOPED_TRACE("first graph");
-    EXPECT_EQ(p.window.View().caption, "Curvata -- Introduction");
+    EXPECT_EQ(p.window.View().caption, LessonText("/captions/introduction"));
     EXPECT_EQ(p.State().IntroMode, -1);
     EXPECT_EQ(p.Text(C::lblStoryIntro),
-              "Here is a graph showing the height of something over a certain period of time.\r"
-              "Does the graph show something getting taller or getting shorter?");
+              LessonText("/introduction/firstGraph"));
     EXPECT_TRUE(p.Visible(C::lblStoryIntro));
     EXPECT_TRUE(p.Visible(C::btnTallerShorter, 0));
     EXPECT_TRUE(p.Visible(C::btnTallerShorter, 1));
@@ -67,7 +67,7 @@ TEST_P(IntroductionLesson, PlaysFromTheFirstGraphToThePracticeProblems) {
   p.Play("T");
   {
     SCOPED_TRACE("taller");
-    EXPECT_EQ(p.Text(C::lblErrorMess), "Right. The height gets bigger over time.");
+    EXPECT_EQ(p.Text(C::lblErrorMess), LessonText("/introduction/taller"));
     EXPECT_TRUE(p.Visible(C::lblErrorMess));
     ExpectContinueTo(1);
   }
@@ -80,15 +80,14 @@ TEST_P(IntroductionLesson, PlaysFromTheFirstGraphToThePracticeProblems) {
     EXPECT_EQ(p.Shown(C::lblGRAnsClick), "123");
     ExpectCorners(C::lblGRAnsClick, GetParam().heightLabels);
     EXPECT_EQ(p.Text(C::lblStoryIntro),
-              "Which of the three graphs shows something getting shorter?\r"
-              "Click on the number of the correct graph, or type it.");
+              LessonText("/introduction/questions/1"));
     ExpectOpen(1, C::lblAnsClick);
   }
   p.Play("2");
   p.window.ClickNumber(C::lblGRAnsClick, 1);
   {
     SCOPED_TRACE("question 1 answered right after a miss");
-    ExpectRight("1", "Right. It shows the height getting smaller.", 2);
+    ExpectRight("1", LessonText("/introduction/question1Right"), 2);
   }
   p.Play("C");
   {
@@ -96,7 +95,7 @@ TEST_P(IntroductionLesson, PlaysFromTheFirstGraphToThePracticeProblems) {
     EXPECT_EQ(p.Shown(C::lblRight), "");
     EXPECT_EQ(p.Text(C::lblErrorMess), "");
     EXPECT_FALSE(p.Visible(C::lblErrorMess));
-    EXPECT_EQ(p.Text(C::lblStoryIntro), "Which graph shows the height staying the same?");
+    EXPECT_EQ(p.Text(C::lblStoryIntro), LessonText("/introduction/questions/2"));
     ExpectOpen(2, C::lblAnsClick);
   }
   p.window.ClickNumber(C::lblAnsClick, 3);
@@ -115,14 +114,14 @@ TEST_P(IntroductionLesson, PlaysFromTheFirstGraphToThePracticeProblems) {
     EXPECT_EQ(p.State().HAxisLabel, "time");
     EXPECT_EQ(p.State().VAxisLabel, "speed");
     EXPECT_EQ(p.Text(C::lblStoryIntro),
-              "Here is a graph showing the speed of a car over a certain period of time.");
+              LessonText("/introduction/speedGraph"));
     ExpectContinueTo(4);
     EXPECT_EQ(p.State().IntroQuestion, 2);
   }
   p.Play("C");
   {
     SCOPED_TRACE("question 3");
-    EXPECT_EQ(p.Text(C::lblStoryIntro), "What part of the graph shows the car speeding up?");
+    EXPECT_EQ(p.Text(C::lblStoryIntro), LessonText("/introduction/questions/3"));
     EXPECT_EQ(p.Shown(C::lblIntGRAnsCk), "123");
     ExpectCorners(C::lblIntGRAnsCk, GetParam().partLabels);
     ExpectOpen(3, C::lblIntAnsClick);
@@ -138,14 +137,14 @@ TEST_P(IntroductionLesson, PlaysFromTheFirstGraphToThePracticeProblems) {
   {
     SCOPED_TRACE("question 4");
     EXPECT_EQ(p.Shown(C::lblRight), "");
-    EXPECT_EQ(p.Text(C::lblStoryIntro), "What part of the graph shows the car sitting still?");
+    EXPECT_EQ(p.Text(C::lblStoryIntro), LessonText("/introduction/questions/4"));
     EXPECT_FALSE(Framed());
     ExpectOpen(4, C::lblIntAnsClick);
   }
   p.window.ClickNumber(C::lblIntAnsClick, 2);
   {
     SCOPED_TRACE("question 4 answered right");
-    ExpectRight("2", "Right. When the speed is zero, the car is sitting still.", 6);
+    ExpectRight("2", LessonText("/introduction/question4Right"), 6);
     EXPECT_EQ(Framed(), small);
   }
   p.Play("C");
@@ -153,19 +152,19 @@ TEST_P(IntroductionLesson, PlaysFromTheFirstGraphToThePracticeProblems) {
     SCOPED_TRACE("question 5");
     EXPECT_FALSE(p.Visible(C::lblErrorMess));
     EXPECT_EQ(p.Shown(C::lblRight), "");
-    EXPECT_EQ(p.Text(C::lblStoryIntro), "What part of the graph shows the car slowing down?");
+    EXPECT_EQ(p.Text(C::lblStoryIntro), LessonText("/introduction/questions/5"));
     ExpectOpen(5, C::lblIntAnsClick);
   }
   p.Play("1");
   {
     SCOPED_TRACE("question 5 answered right");
-    ExpectRight("1", "You have completed the introduction.\rClick Continue to start practice problems.", 7);
+    ExpectRight("1", LessonText("/introduction/end"), 7);
     EXPECT_EQ(Framed(), small);
   }
   p.Play("E");
   {
     SCOPED_TRACE("hand-over");
-    EXPECT_EQ(p.window.View().caption, "Curvata -- Practice Problems");
+    EXPECT_EQ(p.window.View().caption, LessonText("/captions/practice"));
     EXPECT_EQ(p.State().IntroMode, 0);
     EXPECT_GE(p.State().ActionCode, 0);
     for (Control c : {C::lblStoryIntro, C::btnContinue}) EXPECT_FALSE(p.Visible(c));

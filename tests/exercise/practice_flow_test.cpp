@@ -9,6 +9,7 @@
 #include "exercise/action_codes.h"
 #include "exercise/practice_flow.h"
 #include "exercise/practice_harness.h"
+#include "support/lesson_data.h"
 
 namespace curvata::testing {
 namespace {
@@ -23,14 +24,13 @@ std::set<int> Slice(const std::vector<int>& v, std::size_t from, std::size_t to)
 
 struct Closing {
   Layout layout;
-  const char* text;
+  std::string text;
   bool framed;
 };
 
-constexpr Closing kClosings[] = {
-    {Layout::Large,
-     "Congratulations! You have completed this program.\rSelect from the menus at the top of the screen.", false},
-    {Layout::Small, "Congratulations! You have completed this program.", true},
+const Closing kClosings[] = {
+    {Layout::Large, LessonText("/closing/large"), false},
+    {Layout::Small, LessonText("/closing/small"), true},
 };
 
 TEST(PracticePass, FirstPassDrawsEachPoolInTurnAndClosesAfterTheTwentiethRightAnswer) {

@@ -23,7 +23,7 @@ TEST(PracticeMessages, EveryWrongPickShowsItsMessageAndOnlyTheSmallLayoutFramesI
       const int problem = p.State().ProblemNum;
       EXPECT_FALSE(p.Visible(Control::lblErrorMess)) << "a new problem hides the last message";
       if (!seen.insert(problem).second) return 0;  // the review pass only finishes the practice
-      const ProblemRow& texts = kProblemTable[static_cast<std::size_t>(problem - 1)];
+      const ProblemRow& texts = ProblemTable()[static_cast<std::size_t>(problem - 1)];
       for (int n = 1; n <= 3; ++n) EXPECT_TRUE(p.Visible(Control::lblGRAnsClick, n));
       EXPECT_EQ(p.View()(Control::lblStory).text, texts.story);
       for (int slot : {2, 3}) {

@@ -12,7 +12,7 @@ namespace curvata {
 namespace {
 
 using testing::kDefault;
-using testing::kProblemTable;
+using testing::ProblemTable;
 using testing::ProblemRow;
 using testing::Special;
 
@@ -34,13 +34,13 @@ ExerciseState Marked() {
 
 TEST(ProblemBank, EachProblemWritesItsRowAndNoOtherField) {
   for (int n = 1; n <= kProblemCount; ++n) {
-    const ProblemRow& row = kProblemTable[static_cast<std::size_t>(n - 1)];
+    const ProblemRow& row = ProblemTable()[static_cast<std::size_t>(n - 1)];
     ExerciseState s = Marked();
     SetUpProblem(s, n);
     SCOPED_TRACE("problem " + std::to_string(n));
     EXPECT_EQ(s.StoryText, row.story);
-    EXPECT_EQ(s.HAxisLabel, row.across == kDefault ? "across" : row.across);
-    EXPECT_EQ(s.VAxisLabel, row.up == kDefault ? "up" : row.up);
+    EXPECT_EQ(s.HAxisLabel, row.across == kDefault ? "across" : *row.across);
+    EXPECT_EQ(s.VAxisLabel, row.up == kDefault ? "up" : *row.up);
     EXPECT_EQ(s.CurveShape[1], n);
     for (std::size_t k = 1; k <= 3; ++k) {
       EXPECT_EQ(s.CurveShape[k], row.shapes[k - 1]) << "slot " << k;

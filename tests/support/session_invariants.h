@@ -35,6 +35,7 @@
 #include "exercise/problem_bank.h"
 #include "support/recording_surface.h"
 #include "support/window_snapshot.h"
+#include "support/lesson_data.h"
 
 namespace curvata::testing {
 
@@ -134,7 +135,7 @@ class SessionChecker {
     Expect(s.ActionCode >= -1 && s.ActionCode <= 12, "ActionCode ", s.ActionCode);
     Expect(s.AcceptAnswer == 0 || s.AcceptAnswer == -1, "AcceptAnswer ", s.AcceptAnswer);
     Expect(s.IntroMode == 0 || s.IntroMode == -1, "IntroMode ", s.IntroMode);
-    Expect(v.caption == (s.IntroMode == -1 ? "Curvata -- Introduction" : "Curvata -- Practice Problems"),
+    Expect(v.caption == (s.IntroMode == -1 ? LessonText("/captions/introduction") : LessonText("/captions/practice")),
            "caption ", v.caption);
     CheckPlacement(w);
 

@@ -1,14 +1,15 @@
-// The page's API: `new Module.Exercise(layout, seed, devicePixelRatio, captionAdvances)`
-// and its methods, with the form and the view as plain JavaScript objects.
+// The page's API: `Module.shell()`, `Module.layoutFor(width, height)` and
+// `new Module.Exercise(layout, seed, devicePixelRatio, captionAdvances)` with its methods.
+// Forms, the frame and views cross as JSON and reach the page as plain objects.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <initializer_list>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "view_json.h"
+#include "css_pixels.h"
+#include "page_json.h"
+#include "shell/layout_choice.h"
 #include "web_exercise.h"
 #include "web_names.h"
 
@@ -22,53 +23,21 @@ WebExercise* MakeExercise(const std::string& layout, unsigned seed, double devic
   return new WebExercise(LayoutNamed(layout), seed, devicePixelRatio, widths);
 }
 
-using Fields = std::initializer_list<std::pair<const char*, val>>;
+val Parsed(const std::string& json) { return val::global("JSON").call<val>("parse", json); }
 
-val Object(Fields fields) {
-  val o = val::object();
-  for (const auto& [key, value] : fields) o.set(key, value);
-  return o;
+val FormJs(const WebExercise& exercise) { return Parsed(JsonOf(exercise.Form())); }
+val ViewJs(const WebExercise& exercise) { return Parsed(JsonOf(exercise.View())); }
+val ShellJs() { return Parsed(JsonOf(DescribeShell())); }
+
+// The layout for a browser window of this many CSS pixels when the page loads.
+std::string LayoutFor(int width, int height) {
+  return NameOf(LayoutForScreen({width, height, kCssTwipsPerPixel, kCssTwipsPerPixel}));
 }
 
-template <typename T, typename Convert>
-val ArrayOf(const std::vector<T>& items, Convert convert) {
-  val array = val::array();
-  for (const T& item : items) array.call<void>("push", convert(item));
-  return array;
+void Click(WebExercise& exercise, const std::string& name, int index) { exercise.Click(name, index); }
+std::string FocusAfterInput(const WebExercise& exercise, const std::string& name, int index) {
+  return exercise.FocusAfterInput(name, index);
 }
-
-val FormControlJs(const FormControl& c) {
-  const val font = Object({{"family", val(c.font.family)}, {"px", val(c.font.px)}, {"bold", val(c.font.bold)}});
-  return Object({{"name", val(c.name)},
-                 {"index", val(c.index)},
-                 {"kind", val(c.kind)},
-                 {"caption", val(c.caption)},
-                 {"left", val(c.left)},
-                 {"top", val(c.top)},
-                 {"width", val(c.width)},
-                 {"height", val(c.height)},
-                 {"font", font},
-                 {"color", c.color ? val(*c.color) : val::null()},
-                 {"transparent", val(c.transparent)},
-                 {"align", val(c.align)},
-                 {"wordWrap", val(c.wordWrap)},
-                 {"autoSize", val(c.autoSize)},
-                 {"description", val(c.description)},
-                 {"announced", val(c.announced)}});
-}
-
-val FormJs(const WebExercise& exercise) {
-  const FormDescription form = exercise.Form();
-  return Object({{"clientWidth", val(form.clientWidth)},
-                 {"clientHeight", val(form.clientHeight)},
-                 {"controls", ArrayOf(form.controls, FormControlJs)}});
-}
-
-val ViewJs(const WebExercise& exercise) {
-  return val::global("JSON").call<val>("parse", ViewJson(exercise.View()));
-}
-
-void ClickNumber(WebExercise& exercise, const std::string& name, int index) { exercise.ClickNumber(name, index); }
 int CanvasWidth(const WebExercise& exercise) { return exercise.Canvas().Width(); }
 int CanvasHeight(const WebExercise& exercise) { return exercise.Canvas().Height(); }
 
@@ -82,6 +51,8 @@ val CanvasPixels(const WebExercise& exercise) {
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(curvata) {
+  emscripten::function("shell", &ShellJs);
+  emscripten::function("layoutFor", &LayoutFor);
   emscripten::class_<WebExercise>("Exercise")
       .constructor(&MakeExercise, emscripten::allow_raw_pointers())
       .function("form", &FormJs)
@@ -89,12 +60,9 @@ EMSCRIPTEN_BINDINGS(curvata) {
       .function("load", &WebExercise::Load)
       .function("unload", &WebExercise::Unload)
       .function("key", &WebExercise::Key)
-      .function("clickNumber", &ClickNumber)
-      .function("clickTallerShorter", &WebExercise::ClickTallerShorter)
-      .function("clickContinue", &WebExercise::ClickContinue)
-      .function("clickNextProblem", &WebExercise::ClickNextProblem)
-      .function("clickReviewMissed", &WebExercise::ClickReviewMissed)
+      .function("click", &Click)
       .function("pressDefault", &WebExercise::PressDefault)
+      .function("focusAfterInput", &FocusAfterInput)
       .function("canvasWidth", &CanvasWidth)
       .function("canvasHeight", &CanvasHeight)
       .function("canvasPixels", &CanvasPixels)

@@ -1,11 +1,13 @@
 #pragma once
-// The exercise window's form as the page builds it once: every control of the
-// control table in one layout, measured in CSS pixels, with the face the page ships.
+// The windows' forms as the page builds them: every control of a form measured in CSS pixels,
+// with the face the page ships. The exercise window's form comes from the control table in
+// one layout; the welcome and About windows' from their form data.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "exercise/controls.h"
+#include "shell/fixed_forms.h"
 
 namespace curvata {
 
@@ -13,6 +15,8 @@ struct FormFont {
   std::string family;  // a face the page ships
   double px;
   bool bold;
+  bool italic;
+  bool underline;
 };
 
 struct FormControl {
@@ -30,16 +34,22 @@ struct FormControl {
   std::string align;  // "left" or "center"
   bool wordWrap;
   bool autoSize;
+  std::string press;        // what a click does: "number", "option", "button" or ""
+  bool placeholder;         // never shown
+  int readingRank;          // the order in which a screen reader and Tab meet the controls
   std::string description;  // what a number label picks, for screen readers
   bool announced;           // a screen reader reads each new text at once
 };
 
 struct FormDescription {
+  std::string name;
+  std::string caption;
   int clientWidth;
   int clientHeight;
-  std::vector<FormControl> controls;  // in the control table's order
+  std::vector<FormControl> controls;  // in the form data's order
 };
 
 FormDescription DescribeForm(Layout layout);
+FormDescription DescribeForm(const FixedForm& form);
 
 }  // namespace curvata

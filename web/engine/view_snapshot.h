@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "exercise/exercise_view.h"
+#include "exercise/exercise_window.h"
 #include "ui/caption_log.h"
 
 namespace curvata {
@@ -27,11 +27,12 @@ struct CaptionLine {
 struct ViewSnapshot {
   std::string caption;
   std::string defaultButton;
+  std::string graphName;  // for screen readers
   std::vector<CaptionLine> captionLines;
   std::string verticalWord;
   std::vector<ControlSnapshot> controls;  // in the control table's order
 };
 
-ViewSnapshot SnapshotOf(const ExerciseView& view, const CaptionLog& vaxis);
+ViewSnapshot SnapshotOf(const ExerciseWindow& window, const CaptionLog& vaxis);
 
 }  // namespace curvata

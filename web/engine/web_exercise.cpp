@@ -26,8 +26,20 @@ void WebExercise::Load(int programMode) {
   window_.Load(counter_, caption_, static_cast<std::int16_t>(programMode));
 }
 
-void WebExercise::ClickNumber(std::string_view name, int index) {
-  if (const auto control = ControlNamed(name)) window_.ClickNumber(*control, index);
+void WebExercise::Click(std::string_view name, int index) {
+  if (const auto control = ControlNamed(name)) window_.Click(*control, index);
+}
+
+std::string WebExercise::FocusAfterInput(std::string_view name, int index) const {
+  std::optional<std::pair<Control, int>> focused;
+  const auto control = ControlNamed(name);
+  if (control && index >= 0 && index < ElementCount(*control)) focused = {*control, index};
+  switch (window_.FocusAfterInput(focused)) {
+    case FocusMove::ToDefaultButton: return "default";
+    case FocusMove::ToWindow: return "window";
+    case FocusMove::Stay: break;
+  }
+  return "stay";
 }
 
 }  // namespace curvata

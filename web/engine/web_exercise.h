@@ -21,20 +21,19 @@ class WebExercise {
   WebExercise(Layout layout, std::uint32_t seed, double devicePixelRatio, std::span<const double> captionAdvances);
 
   FormDescription Form() const { return DescribeForm(window_.layout()); }
-  ViewSnapshot View() const { return SnapshotOf(window_.View(), caption_); }
+  ViewSnapshot View() const { return SnapshotOf(window_, caption_); }
 
   // 1 the introduction, 2 the practice problems.
   void Load(int programMode);
   void Unload() { window_.Unload(); }
 
   void Key(int charCode) { window_.KeyPress(charCode); }
-  // A number label by its control name; other names are ignored.
-  void ClickNumber(std::string_view name, int index);
-  void ClickTallerShorter(int index) { window_.ClickTallerShorter(index); }
-  void ClickContinue() { window_.ClickContinue(); }
-  void ClickNextProblem() { window_.ClickNextProblem(); }
-  void ClickReviewMissed() { window_.ClickReviewMissed(); }
+  // A click on a control by its name and index; unknown names are ignored.
+  void Click(std::string_view name, int index);
   bool PressDefault() { return window_.PressDefaultButton(); }
+  // After the last input: "default", "window" or "stay"; `name` and `index` say which control
+  // holds the focus (no name: none).
+  std::string FocusAfterInput(std::string_view name, int index) const;
 
   const RasterSurface& Canvas() const { return canvas_; }
   // Grows with every stroke and clear.

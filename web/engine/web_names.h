@@ -8,5 +8,6 @@ namespace curvata {
 
 // "large" or "small"; anything else is the large layout.
 inline Layout LayoutNamed(std::string_view name) { return name == "small" ? Layout::Small : Layout::Large; }
+inline const char* NameOf(Layout layout) { return layout == Layout::Small ? "small" : "large"; }
 
 }  // namespace curvata

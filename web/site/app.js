@@ -1,47 +1,77 @@
-// The page's start: the layout chosen once from the browser window's size, the menu, the welcome
-// and About windows, the exercise window opened from the Programs menu, and the service worker
-// that keeps the site for offline use.
+// The page's start: the engine loaded, the frame built from its description, the layout chosen
+// once from the browser window's size, the exercise window opened from the Programs menu, and
+// the service worker that keeps the site for offline use.
 import { setUpAbout } from "./about.js";
-import { chooseSeed, createExercise } from "./engine.js";
+import { EngineLoadError, chooseSeed, createExercise, loadEngine } from "./engine.js";
 import { ExerciseWindow } from "./exercise-window.js";
 import { setUpMenu } from "./menu.js";
-import { kProductNotice, labelText } from "./product-texts.js";
-
-// The large layout needs a window of at least 1024 x 768 CSS pixels when the page loads.
-const kLargeLayout = { width: 1024, height: 768 };
-const layout = window.innerWidth >= kLargeLayout.width && window.innerHeight >= kLargeLayout.height ? "large" : "small";
-document.documentElement.dataset.layout = layout;
-
-const kProgramModes = { introduction: 1, practice: 2 };
+import { buildAbout, buildMenu, buildWelcome } from "./shell-windows.js";
 
 const workspace = document.getElementById("workspace");
-const welcome = document.getElementById("welcome");
-const about = setUpAbout(document.getElementById("about"));
-// The notice opens with a blank only to follow the version line in About.
-document.getElementById("lblCopyright").textContent = labelText(kProductNotice).trim();
-welcome.querySelector(".close-box").addEventListener("click", () => welcome.remove());
 
-// The engine loads while the student reads the welcome window.
-const exerciseWindow = createExercise(layout, chooseSeed(location.search)).then(
-  (exercise) => new ExerciseWindow(exercise, workspace));
-
-async function openProgram(mode) {
-  const window = await exerciseWindow;
-  if (window.isOpen) return;
-  welcome.remove();
-  window.open(mode);
+// When the program cannot start, the page says why and what to do, in place of the windows.
+function showLoadError(error) {
+  const message = document.createElement("div");
+  message.className = "load-error";
+  message.setAttribute("role", "alert");
+  const title = document.createElement("h1");
+  title.textContent = "The program could not start";
+  const reason = document.createElement("p");
+  reason.textContent = error instanceof EngineLoadError ? error.message :
+    `Something went wrong while it started (${error.message}). Reload the page; if this happens again, ` +
+    "please report it on the project's issue tracker.";
+  message.append(title, reason);
+  workspace.replaceChildren(message);
+  document.documentElement.dataset.ready = "failed";
 }
 
-function run(command) {
-  if (command === "about") about.show();
-  else openProgram(kProgramModes[command]);
+async function start() {
+  const engine = await loadEngine();
+  const shell = engine.shell();
+  document.title = shell.productName;
+  const layout = engine.layoutFor(window.innerWidth, window.innerHeight);
+  document.documentElement.dataset.layout = layout;
+
+  const welcome = buildWelcome(shell.welcome);
+  welcome.querySelector(".close-box").addEventListener("click", () => welcome.remove());
+  workspace.append(welcome);
+  const aboutDialog = buildAbout(shell.about);
+  document.body.append(aboutDialog);
+  const about = setUpAbout(aboutDialog);
+
+  const exerciseWindow = createExercise(engine, layout, chooseSeed(location.search)).then(
+    (exercise) => new ExerciseWindow(exercise, workspace));
+  const programs = {};
+  async function run(command) {
+    if (command === "about") {
+      about.show();
+      return;
+    }
+    const exercise = await exerciseWindow;
+    if (exercise.isOpen) return;  // a running program is never restarted from the menu
+    welcome.remove();
+    exercise.open(programs[command]);
+  }
+
+  const nav = document.getElementById("menus");
+  for (const menu of shell.menus) {
+    for (const item of menu.items) if (item.program) programs[item.command] = item.program;
+    const { button, list } = buildMenu(menu);
+    nav.append(button, list);
+    setUpMenu(button, list, run);
+  }
+
+  // An address ending in #introduction or #practice opens that program at once.
+  const startWith = location.hash.slice(1);
+  if (startWith in programs) await run(startWith);
+  document.documentElement.dataset.ready = "true";
+  // Once the engine is ready, so that the copies for offline use never slow the first visit.
+  await exerciseWindow;
+  if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
 }
 
-setUpMenu(document.getElementById("programs-button"), document.getElementById("programs-menu"), run);
-
-// An address ending in #introduction or #practice opens that program at once.
-const startWith = location.hash.slice(1);
-if (startWith in kProgramModes) run(startWith);
-
-// Once the engine is ready, so that the copies for offline use never slow the first visit.
-if ("serviceWorker" in navigator) exerciseWindow.then(() => navigator.serviceWorker.register("sw.js"));
+start().catch((error) => {
+  showLoadError(error);
+  // A fault of the page itself, not of where it is hosted, goes to the console too.
+  if (!(error instanceof EngineLoadError)) console.error(error);
+});

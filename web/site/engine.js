@@ -1,7 +1,17 @@
-// Loads the exercise engine (WebAssembly) and creates the one exercise window of the page's run.
+// Loads the exercise engine (WebAssembly), which describes the menus and windows and runs the
+// exercise window, and says in plain words what went wrong when it cannot load.
 
 // The vertical caption's face: Arial 12 bold on the desktop, the metric twin at 16 CSS px here.
 export const kCaptionFont = 'bold 16px "Curvata Sans"';
+
+const kEngineUrl = new URL("engine/curvata.wasm", import.meta.url);
+
+// Why the engine did not load, with what to do about it, for the student or whoever hosts the page.
+export class EngineLoadError extends Error {}
+
+function failure(reason) {
+  return new EngineLoadError(reason);
+}
 
 // Advance widths in CSS px of the characters 32 to 126, as this browser lays them out.
 function captionAdvances() {
@@ -20,20 +30,58 @@ export function chooseSeed(search) {
   return crypto.getRandomValues(new Uint32Array(1))[0];
 }
 
-// Compiling starts as soon as the page's modules run, beside the loader's and the font's download.
-const compiledEngine = WebAssembly.compileStreaming(fetch(new URL("engine/curvata.wasm", import.meta.url)));
-
-// The loader instantiates the module compiled above instead of fetching and compiling its own.
-function instantiateWasm(imports, receive) {
-  compiledEngine.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)));
-  return {};
+async function compileEngine() {
+  if (location.protocol === "file:") {
+    throw failure("The page was opened as a file. Browsers run its program only from a web server: " +
+      "run scripts/web and open http://127.0.0.1:8000/, or publish the folder build-web/site on a web host.");
+  }
+  if (typeof WebAssembly !== "object") {
+    throw failure("This browser cannot run WebAssembly, which the page's program needs. " +
+      "Open the page in a current Chrome, Firefox, Safari or Edge.");
+  }
+  let response;
+  try {
+    response = await fetch(kEngineUrl);
+  } catch {
+    throw failure("The program's engine could not be fetched: the network or the server did not answer. " +
+      "Check the connection and reload the page.");
+  }
+  if (!response.ok) {
+    throw failure(`The server has no engine/curvata.wasm (HTTP ${response.status}). ` +
+      "Publish the whole folder build-web/site, not only some of its files.");
+  }
+  const type = response.headers.get("Content-Type") ?? "";
+  if (!type.startsWith("application/wasm")) {
+    throw failure(`The server sends engine/curvata.wasm as "${type || "no type"}". ` +
+      "It must send it as application/wasm: set that type for .wasm files in the server's settings.");
+  }
+  return WebAssembly.compileStreaming(response);
 }
 
-export async function createExercise(layout, seed) {
-  const [{ default: createCurvata }] = await Promise.all([
-    import("./engine/curvata.js"),
-    document.fonts.load(kCaptionFont),
-  ]);
-  const engine = await createCurvata({ instantiateWasm });
+// Compiling starts as soon as the page's modules run, beside the loader's and the font's download.
+const compiledEngine = compileEngine();
+const captionFontLoaded = document.fonts.load(kCaptionFont);
+// Reported once, by loadEngine.
+compiledEngine.catch(() => {});
+
+// The engine module, with its exported functions and its Exercise class.
+export async function loadEngine() {
+  const module = await compiledEngine;
+  let createCurvata;
+  try {
+    ({ default: createCurvata } = await import("./engine/curvata.js"));
+  } catch {
+    throw failure("The server has no engine/curvata.js. Publish the whole folder build-web/site, not only some of its files.");
+  }
+  // The loader instantiates the module compiled above instead of fetching and compiling its own.
+  const instantiateWasm = (imports, receive) => {
+    WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module));
+    return {};
+  };
+  return createCurvata({ instantiateWasm });
+}
+
+export async function createExercise(engine, layout, seed) {
+  await captionFontLoaded;
   return new engine.Exercise(layout, seed, window.devicePixelRatio, captionAdvances());
 }

@@ -2,17 +2,7 @@
 // sets after each action, and whose canvas shows the engine's drawing. Each opening builds the
 // window anew; closing it unloads the engine's window, which keeps its fields.
 import { CanvasPainter } from "./canvas-painter.js";
-import { createControl, createDescriptions, readingRank, renderControl } from "./form-controls.js";
-
-const kButtonActions = {
-  btnContinue: (exercise) => exercise.clickContinue(),
-  btnNextProblem: (exercise) => exercise.clickNextProblem(),
-  btnReviewMissed: (exercise) => exercise.clickReviewMissed(),
-};
-
-// The graph's name for screen readers, from the two axis captions.
-const graphName = (vertical, horizontal) =>
-  vertical && horizontal ? `Graph of ${vertical} against ${horizontal}` : "Graph";
+import { createControl, createDescriptions, renderControl } from "./form-controls.js";
 
 const isDigitKey = (event) =>
   ["1", "2", "3"].includes(event.key) && !event.ctrlKey && !event.altKey && !event.metaKey;
@@ -22,7 +12,6 @@ export class ExerciseWindow {
     this.exercise = exercise;
     this.workspace = workspace;
     this.form = exercise.form();
-    this.haxisIndex = this.indexOf("lblHaxis");
     this.section = null;
   }
 
@@ -76,7 +65,7 @@ export class ExerciseWindow {
     this.elements = controls.map((spec, i) => createControl(spec, i, this.form, "exercise"));
     this.shown = controls.map(() => ({}));
     this.defaultIndex = null;
-    const order = controls.map((spec, i) => i).sort((a, b) => readingRank(controls[a]) - readingRank(controls[b]));
+    const order = controls.map((spec, i) => i).sort((a, b) => controls[a].readingRank - controls[b].readingRank);
     client.append(this.canvas, ...order.map((i) => this.elements[i]), createDescriptions(controls, "exercise"));
     this.elements.forEach((element, i) => this.connect(element, controls[i]));
 
@@ -88,16 +77,11 @@ export class ExerciseWindow {
   }
 
   connect(element, spec) {
-    if (spec.kind === "label" && spec.description) {
-      element.addEventListener("click", (event) =>
-        this.handle(event, () => this.exercise.clickNumber(spec.name, spec.index)));
-    } else if (spec.kind === "option") {
-      // A screen reader checks an option without a click; an option already checked sends nothing.
-      element.firstChild.addEventListener("change", (event) =>
-        this.handle(event, () => this.exercise.clickTallerShorter(spec.index)));
-    } else if (spec.kind === "button") {
-      element.addEventListener("click", (event) => this.handle(event, () => kButtonActions[spec.name](this.exercise)));
-    }
+    if (!spec.press) return;
+    const click = (event) => this.handle(event, () => this.exercise.click(spec.name, spec.index));
+    // A screen reader checks an option without a click; an option already checked sends nothing.
+    if (spec.kind === "option") element.firstChild.addEventListener("change", click);
+    else element.addEventListener("click", click);
   }
 
   // The window sees every key before the focused control, as the desktop's key preview does.
@@ -133,7 +117,6 @@ export class ExerciseWindow {
     const view = this.exercise.view();
     const controls = this.form.controls;
     const defaultIndex = this.indexOf(view.defaultButton);
-    const defaultWasShown = this.shown[defaultIndex].visible === true;
     if (this.caption.textContent !== view.caption) this.caption.textContent = view.caption;
     const states = view.controls;
     controls.forEach((spec, i) => {
@@ -145,21 +128,20 @@ export class ExerciseWindow {
       this.elements[defaultIndex].classList.add("default");
       this.defaultIndex = defaultIndex;
     }
-    const name = graphName(view.verticalWord, states[this.haxisIndex].text);
-    if (this.canvas.getAttribute("aria-label") !== name) this.canvas.setAttribute("aria-label", name);
+    if (this.canvas.getAttribute("aria-label") !== view.graphName) this.canvas.setAttribute("aria-label", view.graphName);
     this.painter.paint();
-    this.moveFocus(defaultIndex, defaultWasShown, focused);
+    this.moveFocus(defaultIndex, focused);
   }
 
-  // A button that appears takes the focus, so the keyboard user lands on what comes next;
-  // focus on a control that went away returns to the window, where the digits work.
-  moveFocus(defaultIndex, defaultWasShown, focused) {
-    if (this.shown[defaultIndex].visible && !defaultWasShown) {
+  // The engine says where the focus goes after the input; a focus the browser took away from a
+  // control it hid returns to the window too.
+  moveFocus(defaultIndex, focused) {
+    const at = this.elements.findIndex((element) => element.contains(focused));
+    const spec = this.form.controls[at];
+    const move = this.exercise.focusAfterInput(spec?.name ?? "", spec?.index ?? 0);
+    if (move === "default") {
       this.elements[defaultIndex].focus({ preventScroll: true });
-      return;
-    }
-    const control = this.elements.find((element) => element.contains(focused));
-    if (control && (control.hidden || focused.disabled || document.activeElement !== focused)) {
+    } else if (move === "window" || (at >= 0 && document.activeElement !== focused)) {
       this.client.focus({ preventScroll: true });
     }
   }

@@ -1,28 +1,22 @@
-// One DOM element per control of the engine's form data, and the copy of a control's state
+// One DOM element per control of a form the engine describes, and the copy of a control's state
 // onto it. Every text is DOM text: number labels and buttons are <button>s, the options radio
 // buttons, the messages live regions, the vertical caption a picture that reads as its word.
 
-// The installed faces the form names, and the web faces that stand for them.
-const kWebFaces = { "Liberation Sans": '"Curvata Sans", "Liberation Sans", Arial, sans-serif' };
-
-// The order in which a screen reader and Tab meet the controls: the graph, the question, the
-// answers, the messages, the buttons.
-const kReadingOrder = [
-  "picVaxis", "lblHaxis", "lblGRAnsClick", "lblIntGRAnsCk", "lblStoryIntro", "lblStory",
-  "btnTallerShorter", "lblWhichGraph", "lblAnsClick", "lblIntAnsClick", "lblNo", "lblRight",
-  "lblErrorMess", "btnReviewMissed", "btnNextProblem", "btnContinue",
-];
-
-export const readingRank = (spec) => kReadingOrder.indexOf(spec.name);
+// The installed faces the forms name, and the web faces that stand for them.
+const kWebFaces = {
+  "Liberation Sans": '"Curvata Sans", "Liberation Sans", Arial, sans-serif',
+  Caladea: '"Caladea", Cambria, serif',
+};
 
 function fontOf(font) {
   const family = kWebFaces[font.family] ?? `"${font.family}", sans-serif`;
-  return `${font.bold ? "bold " : ""}${font.px}px ${family}`;
+  return `${font.italic ? "italic " : ""}${font.bold ? "bold " : ""}${font.px}px ${family}`;
 }
 
 function styleBox(element, spec, form) {
   const s = element.style;
   s.font = fontOf(spec.font);
+  if (spec.font.underline) s.textDecoration = "underline";
   if (spec.color) s.color = spec.color;
   if (spec.autoSize && !spec.wordWrap) {
     s.width = "max-content";
@@ -43,8 +37,18 @@ function styleBox(element, spec, form) {
   element.dataset.maxWidth = String(form.clientWidth);
 }
 
-function createLabel(spec, describedBy, placeholder) {
-  if (spec.description) {
+// A box fitted to its one line and centered stays centered where its box is.
+const fitsCentered = (spec) => spec.autoSize && !spec.wordWrap && spec.align === "center";
+
+function placeBox(element, spec, left, top) {
+  element.style.left = fitsCentered(spec) ? `${left + spec.width / 2}px` : `${left}px`;
+  element.style.top = `${top}px`;
+  if (fitsCentered(spec)) element.style.transform = "translateX(-50%)";
+  if (spec.autoSize && spec.wordWrap) element.style.maxWidth = `${element.dataset.maxWidth - left}px`;
+}
+
+function createLabel(spec, describedBy) {
+  if (spec.press === "number") {
     const button = document.createElement("button");
     button.type = "button";
     button.className = "number";
@@ -54,7 +58,7 @@ function createLabel(spec, describedBy, placeholder) {
   }
   const label = document.createElement("div");
   label.className = "label";
-  if (spec.announced && !placeholder) {
+  if (spec.announced && !spec.placeholder) {
     label.setAttribute("role", "status");
     label.setAttribute("aria-atomic", "true");
   }
@@ -104,12 +108,9 @@ export function createDescriptions(controls, idPrefix) {
 
 const isLive = (element) => element.getAttribute("role") === "status";
 
-// Element 0 of a label array is a placeholder that never shows.
-const isPlaceholder = (spec, controls) => spec.index === 0 && controls.some((c) => c.name === spec.name && c.index > 0);
-
 export function createControl(spec, i, form, idPrefix) {
   const creators = {
-    label: () => createLabel(spec, `${idPrefix}-description-${i}`, isPlaceholder(spec, form.controls)),
+    label: () => createLabel(spec, `${idPrefix}-description-${i}`),
     button: () => createButton(spec),
     option: () => createOption(spec),
     picture: () => createPicture(),
@@ -122,6 +123,30 @@ export function createControl(spec, i, form, idPrefix) {
   if (spec.kind === "picture") element.style.height = `${spec.height}px`;
   element.hidden = true;
   return element;
+}
+
+// A window's client area that shows its form as the form data has it: each control in its place
+// with its caption, named by the control's name (welcome and About).
+export function createStaticClient(form) {
+  const client = document.createElement("div");
+  client.className = "client";
+  client.style.width = `${form.clientWidth}px`;
+  client.style.height = `${form.clientHeight}px`;
+  const elements = [...form.controls]
+    .sort((a, b) => a.readingRank - b.readingRank)
+    .map((spec) => {
+      const element = spec.kind === "button" ? createButton(spec) : document.createElement("p");
+      if (spec.kind !== "button") {
+        element.className = "label";
+        element.textContent = spec.caption;
+      }
+      element.id = spec.name;
+      styleBox(element, spec, form);
+      placeBox(element, spec, spec.left, spec.top);
+      return element;
+    });
+  client.append(...elements);
+  return client;
 }
 
 // The vertical caption: one absolutely placed line per printed letter, so that the lines keep
@@ -149,11 +174,7 @@ const kStateFields = ["text", "visible", "enabled", "border", "left", "top"];
 export function renderControl(element, spec, state, was, view) {
   if (spec.kind === "picture") renderCaption(element, view);
   if (kStateFields.every((field) => was[field] === state[field])) return;
-  if (was.left !== state.left || was.top !== state.top) {
-    element.style.left = `${state.left}px`;
-    element.style.top = `${state.top}px`;
-    if (spec.autoSize && spec.wordWrap) element.style.maxWidth = `${element.dataset.maxWidth - state.left}px`;
-  }
+  if (was.left !== state.left || was.top !== state.top) placeBox(element, spec, state.left, state.top);
   if (spec.kind === "picture") {
     // Its letters follow the view's caption lines.
   } else if (isLive(element)) {
@@ -170,7 +191,7 @@ export function renderControl(element, spec, state, was, view) {
   }
   if (!isLive(element)) element.hidden = !state.visible;
   element.classList.toggle("framed", state.border);
-  if (spec.kind === "label" && !spec.description) element.classList.toggle("disabled", !state.enabled);
+  if (spec.kind === "label" && spec.press !== "number") element.classList.toggle("disabled", !state.enabled);
   else if (spec.kind === "option") element.firstChild.disabled = !state.enabled;
   else if (spec.kind !== "picture") element.disabled = !state.enabled;
 }

@@ -22,7 +22,7 @@ describe("the accessibility tree", () => {
   test("the Programs menu is a menu button with the three commands", async () => {
     let tree = await readAccessibilityTree(page);
     assert.equal(nodesOf(tree, "button", "Programs").length, 1);
-    await page.click("#programs-button");
+    await page.click("#mnuCurvata-button");
     tree = await readAccessibilityTree(page);
     const items = nodesOf(tree, "menuitem").map((node) => node.name.replace(/\s+/g, " "));
     assert.deepEqual(items, ["Curvata: Introduction", "Curvata: Practice Problems", "About Curvata"]);
@@ -81,8 +81,8 @@ describe("the accessibility tree", () => {
   });
 
   test("the About window is a modal dialog named by its caption", async () => {
-    await page.click("#programs-button");
-    await page.click('#programs-menu [data-command="about"]');
+    await page.click("#mnuCurvata-button");
+    await page.click('#mnuCurvata-menu [data-command="about"]');
     const tree = await readAccessibilityTree(page);
     assert.equal(nodesOf(tree, "dialog", 'About "Curvata"').length, 1);
     assert.equal(nodesOf(tree, "button", "OK").length, 1);

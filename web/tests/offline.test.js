@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { readdirSync } from "node:fs";
 import { after, before, test } from "node:test";
-import { kScreens, kSiteDir, openPage, startSite } from "./support/browser.js";
+import { kScreens, kSiteDir, openPage, startSite, waitUntilReady } from "./support/browser.js";
 import { openProgram, readCanvas, readWindow } from "./support/exercise-page.js";
 import { kLesson } from "./support/expected-texts.js";
 
@@ -29,6 +29,7 @@ test("a reload with the network off after the first visit", async () => {
   await site.server.close();
   await page.setOfflineMode(true);
   await page.reload({ waitUntil: "load" });
+  await waitUntilReady(page);
   assert.equal(await page.$eval("#lblChooseMenu", (e) => e.textContent), "Select from the Programs menu at the top of the screen.");
   await openProgram(page, "practice");
   const w = await readWindow(page);

@@ -10,6 +10,7 @@ import { test } from "node:test";
 import vm from "node:vm";
 import { gzipSync } from "node:zlib";
 import { kRepoDir, kSiteDir } from "./support/browser.js";
+import { programTexts } from "./support/expected-texts.js";
 
 const site = (file) => path.join(kSiteDir, file);
 const filesOf = (dir) =>
@@ -72,4 +73,29 @@ test("the manifest's icons and the fonts with their licences are there", () => {
 test("the whole site, gzipped as a static host sends it, stays within a first visit's 300 KB", () => {
   const bytes = filesOf(kSiteDir).reduce((sum, f) => sum + Math.min(gzipSync(readFileSync(site(f))).length, readFileSync(site(f)).length), 0);
   assert.ok(bytes <= 300 * 1024, `${bytes} bytes`);
+});
+
+// The page takes every text of the program from the engine: a copy in the page's sources would
+// drift from the desktop's.
+test("no source file of the page holds a text of the program", async () => {
+  const { default: createCurvata } = await import(path.join(kSiteDir, "engine/curvata.js"));
+  // The binary handed over: Node's fetch takes no file paths.
+  const shell = (await createCurvata({ wasmBinary: readFileSync(site("engine/curvata.wasm")) })).shell();
+  const texts = [...programTexts()];
+  // What the frame shows: its name and every caption of its menus and forms.
+  const collect = (value) => {
+    if (!value || typeof value !== "object") return;
+    if (typeof value.caption === "string") texts.push(value.caption);
+    Object.values(value).forEach(collect);
+  };
+  texts.push(shell.productName);
+  collect(shell);
+  // Whole lines of two words or more: a lone word ("OK", a control's name) is no text of its own.
+  const lines = [...new Set(texts.flatMap((t) => t.split(/[\r\n]/)).map((l) => l.trim()).filter((l) => /\S\s+\S/.test(l)))];
+  assert.ok(lines.length > 100, `${lines.length} lines to look for`);
+  const sources = path.join(kRepoDir, "web/site");
+  for (const file of filesOf(sources)) {
+    const content = readFileSync(path.join(sources, file), "utf8");
+    for (const line of lines) assert.ok(!content.includes(line), `web/site/${file} holds "${line}"`);
+  }
 });

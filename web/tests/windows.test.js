@@ -28,7 +28,7 @@ describe("the welcome and About windows", () => {
   });
 
   test("About from the menu by keys: caption, version line, notes; Escape stays, Enter closes", async () => {
-    await page.focus("#programs-button");
+    await page.focus("#mnuCurvata-button");
     await page.keyboard.press("ArrowDown");
     await page.keyboard.press("End");
     await page.keyboard.press("Enter");
@@ -48,8 +48,8 @@ describe("the welcome and About windows", () => {
 
   test("OK closes About, and so does a click beside it; opening a program closes the welcome window; the menu does not restart it", async () => {
     for (const close of [() => page.click("#btnOK"), () => page.mouse.click(5, kScreens.large.height - 5)]) {
-      await page.click("#programs-button");
-      await page.click('#programs-menu [data-command="about"]');
+      await page.click("#mnuCurvata-button");
+      await page.click('#mnuCurvata-menu [data-command="about"]');
       assert.ok(await isOpen(page, "#about"));
       await close();
       assert.ok(!(await isOpen(page, "#about")));
@@ -58,8 +58,8 @@ describe("the welcome and About windows", () => {
     assert.equal(await page.$("#welcome"), null);
     await page.keyboard.press("Tab");
     const before = await readWindow(page);
-    await page.click("#programs-button");
-    await page.click('#programs-menu [data-command="practice"]');
+    await page.click("#mnuCurvata-button");
+    await page.click('#mnuCurvata-menu [data-command="practice"]');
     assert.equal((await readWindow(page)).caption, kLesson.introCaption, "a running program is never restarted");
     assert.equal(looksOf(await readWindow(page)), looksOf(before));
   });

@@ -11,11 +11,9 @@
 
 #include "shell/qt/center_on_resize.h"
 #include "shell/qt/form_label.h"
-#include "shell/product_texts.h"
 #include "ui/qt/follow_in_view.h"
 #include "ui/qt/font_aliases.h"
 #include "ui/qt/form_geometry.h"
-#include "ui/qt/label_text.h"
 #include "shell/qt/qt_placement.h"
 #include "shell/qt/window_tag.h"
 #include "ui/qt/window_colors.h"
@@ -73,9 +71,9 @@ AboutDialog::AboutDialog(QWidget* parent, std::int16_t& centered, std::function<
     setFixedSize(form->size());
   }
   ok->setFocus();
-  auto* version = form->findChild<QLabel*>(QStringLiteral("lblAboutVersionCopyright"));
-  version->setText(LabelText(VersionLine()));
-  FitCentered(*version);
+  for (const FormLabel& label : table.labels) {
+    if (label.autoSize) FitCentered(*form->findChild<QLabel*>(QString::fromLatin1(label.name)));
+  }
   new CenterOnResize(*this, &centered, std::move(client), screen);
 
   // Another window of this program taking the activation ends the window. Another

@@ -10,7 +10,7 @@ namespace curvata {
 
 void CreateLabels(QWidget& form, std::span<const FormLabel> labels, const ScreenInfo& screen) {
   for (const FormLabel& row : labels) {
-    auto* label = new QLabel(LabelText(row.text), &form);
+    auto* label = new QLabel(LabelText(TextAtLoad(row)), &form);
     label->setObjectName(QString::fromLatin1(row.name));
     label->setGeometry(PixelRect(row.box, screen));
     label->setFont(QFontOf(row.font));

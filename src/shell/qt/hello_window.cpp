@@ -7,10 +7,8 @@
 #include "shell/qt/center_on_resize.h"
 #include "shell/qt/fixed_sub_window.h"
 #include "shell/qt/form_label.h"
-#include "shell/product_texts.h"
 #include "ui/qt/font_aliases.h"
 #include "ui/qt/form_geometry.h"
-#include "ui/qt/label_text.h"
 #include "ui/qt/label_words.h"
 #include "shell/qt/qt_placement.h"
 #include "shell/qt/window_tag.h"
@@ -29,8 +27,6 @@ HelloWindow::HelloWindow(QMdiArea& area, const ScreenInfo& screen) {
   const auto client = [&area] { return ClientArea(area); };
   PlaceWindow(*this, client(), screen);
   new CenterOnResize(*this, &centered_, client, screen);
-  // The notice opens with a blank only to follow the version line in About.
-  form->findChild<QLabel*>(QStringLiteral("lblCopyright"))->setText(LabelText(kProductNotice).trimmed());
 
   connect(&area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
     if (active != nullptr && active != this) Deactivate();

@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "worksheet/command_line.h"
+#include "worksheet/sheet_request.h"
 
 namespace curvata {
 

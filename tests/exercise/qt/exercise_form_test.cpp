@@ -16,9 +16,12 @@
 #include "support/test_screens.h"
 #include "ui/numbers.h"
 #include "ui/qt/qt_color.h"
+#include "support/lesson_data.h"
 
 namespace curvata {
 namespace {
+
+using testing::ShownLessonText;
 
 class ExerciseFormTest : public ::testing::TestWithParam<Layout> {
  protected:
@@ -40,7 +43,7 @@ class ExerciseFormTest : public ::testing::TestWithParam<Layout> {
 };
 
 TEST_P(ExerciseFormTest, RendersTheFormDataAndTheCaption) {
-  EXPECT_EQ(form_->windowTitle(), "Curvata -- Introduction");
+  EXPECT_EQ(form_->windowTitle(), QString::fromStdString(ShownLessonText("/captions/introduction")));
   EXPECT_EQ(form_->size(), GetParam() == Layout::Large ? QSize(765, 575) : QSize(844, 488));
   // lblHaxis: left 1440 / 2280 twips, top 6000 / 5640 twips.
   EXPECT_EQ(Label(Control::lblHaxis)->pos(), GetParam() == Layout::Large ? QPoint(96, 400) : QPoint(152, 376));
@@ -57,7 +60,7 @@ TEST_P(ExerciseFormTest, ClicksKeysAndEnterReachTheWindowWhateverHasTheFocus) {
   EXPECT_FALSE(Shown(Control::lblNo, 1)) << "no question is open on the first screen";
 
   QTest::mouseClick(taller, Qt::LeftButton);
-  EXPECT_EQ(Label(Control::lblErrorMess)->text(), "Right. The height gets bigger over time.");
+  EXPECT_EQ(Label(Control::lblErrorMess)->text(), QString::fromStdString(ShownLessonText("/introduction/taller")));
   ASSERT_TRUE(Shown(Control::btnContinue));
 
   QTest::keyClick(taller, Qt::Key_Return);  // the option keeps the focus; Enter still presses Continue
@@ -66,7 +69,7 @@ TEST_P(ExerciseFormTest, ClicksKeysAndEnterReachTheWindowWhateverHasTheFocus) {
 
   QTest::keyClick(taller, Qt::Key_2);
   EXPECT_TRUE(Shown(Control::lblNo, 2));
-  EXPECT_EQ(Label(Control::lblErrorMess)->text(), "That graph doesn't show the height getting smaller.");
+  EXPECT_EQ(Label(Control::lblErrorMess)->text(), QString::fromStdString(ShownLessonText("/introduction/question1Wrong")));
 
   QTest::mouseClick(form_->Widget(Control::lblGRAnsClick, 1), Qt::LeftButton);
   EXPECT_TRUE(Shown(Control::lblRight, 1));
@@ -98,10 +101,10 @@ TEST_P(ExerciseFormTest, ScreenReadersAnswerThroughTheOptionsToggleAction) {
     accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
   };
   toggle(1);
-  EXPECT_EQ(Label(Control::lblErrorMess)->text(), "Read from left to right. The height gets bigger.");
+  EXPECT_EQ(Label(Control::lblErrorMess)->text(), QString::fromStdString(ShownLessonText("/introduction/shorter")));
   EXPECT_FALSE(Shown(Control::btnContinue));
   toggle(0);
-  EXPECT_EQ(Label(Control::lblErrorMess)->text(), "Right. The height gets bigger over time.");
+  EXPECT_EQ(Label(Control::lblErrorMess)->text(), QString::fromStdString(ShownLessonText("/introduction/taller")));
   EXPECT_TRUE(Shown(Control::btnContinue));
 }
 
@@ -174,7 +177,7 @@ TEST_P(ExerciseFormTest, KeypadDigitsAnswer) {
   QTest::keyClick(form_.get(), Qt::Key_Return);  // question 1
   QTest::keyClick(form_.get(), Qt::Key_2, Qt::KeypadModifier);
   EXPECT_TRUE(Shown(Control::lblNo, 2));
-  EXPECT_EQ(Label(Control::lblErrorMess)->text(), "That graph doesn't show the height getting smaller.");
+  EXPECT_EQ(Label(Control::lblErrorMess)->text(), QString::fromStdString(ShownLessonText("/introduction/question1Wrong")));
   QTest::keyClick(form_.get(), Qt::Key_3, Qt::KeypadModifier);
   EXPECT_TRUE(Shown(Control::lblNo, 3) || Shown(Control::lblRight, 3)) << "the keypad's 3 answered too";
 }

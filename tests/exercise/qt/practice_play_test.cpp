@@ -11,9 +11,12 @@
 #include "shell/qt/shown_main_window.h"
 #include "support/test_screens.h"
 #include "ui/qt/qt_color.h"
+#include "support/lesson_data.h"
 
 namespace curvata {
 namespace {
+
+using testing::ShownLessonText;
 
 std::set<Color> ColoursIn(const QImage& image) {
   std::set<Color> colours;
@@ -68,8 +71,8 @@ TEST_P(PracticePlay, FromTheMenuToTheClosingMessageWithAReviewPass) {
   }
   EXPECT_EQ(shown, 20 + missed);
   const QString closing = GetParam().heightPx >= 768
-                              ? "Congratulations! You have completed this program.\nSelect from the menus at the top of the screen."
-                              : "Congratulations! You have completed this program.";
+                              ? QString::fromStdString(ShownLessonText("/closing/large"))
+                              : QString::fromStdString(ShownLessonText("/closing/small"));
   EXPECT_EQ(label(Control::lblErrorMess)->text(), closing);
   EXPECT_TRUE(label(Control::lblErrorMess)->isVisible());
   EXPECT_EQ(label(Control::lblErrorMess)->frameShape(), GetParam().heightPx >= 768 ? QFrame::NoFrame : QFrame::Box);

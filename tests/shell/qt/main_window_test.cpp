@@ -20,9 +20,12 @@
 #include "shell/qt/qt_screen.h"
 #include "shown_main_window.h"
 #include "ui/seeded_random.h"
+#include "support/lesson_data.h"
 
 namespace curvata {
 namespace {
+
+using testing::ShownLessonText;
 
 // Counts the focus events a widget and its children receive.
 class FocusCounter final : public QObject {
@@ -130,7 +133,7 @@ TEST(MainWindow, ProgramsOpenTheExerciseWindowOnceCenteredAndCaptioned) {
   ASSERT_NE(form, nullptr);
   auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
   ASSERT_NE(sub, nullptr);
-  EXPECT_EQ(sub->windowTitle(), "Curvata -- Introduction");
+  EXPECT_EQ(sub->windowTitle(), QString::fromStdString(ShownLessonText("/captions/introduction")));
   EXPECT_EQ(form->size(), QSize(765, 575));
   const QSize client = ClientArea(*s.window.mdiArea());
   EXPECT_EQ(sub->x(), (client.width() - sub->width()) / 2);
@@ -138,14 +141,14 @@ TEST(MainWindow, ProgramsOpenTheExerciseWindowOnceCenteredAndCaptioned) {
 
   s.window.action("mnuPractice")->trigger();
   EXPECT_EQ(s.window.exerciseForm(), form) << "a running program is not restarted";
-  EXPECT_EQ(sub->windowTitle(), "Curvata -- Introduction");
+  EXPECT_EQ(sub->windowTitle(), QString::fromStdString(ShownLessonText("/captions/introduction")));
   EXPECT_EQ(s.window.globals().ProgramMode, 2);
 
   sub->close();
   QApplication::processEvents();
   s.window.action("mnuIntro")->trigger();
   ASSERT_NE(s.window.exerciseForm(), nullptr);
-  EXPECT_EQ(s.window.exerciseForm()->windowTitle(), "Curvata -- Introduction");
+  EXPECT_EQ(s.window.exerciseForm()->windowTitle(), QString::fromStdString(ShownLessonText("/captions/introduction")));
 }
 
 TEST(MainWindow, ClosingTheExerciseWindowKeepsItsFields) {
@@ -235,7 +238,7 @@ TEST(MainWindow, ChildWindowsTellAssistiveTechnologyTheyAreNotResizable) {
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(child);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->role(), QAccessible::Window);
-  EXPECT_EQ(window->text(QAccessible::Name), "Curvata -- Practice Problems");
+  EXPECT_EQ(window->text(QAccessible::Name), QString::fromStdString(ShownLessonText("/captions/practice")));
   EXPECT_FALSE(window->state().sizeable);
   EXPECT_TRUE(window->state().movable);
   ASSERT_EQ(window->childCount(), 1);

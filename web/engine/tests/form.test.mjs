@@ -42,9 +42,9 @@ test("every control of the table, in its order, with kind, face, colour, descrip
   const form = makeExercise().form();
   assert.equal(form.controls.length, 35);
   const cases = [
-    ["btnContinue", 0, { kind: "button", caption: "Continue", font: { family: "Liberation Sans", px: 15, bold: false }, color: null, description: "" }],
+    ["btnContinue", 0, { kind: "button", caption: "Continue", font: { family: "Liberation Sans", px: 15, bold: false, italic: false, underline: false }, color: null, description: "" }],
     ["btnTallerShorter", 1, { kind: "option", caption: "Shorter" }],
-    ["picVaxis", 0, { kind: "picture", font: { family: "Liberation Sans", px: 16, bold: true } }],
+    ["picVaxis", 0, { kind: "picture", font: { family: "Liberation Sans", px: 16, bold: true, italic: false, underline: false } }],
     ["lblGRAnsClick", 1, { kind: "label", caption: "1", color: "#ff0000", transparent: true, description: "Graph 1" }],
     ["lblAnsClick", 2, { caption: "2", color: "#00ff00", transparent: false, align: "center", description: "Graph 2" }],
     ["lblAnsClick", 3, { color: "#0000ff", description: "Graph 3" }],
@@ -53,8 +53,8 @@ test("every control of the table, in its order, with kind, face, colour, descrip
     ["lblAnsClick", 0, { description: "", announced: false }],
     ["lblErrorMess", 0, { announced: true }],
     ["lblStoryIntro", 0, { announced: true }],
-    ["lblRight", 1, { caption: "Right!", font: { family: "Liberation Sans", px: 15, bold: false }, announced: true }],
-    ["lblStory", 0, { wordWrap: true, align: "center", font: { family: "Liberation Sans", px: 16, bold: false } }],
+    ["lblRight", 1, { caption: "Right!", font: { family: "Liberation Sans", px: 15, bold: false, italic: false, underline: false }, announced: true }],
+    ["lblStory", 0, { wordWrap: true, align: "center", font: { family: "Liberation Sans", px: 16, bold: false, italic: false, underline: false } }],
     ["lblWhichGraph", 0, { caption: "Which graph?", autoSize: true, align: "left", announced: false }],
   ];
   for (const [name, index, expected] of cases) {

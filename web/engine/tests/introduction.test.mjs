@@ -6,21 +6,21 @@ import assert from "node:assert/strict";
 
 import { advanceOf, controlOf, digitKey, makeExercise, pixelAt, rgba, visibleTexts } from "./engine.mjs";
 import { lineHeight } from "./font_line_height.mjs";
+import { lesson } from "./lesson.mjs";
 
 const captionFace = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
 const captionPx = (12 * 96) / 72;
 const captionBoxHeight = 4365 / 15;
 
+const intro = lesson.introduction;
 const texts = {
-  caption: "Curvata -- Introduction",
-  firstGraph:
-    "Here is a graph showing the height of something over a certain period of time.\n" +
-    "Does the graph show something getting taller or getting shorter?",
-  afterTaller: "Right. The height gets bigger over time.",
-  afterShorter: "Read from left to right. The height gets bigger.",
-  question1: "Which of the three graphs shows something getting shorter?\nClick on the number of the correct graph, or type it.",
-  question1Wrong: "That graph doesn't show the height getting smaller.",
-  question1Right: "Right. It shows the height getting smaller.",
+  caption: lesson.captions.introduction,
+  firstGraph: intro.firstGraph,
+  afterTaller: intro.taller,
+  afterShorter: intro.shorter,
+  question1: intro.questions[1],
+  question1Wrong: intro.question1Wrong,
+  question1Right: intro.question1Right,
 };
 
 // Points of the large layout's height graphs in CSS pixels, each away from the others
@@ -40,7 +40,7 @@ function startLesson(ratio = 1) {
 // Plays the start, "Taller" and Continue: question 1 waits for its answer.
 function toQuestion1(ratio = 1) {
   const exercise = startLesson(ratio);
-  exercise.clickTallerShorter(0);
+  exercise.click("btnTallerShorter", 0);
   assert.equal(exercise.pressDefault(), true);
   return exercise;
 }
@@ -71,11 +71,11 @@ test("the vertical caption is one letter a line, centered in its box and on an m
 
 test("Shorter is explained and Taller opens the way on", () => {
   const exercise = startLesson();
-  exercise.clickTallerShorter(1);
+  exercise.click("btnTallerShorter", 1);
   let view = exercise.view();
   assert.equal(controlOf(exercise, view, "lblErrorMess").text, texts.afterShorter);
   assert.equal(controlOf(exercise, view, "btnContinue").visible, false);
-  exercise.clickTallerShorter(0);
+  exercise.click("btnTallerShorter", 0);
   view = exercise.view();
   assert.equal(controlOf(exercise, view, "lblErrorMess").text, texts.afterTaller);
   assert.equal(controlOf(exercise, view, "btnContinue").visible, true);
@@ -98,7 +98,7 @@ test("question 1 shows three numbered graphs and judges the answers", () => {
   assert.equal(controlOf(exercise, view, "lblErrorMess").text, texts.question1Wrong);
   assert.equal(controlOf(exercise, view, "lblNo", 2).visible, true);
 
-  exercise.clickNumber("lblAnsClick", 1);
+  exercise.click("lblAnsClick", 1);
   view = exercise.view();
   assert.equal(controlOf(exercise, view, "lblErrorMess").text, texts.question1Right);
   assert.equal(controlOf(exercise, view, "lblRight", 1).visible, true);
@@ -124,13 +124,13 @@ for (const ratio of [1, 2]) {
 test("input at the wrong moment changes nothing", () => {
   const cases = [
     ["a number key before any question", startLesson, (e) => e.key(digitKey(1))],
-    ["a click on a hidden number", startLesson, (e) => e.clickNumber("lblAnsClick", 1)],
-    ["Continue while hidden", startLesson, (e) => e.clickContinue()],
+    ["a click on a hidden number", startLesson, (e) => e.click("lblAnsClick", 1)],
+    ["Continue while hidden", startLesson, (e) => e.click("btnContinue", 0)],
     ["Enter while no default button shows", startLesson, (e) => assert.equal(e.pressDefault(), false)],
     ["a key that is no answer", toQuestion1, (e) => e.key(digitKey(4))],
-    ["a click on a control that is no number", toQuestion1, (e) => e.clickNumber("lblStoryIntro", 1)],
-    ["a number index out of range", toQuestion1, (e) => e.clickNumber("lblAnsClick", 7)],
-    ["Next Problem in the introduction", toQuestion1, (e) => e.clickNextProblem()],
+    ["a click on a control that is no number", toQuestion1, (e) => e.click("lblStoryIntro", 1)],
+    ["a number index out of range", toQuestion1, (e) => e.click("lblAnsClick", 7)],
+    ["Next Problem in the introduction", toQuestion1, (e) => e.click("btnNextProblem", 0)],
     ["an answer after the right one", (r) => { const e = toQuestion1(r); e.key(digitKey(1)); return e; }, (e) => e.key(digitKey(3))],
   ];
   for (const [what, arrange, act] of cases) {
@@ -145,7 +145,7 @@ test("input at the wrong moment changes nothing", () => {
 test("the canvas version grows when the drawing changes", () => {
   const exercise = startLesson();
   const start = exercise.canvasVersion();
-  exercise.clickTallerShorter(0);
+  exercise.click("btnTallerShorter", 0);
   assert.equal(exercise.canvasVersion(), start, "a message draws nothing");
   exercise.pressDefault();
   assert.ok(exercise.canvasVersion() > start, "step 1 draws two graphs");

@@ -6,55 +6,24 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 
 import { controlOf, digitKey, makeExercise, pixelAt, rgba } from "./engine.mjs";
+import { lesson, problem } from "./lesson.mjs";
 
-const shows = " shows something ";
-// The first pool's problems: story, slot 1's label anchor, its curve's check points and
-// straight pieces (in percent of the frame's width right of and height above its
-// origin), and the two wrong curves' messages.
+// The first pool's problems: story, slot 1's label anchor and the two wrong curves' messages
+// from the problem table, with the correct curve's check points and straight pieces (in
+// percent of the frame's width right of and height above its origin).
+const withTexts = (number, points, lines) => {
+  const row = problem(number);
+  return { problem: number, story: row.story, anchor: row.anchors[0], points, lines, messages: [row.messages[2], row.messages[3]] };
+};
 const firstPool = [
-  {
-    problem: 2,
-    story: "A wagon is given a push and coasts to a stop.",
-    anchor: [16, 20],
-    points: [[29.12, 47.29], [30, 47.29], [30.53, 47.14]],
-    lines: [[[30.53, 47.14], [100, 0]]],
-    messages: [[shows + "stopping", "very suddenly."], [shows + "going", "alternately faster and slower."]],
-  },
-  {
-    problem: 12,
-    story: "Income from a job with an hourly wage.",
-    anchor: [5, 16],
-    points: [[100, 80]],
-    lines: [[[0.18, 0.29], [100, 80]]],
-    messages: [[" shows you ending with", "less money than you started with."], [" shows you ending with", "less money than you started with."]],
-  },
-  {
-    problem: 13,
-    story: "A burning candle.",
-    anchor: [5, 96],
-    points: [[0.18, 90], [100, 10]],
-    lines: [[[0.18, 90], [100, 10]]],
-    messages: [[shows + "staying the", "same length then suddenly getting shorter."], [shows + "getting", "shorter then longer."]],
-  },
-  {
-    problem: 19,
-    story: "A marble rolling to a stop.",
-    anchor: [65, 10],
-    points: [[0.18, 68.57]],
-    lines: [[[0.18, 68.57], [65, 0]]],
-    messages: [[shows + "getting", "rapidly faster."], [shows + "going", "alternately faster and slower."]],
-  },
-  {
-    problem: 20,
-    story: "A car slowing down then speeding up.",
-    anchor: [5, 85],
-    points: [[1.47, 77], [50, 30], [98.53, 77]],
-    lines: [],
-    messages: [[shows + "speeding up", "then slowing down."], [shows + "getting", "constantly faster."]],
-  },
+  withTexts(2, [[29.12, 47.29], [30, 47.29], [30.53, 47.14]], [[[30.53, 47.14], [100, 0]]]),
+  withTexts(12, [[100, 80]], [[[0.18, 0.29], [100, 80]]]),
+  withTexts(13, [[0.18, 90], [100, 10]], [[[0.18, 90], [100, 10]]]),
+  withTexts(19, [[0.18, 68.57]], [[[0.18, 68.57], [65, 0]]]),
+  withTexts(20, [[1.47, 77], [50, 30], [98.53, 77]], []),
 ];
 
-const frame = { originX: 96, originY: 386, width: 568, height: 350 };
+const frame = lesson.frames.large;
 const colourOf = { 1: rgba.red, 2: rgba.green, 3: rgba.blue };
 const onFrame = ([px, py]) => [frame.originX + (px / 100) * frame.width, frame.originY - (py / 100) * frame.height];
 const lerp = (a, b, t) => [a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1])];
@@ -116,7 +85,7 @@ function solveAndCheck(exercise) {
 test("the first five problems are the first pool's, each asked, judged and solved", () => {
   const exercise = practice(1);
   const view = exercise.view();
-  assert.equal(view.caption, "Curvata -- Practice Problems");
+  assert.equal(view.caption, lesson.captions.practice);
   assert.equal(controlOf(exercise, view, "lblWhichGraph").text, "Which graph?");
   for (const n of [1, 2, 3]) assert.equal(controlOf(exercise, view, "lblAnsClick", n).text, String(n));
   const played = [];
@@ -134,11 +103,11 @@ test("after the right answer, answers wait for Next Problem, which asks another"
   const before = { view: exercise.view(), version: exercise.canvasVersion() };
   for (const n of [1, 2, 3]) {
     exercise.key(digitKey(n));
-    exercise.clickNumber("lblAnsClick", n);
-    exercise.clickNumber("lblGRAnsClick", n);
+    exercise.click("lblAnsClick", n);
+    exercise.click("lblGRAnsClick", n);
   }
-  exercise.clickContinue();
-  exercise.clickReviewMissed();
+  exercise.click("btnContinue", 0);
+  exercise.click("btnReviewMissed", 0);
   assert.deepEqual(exercise.view(), before.view);
   assert.equal(exercise.canvasVersion(), before.version);
 

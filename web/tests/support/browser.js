@@ -45,5 +45,9 @@ export async function openPage(site, { screen = kScreens.large, deviceScaleFacto
   page.on("console", (message) => message.type() === "error" && page.errors.push(message.text()));
   await page.setViewport({ ...screen, deviceScaleFactor });
   await page.goto(site.server.url + address, { waitUntil: "load" });
+  await waitUntilReady(page);
   return page;
 }
+
+// The page builds its windows once the engine has loaded, or says why it could not.
+export const waitUntilReady = (page) => page.waitForSelector("html[data-ready]");

@@ -6,8 +6,8 @@ const id = (name, index = 0) => `#exercise-${name}-${index}`;
 // Opens a program from the Programs menu by mouse ("introduction", "practice") and waits for
 // the exercise window.
 export async function openProgram(page, command) {
-  await page.click("#programs-button");
-  await page.click(`#programs-menu [data-command="${command}"]`);
+  await page.click("#mnuCurvata-button");
+  await page.click(`#mnuCurvata-menu [data-command="${command}"]`);
   await page.waitForSelector("#exercise canvas");
 }
 

@@ -1,13 +1,16 @@
-#include "worksheet/command_line.h"
+#include "program/command_line.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "exercise/problem_bank.h"
+#include "worksheet/paper.h"
 #include "worksheet/problem_list.h"
 
 namespace curvata {
@@ -168,13 +171,6 @@ std::string UsageText() {
       "\nThe same options and seed make the same worksheet; the seed is printed on the answer key.\n"
       "With SOURCE_DATE_EPOCH set, they make the same file, byte for byte.\n"
       "Problems are numbered 1 to 20 as in the answer key.\n";
-  return text;
-}
-
-std::string RemakeOptions(const WorksheetRequest& sheet, std::uint32_t seed, Paper paper) {
-  std::string text = sheet.answers ? "--answers " : "";
-  text += "--seed " + std::to_string(seed) + " --paper " + std::string(SpecOf(paper).name);
-  text += " --problems " + FormatProblemList(sheet.problems) + " --per-page " + std::to_string(sheet.perPage);
   return text;
 }
 

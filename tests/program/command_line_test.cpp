@@ -1,11 +1,11 @@
-#include "worksheet/command_line.h"
+#include "program/command_line.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "worksheet/problem_list.h"
+#include "worksheet/sheet_request.h"
 
 namespace curvata {
 namespace {
@@ -129,16 +129,6 @@ TEST(CommandLine, TheRemakeOptionsReadBackAsTheSameSheet) {
   EXPECT_EQ(line.sheet.paper, Paper::Letter);
   EXPECT_EQ(line.sheet.problems, sheet.problems);
   EXPECT_EQ(line.sheet.perPage, 2);
-}
-
-TEST(ProblemList, RangesAndRepeatsBecomeOneAscendingList) {
-  EXPECT_EQ(ParseProblemList("20,1-3,2").problems, (std::vector<int>{1, 2, 3, 20}));
-  EXPECT_EQ(ParseProblemList("5-5").problems, (std::vector<int>{5}));
-  EXPECT_EQ(ParseProblemList(" 1, 4 ,7 - 9").problems, (std::vector<int>{1, 4, 7, 8, 9})) << "blanks around numbers";
-  EXPECT_EQ(ParseProblemList("1-20").problems, AllProblems());
-  EXPECT_EQ(ParseProblemList("").error, "an empty item; write numbers and ranges such as 1,4,7-10");
-  EXPECT_EQ(FormatProblemList(AllProblems()), "1-20");
-  EXPECT_EQ(FormatProblemList({4, 5, 9, 11, 12, 13}), "4,5,9,11-13");
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+// The program's command line: no argument opens the windows; the options make a
+// worksheet instead. Parsing needs no toolkit, so every answer is tested alone.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "worksheet/sheet_request.h"
+
+namespace curvata {
+
+enum class RunMode : std::uint8_t { Windows, Worksheet, MakeWorksheet, Help };
+
+struct CommandLine {
+  RunMode mode = RunMode::Windows;
+  WorksheetRequest sheet;
+  std::string error;  // one line for standard error; empty when the line is good
+};
+
+// The exit code of a command line that cannot be read.
+inline constexpr int kExitUsage = 2;
+
+// `args` without the program's name.
+CommandLine ParseCommandLine(std::span<const std::string> args);
+std::string UsageText();
+
+}  // namespace curvata

@@ -1,0 +1,31 @@
+#pragma once
+// The one fixture of every test: tests/data/lesson.json, what the student sees written out
+// from the program's description rather than from its code.
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace curvata::testing {
+
+inline const nlohmann::json& LessonData() {
+  static const nlohmann::json data = nlohmann::json::parse(std::ifstream(CURVATA_LESSON_DATA));
+  return data;
+}
+
+// A text of the fixture by its JSON pointer ("/introduction/taller"), its lines joined by
+// character 13 as the program's labels hold them.
+inline std::string LessonText(const std::string& pointer) {
+  std::string text = LessonData().at(nlohmann::json::json_pointer(pointer)).get<std::string>();
+  for (char& c : text) {
+    if (c == '\n') c = '\r';
+  }
+  return text;
+}
+
+// The same text with its lines joined by '\n', as a widget shows them.
+inline std::string ShownLessonText(const std::string& pointer) {
+  return LessonData().at(nlohmann::json::json_pointer(pointer)).get<std::string>();
+}
+
+}  // namespace curvata::testing

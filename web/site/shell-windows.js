@@ -1,0 +1,79 @@
+// The frame around the exercise window, built from the engine's description: the top bar's
+// menus, the welcome window and the About window.
+import { createStaticClient } from "./form-controls.js";
+
+// A window's title bar: its caption and a close box.
+function titleBar(form, captionId) {
+  const bar = document.createElement("div");
+  bar.className = "title-bar";
+  const caption = document.createElement("h2");
+  caption.id = captionId;
+  caption.textContent = form.caption;
+  const closeBox = document.createElement("button");
+  closeBox.type = "button";
+  closeBox.className = "close-box";
+  closeBox.setAttribute("aria-label", `Close ${form.caption}`);
+  closeBox.textContent = "×";
+  bar.append(caption, closeBox);
+  return bar;
+}
+
+// A menu button with its list of items; each item carries its command.
+export function buildMenu(menu) {
+  const button = document.createElement("button");
+  button.type = "button";
+  button.id = `${menu.name}-button`;
+  button.className = "menu-button";
+  button.textContent = menu.caption;
+  button.setAttribute("aria-haspopup", "menu");
+  button.setAttribute("aria-expanded", "false");
+  const list = document.createElement("ul");
+  list.id = `${menu.name}-menu`;
+  list.className = "menu";
+  list.setAttribute("role", "menu");
+  list.hidden = true;
+  button.setAttribute("aria-controls", list.id);
+  list.setAttribute("aria-labelledby", button.id);
+  for (const item of menu.items) {
+    const entry = document.createElement("li");
+    if (item.separator) {
+      entry.setAttribute("role", "separator");
+    } else {
+      entry.setAttribute("role", "none");
+      const choice = document.createElement("button");
+      choice.type = "button";
+      choice.id = item.name;
+      choice.setAttribute("role", "menuitem");
+      choice.dataset.command = item.command;
+      choice.textContent = item.caption;
+      entry.append(choice);
+    }
+    list.append(entry);
+  }
+  return { button, list };
+}
+
+export function buildWelcome(form) {
+  const section = document.createElement("section");
+  section.id = "welcome";
+  section.className = "window";
+  section.setAttribute("aria-labelledby", "welcome-caption");
+  section.append(titleBar(form, "welcome-caption"), createStaticClient(form));
+  return section;
+}
+
+export function buildAbout(form) {
+  const dialog = document.createElement("dialog");
+  dialog.id = "about";
+  dialog.className = "window";
+  dialog.setAttribute("aria-labelledby", "about-caption");
+  const bar = titleBar(form, "about-caption");
+  bar.querySelector(".close-box").dataset.close = "";
+  const client = createStaticClient(form);
+  const ok = client.querySelector(".button");
+  ok.dataset.close = "";
+  ok.autofocus = true;
+  ok.classList.add("default");
+  dialog.append(bar, client);
+  return dialog;
+}
