@@ -1,7 +1,7 @@
 # shellcheck shell=bash disable=SC2154,SC2034  # checker comes from the caller, launcher goes to it
 # Sourced by the checks that run the program with a private D-Bus session and accessibility
-# bus, on a private X server or a Wayland compositor: tools/check-accessibility,
-# tools/check-desktop, tools/check-wayland. The caller names itself in $checker.
+# bus, on a private X server or a Wayland compositor: tests/desktop/check-accessibility,
+# tests/desktop/check-desktop, tests/desktop/check-wayland. The caller names itself in $checker.
 
 require() {  # commands that must be there
   local tool

@@ -3,7 +3,7 @@ that every text the student sees is there: the menus, the welcome and About
 windows, a practice problem before and after a wrong pick, and the first
 question of the introduction before and after an answer.
 
-Run by tools/check-accessibility, which starts the program and the buses.
+Run by tests/desktop/check-accessibility, which starts the program and the buses.
 Prints the part of the tree it checked; exits 1 with the first missing item."""
 import re
 import sys
@@ -15,29 +15,24 @@ gi.require_version("Atspi", "2.0")
 import pyatspi  # noqa: E402
 from gi.repository import Atspi, GLib  # noqa: E402
 
+from lesson import INTRO, LESSON, PRODUCT  # noqa: E402
+
 WAIT_SECONDS = 10  # for any one thing to appear
 ATSPI_TIMEOUTS = (800, 15000)  # libatspi's own: per call, and grace after an application starts
 
-MENUS = {
-    "File": ["Close", "Exit"],
-    "Edit": ["Undo", "Cut", "Copy", "Paste", "Delete"],
-    "Programs": ["Curvata:  Introduction", "Curvata:  Practice Problems", "About Curvata"],
-}
-WELCOME_TEXTS = [
-    "Curvata",
-    re.compile(r" ?Copyright © \d{4} .+\nFree software under the MIT licence\."),
-    "Select from the Programs menu at the top of the screen.",
-]
-ABOUT_TITLE = 'About "Curvata"'
+MENUS = LESSON["menus"]
+INTRO_ITEM, PRACTICE_ITEM, ABOUT_ITEM = MENUS["Programs"]
+WELCOME_TEXTS = [PRODUCT["name"], PRODUCT["notice"].lstrip(), PRODUCT["chooseMenu"]]
+ABOUT_TITLE = PRODUCT["aboutCaption"]
 ABOUT_TEXTS = [
     ABOUT_TITLE,
-    re.compile(r"This is version \d+\.\d+ Copyright © \d{4} .+\nFree software under the MIT licence\."),
-    re.compile(r".*issue tracker\."),
-    re.compile(r"Curvata was first released in \d{4}\..*"),
-    re.compile(r"Curvata stands on free software\..*"),
+    re.compile(re.escape(PRODUCT["versionLine"]) + r"\d+\.\d+" + re.escape(PRODUCT["notice"])),
+    PRODUCT["contact"],
+    PRODUCT["history"],
+    PRODUCT["thanks"],
 ]
-PRACTICE_TITLE = "Curvata -- Practice Problems"
-INTRO_TITLE = "Curvata -- Introduction"
+PRACTICE_TITLE = LESSON["captions"]["practice"]
+INTRO_TITLE = LESSON["captions"]["introduction"]
 GRAPH_NAME = re.compile(r"Graph of (.+) against (.+)")
 
 
@@ -173,7 +168,7 @@ def check_welcome(frame):
 
 
 def check_about(app, frame):
-    press(menu_item(frame, "About Curvata"), opens_modal=True)
+    press(menu_item(frame, ABOUT_ITEM), opens_modal=True)
     about = wait_for(
         f"a window {ABOUT_TITLE!r} after Programs > About Curvata",
         lambda: next((c for c in children(app) if c.name == ABOUT_TITLE and showing(c)), None),
@@ -283,16 +278,14 @@ def pick_wrong(window, announced):
 def check_introduction(window, announced):
     """Checks the introduction's first question, and the answer to the option "Shorter"."""
     graph, _ = check_graph(window)
-    expect_texts(graph, [re.compile(r"Here is a graph showing the height .+\nDoes the graph show .+\?")],
-                 "introduction")
+    expect_texts(graph, [INTRO["firstGraph"]], "introduction")
     options = {a.name: a for a in shown(graph, pyatspi.ROLE_RADIO_BUTTON)}
     if sorted(options) != ["Shorter", "Taller"]:
         raise Missing(f'options "Taller" and "Shorter" expected, found {sorted(options)!r}')
     print_tree(window, "introduction")
     announced.clear()
     press(options["Shorter"])
-    expect_announced(window, announced, 'the answer to the option "Shorter"',
-                     lambda name: name.startswith("Read from left"))
+    expect_announced(window, announced, 'the answer to the option "Shorter"', lambda name: name == INTRO["shorter"])
     print_tree(window, 'introduction after "Shorter"')
 
 
@@ -316,11 +309,11 @@ def main():
         check_menus(frame)
         check_about(app, frame)
         announced = NameChanges()
-        pick_wrong(open_exercise(frame, "Curvata:  Practice Problems", PRACTICE_TITLE), announced)
+        pick_wrong(open_exercise(frame, PRACTICE_ITEM, PRACTICE_TITLE), announced)
         press(menu_item(frame, "Close"))
         wait_for(f"the window {PRACTICE_TITLE!r} to close after File > Close",
                  lambda: find(frame, pyatspi.ROLE_FRAME, PRACTICE_TITLE) is None)
-        check_introduction(open_exercise(frame, "Curvata:  Introduction", INTRO_TITLE), announced)
+        check_introduction(open_exercise(frame, INTRO_ITEM, INTRO_TITLE), announced)
     except Missing as missing:
         print(f"MISSING: {missing}", file=sys.stderr)
         return 1

@@ -2,8 +2,8 @@
 mouse clicks go through the X server (xdotool), at the places AT-SPI gives; what happens
 is read back through AT-SPI.
 
-Usage (inside the session that tools/check-desktop sets up):
-    /usr/bin/python3 tools/desktop_session.py CHECK PROGRAM
+Usage (inside the session that tests/desktop/check-desktop sets up):
+    /usr/bin/python3 tests/desktop/desktop_session.py CHECK PROGRAM
 CHECK is one of the names in CHECKS. Each run starts its own copy of the program, prints
 one "FAIL: ..." line per fault found and goes on where it can; exits 1 on any fault."""
 import os
@@ -15,14 +15,16 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from accessibility_tree import (ABOUT_TITLE, GRAPH_NAME, INTRO_TITLE, PRACTICE_TITLE, TEXT_ROLES, Missing, children,
-                                describe, find, menu_item, press, pump, showing, shown, wait_for)
+from accessibility_tree import (ABOUT_ITEM, ABOUT_TITLE, GRAPH_NAME, INTRO_ITEM, INTRO_TITLE, PRACTICE_ITEM,
+                                PRACTICE_TITLE, TEXT_ROLES, Missing, children, describe, find, menu_item, press, pump,
+                                showing, shown, wait_for)
+from lesson import INTRO, PRODUCT
 
 EFFECT_SECONDS = 3  # for the answer to one click or key
 CONTROL_ROLES = TEXT_ROLES + (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON)
 
-Q1 = "Which of the three graphs shows something getting shorter?\nClick on the number of the correct graph, or type it."
-END_OF_INTRODUCTION = "You have completed the introduction.\nClick Continue to start practice problems."
+Q1 = INTRO["questions"]["1"]
+END_OF_INTRODUCTION = INTRO["end"]
 
 
 class Session:
@@ -113,7 +115,7 @@ class Session:
         return self.child(title)
 
     def open_about(self):
-        press(menu_item(self.main, "About Curvata"), opens_modal=True)
+        press(menu_item(self.main, ABOUT_ITEM), opens_modal=True)
         return wait_for(f"the window {ABOUT_TITLE!r}", self.about)
 
     def expect_gone(self, what, probe, seconds=EFFECT_SECONDS):
@@ -257,31 +259,31 @@ def key_for_number(acc):
 
 # What to click in the introduction, and the text that shows after it.
 INTRODUCTION = [
-    ("Shorter", option("Shorter"), shows("Read from left to right. The height gets bigger."), by_action),
-    ("Taller", option("Taller"), shows("Right. The height gets bigger over time."), by_action),
+    ("Shorter", option("Shorter"), shows(INTRO["shorter"]), by_action),
+    ("Taller", option("Taller"), shows(INTRO["taller"]), by_action),
     ("Continue after Taller", CONTINUE, shows(Q1), by_key("Return")),
-    ("2 under the graph", number("2", "under"), shows("That graph doesn't show the height getting smaller."),
+    ("2 under the graph", number("2", "under"), shows(INTRO["question1Wrong"]),
      key_for_number),
-    ("1 on the graph", number("1", "on"), shows("Right. It shows the height getting smaller."), key_for_number),
-    ("Continue after question 1", CONTINUE, shows("Which graph shows the height staying the same?"),
+    ("1 on the graph", number("1", "on"), shows(INTRO["question1Right"]), key_for_number),
+    ("Continue after question 1", CONTINUE, shows(INTRO["questions"]["2"]),
      by_key("Return")),
-    ("1 on the graph", number("1", "on"), shows("That graph shows the height getting smaller."), key_for_number),
-    ("2 under the graph", number("2", "under"), shows("That graph shows the height getting bigger."),
+    ("1 on the graph", number("1", "on"), shows(INTRO["question2Wrong"]["1"]), key_for_number),
+    ("2 under the graph", number("2", "under"), shows(INTRO["question2Wrong"]["2"]),
      key_for_number),
     ("3 under the graph", number("3", "under"), shows("Right!"), key_for_number),
     ("Continue after question 2", CONTINUE,
-     shows("Here is a graph showing the speed of a car over a certain period of time."), by_key("Return")),
-    ("Continue on the speed graph", CONTINUE, shows("What part of the graph shows the car speeding up?"),
+     shows(INTRO["speedGraph"]), by_key("Return")),
+    ("Continue on the speed graph", CONTINUE, shows(INTRO["questions"]["3"]),
      by_key("Return")),
-    ("1 under the graph", number("1", "under"), shows("That part shows it slowing down."), key_for_number),
+    ("1 under the graph", number("1", "under"), shows(INTRO["partWrong"]["1"]), key_for_number),
     ("3 on the graph", number("3", "on"), shows("Right!"), key_for_number),
-    ("Continue after question 3", CONTINUE, shows("What part of the graph shows the car sitting still?"),
+    ("Continue after question 3", CONTINUE, shows(INTRO["questions"]["4"]),
      by_key("Return")),
-    ("2 on the graph", number("2", "on"), shows("Right. When the speed is zero, the car is sitting still."),
+    ("2 on the graph", number("2", "on"), shows(INTRO["question4Right"]),
      key_for_number),
-    ("Continue after question 4", CONTINUE, shows("What part of the graph shows the car slowing down?"),
+    ("Continue after question 4", CONTINUE, shows(INTRO["questions"]["5"]),
      by_key("Return")),
-    ("3 under the graph", number("3", "under"), shows("That part shows it speeding up."), key_for_number),
+    ("3 under the graph", number("3", "under"), shows(INTRO["partWrong"]["3"]), key_for_number),
     ("1 on the graph", number("1", "on"), shows(END_OF_INTRODUCTION), key_for_number),
     ("Continue at the end", CONTINUE, lambda window: window.name == PRACTICE_TITLE and shows("Which graph?")(window),
      by_key("Return")),
@@ -289,7 +291,7 @@ INTRODUCTION = [
 
 
 def check_introduction(session):
-    window = session.open_exercise("Curvata:  Introduction", INTRO_TITLE)
+    window = session.open_exercise(INTRO_ITEM, INTRO_TITLE)
     check_fit(session, window, "introduction, first graph")
     for step, (what, target, effect, fallback) in enumerate(INTRODUCTION, 1):
         click_for(session, window, what, target, effect, fallback, f"introduction, click {step} ({what})")
@@ -307,7 +309,7 @@ def verdict(window, digit):
 def check_practice(session):
     """Plays a whole pass with at least one miss, answering by keys and pressing Next Problem
     and Review Missed Problems with the mouse where they show."""
-    window = session.open_exercise("Curvata:  Practice Problems", PRACTICE_TITLE)
+    window = session.open_exercise(PRACTICE_ITEM, PRACTICE_TITLE)
     missed = False
     for problem in range(1, 21):
         where = f"practice problem {problem}"
@@ -360,7 +362,7 @@ def check_menus(session):
 
 def check_close_key(session):
     """Ctrl+W as a key, with the welcome window and with the exercise window active."""
-    for title, item in (("Welcome", None), (PRACTICE_TITLE, "Curvata:  Practice Problems")):
+    for title, item in ((PRODUCT["welcomeCaption"], None), (PRACTICE_TITLE, PRACTICE_ITEM)):
         if item:
             session.open_exercise(item, title)
         keys("ctrl+w")
@@ -455,7 +457,7 @@ def check_reach(session):
         for fault in unreachable(controls, area, center(session.workspace)):
             session.fail(f"{where}: in the workspace {area}, {fault}")
     check_window(session.child("Welcome"), "welcome window")
-    window = session.open_exercise("Curvata:  Introduction", INTRO_TITLE)
+    window = session.open_exercise(INTRO_ITEM, INTRO_TITLE)
     press(wait_for("the option Taller", lambda: option("Taller")(window)))
     wait_for("Continue after Taller", lambda: CONTINUE(window))
     check_window(window, "introduction after Taller")
@@ -515,7 +517,7 @@ def check_screen_reader(session):
         if label.name != label.name.strip():
             session.fail(f"the welcome window's {describe(label)} has stray blanks around its name")
     events = Events()
-    window = session.open_exercise("Curvata:  Practice Problems", PRACTICE_TITLE)
+    window = session.open_exercise(PRACTICE_ITEM, PRACTICE_TITLE)
     graph = wait_for("the graph", lambda: next((a for a in shown(window) if GRAPH_NAME.fullmatch(a.name)), None))
     vertical = GRAPH_NAME.fullmatch(graph.name).group(1)
     captions = [a for a in shown(window) if a.name == vertical]
@@ -552,7 +554,7 @@ def check_screen_reader(session):
 
 def check_fixed_border(session):
     """Dragging the corner of the welcome and the exercise window leaves their size."""
-    for title, item in (("Welcome", None), (PRACTICE_TITLE, "Curvata:  Practice Problems")):
+    for title, item in ((PRODUCT["welcomeCaption"], None), (PRACTICE_TITLE, PRACTICE_ITEM)):
         window = session.open_exercise(item, title) if item else session.child(title)
         before = extents(window)
         x, y, w, h = before
@@ -568,7 +570,7 @@ CRASH = re.compile(r"crash|segmentation|abort|fatal|terminate called|core dumped
 
 def check_wayland(session):
     """Starts, shows the welcome window, opens the introduction, ends by File > Exit."""
-    session.open_exercise("Curvata:  Introduction", INTRO_TITLE)
+    session.open_exercise(INTRO_ITEM, INTRO_TITLE)
     press(menu_item(session.main, "Exit"), opens_modal=True)
     session.expect_exit("File > Exit")
     printed = session.printed()
