@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "exercise/action_codes.h"
+#include "exercise/control_names.h"
 #include "support/recording_surface.h"
 #include "support/lesson_data.h"
 
@@ -197,6 +198,69 @@ TEST_P(ExerciseWindowTest, LoadingResetsTheControlsToTheFormData) {
   EXPECT_FALSE(window_.View()(Control::btnReviewMissed).visible);
   EXPECT_FALSE(window_.View()(Control::lblAnsClick, 0).enabled);
   EXPECT_TRUE(window_.View()(Control::lblHaxis).visible);
+}
+
+// Every front end hands a click back by control and index; the window decides what it runs.
+TEST_P(ExerciseWindowTest, AClickByControlAndIndexRunsWhatThatControlRuns) {
+  struct Case {
+    Control control;
+    int index;
+    std::int16_t introMode;
+    std::int16_t code;  // 99: nothing runs
+  };
+  const Case cases[] = {
+      {Control::lblAnsClick, 2, 0, kPickGraph2},      {Control::lblGRAnsClick, 3, 0, kPickGraph3},
+      {Control::lblIntAnsClick, 1, -1, kPickPart1},   {Control::lblIntGRAnsCk, 2, -1, kPickPart2},
+      {Control::btnTallerShorter, 0, -1, kPickTaller}, {Control::btnTallerShorter, 1, -1, kPickShorter},
+      {Control::btnContinue, 0, -1, kContinue},       {Control::lblAnsClick, 0, 0, 99},
+      {Control::lblStory, 0, 0, 99},                  {Control::picVaxis, 0, 0, 99},
+      {Control::lblNo, 1, 0, 99},                     {Control::lblAnsClick, 4, 0, 99},
+      {Control::btnTallerShorter, -1, -1, 99},
+  };
+  for (const Case& c : cases) {
+    LoadIdle(c.introMode, -1);
+    auto& view = const_cast<ExerciseView&>(window_.View());
+    if (c.index >= 0 && c.index < ElementCount(c.control)) view.Show(c.control, c.index);
+    window_.Click(c.control, c.index);
+    EXPECT_EQ(window_.State().ActionCode, c.code) << ControlName(c.control) << "(" << c.index << ")";
+    window_.Unload();
+  }
+  // The practice buttons reach the end of a practice with every list empty: the closing message.
+  for (Control button : {Control::btnNextProblem, Control::btnReviewMissed}) {
+    LoadIdle(0, 0);
+    window_.State() = ExerciseState{};
+    const_cast<ExerciseView&>(window_.View()).Show(button);
+    window_.Click(button, 0);
+    EXPECT_TRUE(window_.View()(Control::lblErrorMess).visible) << ControlName(button);
+    window_.Unload();
+  }
+}
+
+// A default button that appears takes the focus once; a focus on a control that is gone or
+// disabled goes back to the window; otherwise it stays.
+TEST_P(ExerciseWindowTest, FocusGoesToADefaultButtonThatAppearsOrBackFromAControlThatWent) {
+  window_.Load(surface_, vaxis_, 1);  // the first graph: Taller and Shorter, no button
+  const std::pair<Control, int> taller{Control::btnTallerShorter, 0};
+  EXPECT_EQ(window_.FocusAfterInput(std::nullopt), FocusMove::Stay);
+  EXPECT_EQ(window_.FocusAfterInput(taller), FocusMove::Stay);
+  window_.Click(Control::btnTallerShorter, 0);  // Continue appears
+  EXPECT_EQ(window_.FocusAfterInput(taller), FocusMove::ToDefaultButton);
+  window_.KeyPress('7');  // ignored: Continue was already there
+  EXPECT_EQ(window_.FocusAfterInput(taller), FocusMove::Stay);
+  window_.Click(Control::btnContinue, 0);  // three graphs: the options and Continue go
+  EXPECT_EQ(window_.FocusAfterInput(std::pair{Control::btnContinue, 0}), FocusMove::ToWindow);
+  EXPECT_EQ(window_.FocusAfterInput(taller), FocusMove::ToWindow);
+  EXPECT_EQ(window_.FocusAfterInput(std::pair{Control::lblAnsClick, 1}), FocusMove::Stay);
+  EXPECT_EQ(window_.FocusAfterInput(std::pair{Control::lblAnsClick, 0}), FocusMove::ToWindow)
+      << "a placeholder is never shown";
+}
+
+TEST_P(ExerciseWindowTest, TheGraphIsNamedAfterItsAxesOnceBothHaveWords) {
+  window_.Load(surface_, vaxis_, 1);
+  EXPECT_EQ(window_.GraphName(), "Graph of height against time");
+  auto& view = const_cast<ExerciseView&>(window_.View());
+  view.SetText(Control::lblHaxis, "");
+  EXPECT_EQ(window_.GraphName(), "Graph");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, ExerciseWindowTest, ::testing::Values(Layout::Large, Layout::Small));

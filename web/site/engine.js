@@ -31,10 +31,6 @@ export function chooseSeed(search) {
 }
 
 async function compileEngine() {
-  if (location.protocol === "file:") {
-    throw failure("The page was opened as a file. Browsers run its program only from a web server: " +
-      "run scripts/web and open http://127.0.0.1:8000/, or publish the folder build-web/site on a web host.");
-  }
   if (typeof WebAssembly !== "object") {
     throw failure("This browser cannot run WebAssembly, which the page's program needs. " +
       "Open the page in a current Chrome, Firefox, Safari or Edge.");
@@ -46,12 +42,16 @@ async function compileEngine() {
     throw failure("The program's engine could not be fetched: the network or the server did not answer. " +
       "Check the connection and reload the page.");
   }
-  if (!response.ok) {
-    throw failure(`The server has no engine/curvata.wasm (HTTP ${response.status}). ` +
+  if (response.status === 404) {
+    throw failure("The server has no engine/curvata.wasm (HTTP 404). " +
       "Publish the whole folder build-web/site, not only some of its files.");
   }
+  if (!response.ok) {
+    throw failure(`The server answered HTTP ${response.status} for engine/curvata.wasm. ` +
+      "Reload the page; if this happens again, the server's administrator can say why.");
+  }
   const type = response.headers.get("Content-Type") ?? "";
-  if (!type.startsWith("application/wasm")) {
+  if (!type.toLowerCase().startsWith("application/wasm")) {
     throw failure(`The server sends engine/curvata.wasm as "${type || "no type"}". ` +
       "It must send it as application/wasm: set that type for .wasm files in the server's settings.");
   }

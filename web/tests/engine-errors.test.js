@@ -1,0 +1,105 @@
+// When the engine cannot load, the page says why and what to do in place of the windows, and
+// builds no menu that would do nothing. Each way it fails is made in the browser, the site as built.
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import path from "node:path";
+import { after, before, test } from "node:test";
+import { kScreens, kSiteDir, startSite, waitUntilReady } from "./support/browser.js";
+
+let site;
+before(async () => (site = await startSite()));
+after(() => site.close());
+
+const kWasm = readFileSync(path.join(kSiteDir, "engine/curvata.wasm"));
+
+// The browser answers every request for one of the site's files in place of the server.
+const answer = (file, reply) => async (page) => {
+  await page.setRequestInterception(true);
+  page.on("request", (request) => (request.url().endsWith(file) ? reply(request) : request.continue()));
+};
+
+// words: what the message must say of the cause and of the remedy; noise: the console errors the
+// failure itself causes.
+const kFailures = [
+  {
+    cause: "a browser without WebAssembly",
+    setUp: (page) => page.evaluateOnNewDocument(() => { delete globalThis.WebAssembly; }),
+    words: ["cannot run WebAssembly", "current Chrome"],
+  },
+  {
+    cause: "no network",
+    setUp: answer("engine/curvata.wasm", (request) => request.abort()),
+    words: ["could not be fetched", "network", "reload the page"],
+    noise: /net::ERR_FAILED/,
+  },
+  {
+    cause: "the server without engine/curvata.wasm",
+    setUp: answer("engine/curvata.wasm", (request) => request.respond({ status: 404 })),
+    words: ["engine/curvata.wasm", "HTTP 404", "whole folder build-web/site"],
+    noise: /status of 404/,
+  },
+  {
+    cause: "a server error",
+    setUp: answer("engine/curvata.wasm", (request) => request.respond({ status: 503 })),
+    words: ["HTTP 503", "Reload the page"],
+    noise: /status of 503/,
+  },
+  {
+    cause: "the page opened as a file, whose modules the browser blocks",
+    address: `file://${path.join(kSiteDir, "index.html")}`,
+    words: ["opened as a file", "web server", "build-web/site"],
+    noise: /CORS policy|ERR_FAILED/,
+  },
+  {
+    cause: "the wasm sent as another type",
+    setUp: answer("engine/curvata.wasm", (request) =>
+      request.respond({ status: 200, contentType: "application/octet-stream", body: kWasm })),
+    words: ['"application/octet-stream"', "as application/wasm", "server's settings"],
+  },
+  {
+    cause: "the wasm sent with no type",
+    setUp: answer("engine/curvata.wasm", (request) => request.respond({ status: 200, body: kWasm })),
+    words: ['"no type"', "as application/wasm"],
+  },
+  {
+    cause: "the server without engine/curvata.js",
+    setUp: answer("engine/curvata.js", (request) => request.respond({ status: 404 })),
+    words: ["engine/curvata.js", "whole folder build-web/site"],
+    noise: /status of 404/,
+  },
+];
+
+for (const failure of kFailures) {
+  test(`${failure.cause}: the page says why and what to do, with no menu`, async () => {
+    const context = await site.browser.createBrowserContext();
+    try {
+      const page = await context.newPage();
+      const errors = [];
+      page.on("pageerror", (error) => errors.push(error.message));
+      page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
+      await page.setViewport(kScreens.large);
+      await failure.setUp?.(page);
+      await page.goto(failure.address ?? site.server.url, { waitUntil: "load" });
+      await waitUntilReady(page);
+
+      const shown = await page.evaluate(() => {
+        const alert = document.querySelector('#workspace > .load-error[role="alert"]');
+        return {
+          ready: document.documentElement.dataset.ready,
+          visible: alert?.checkVisibility() ?? false,
+          heading: alert?.querySelector("h1")?.textContent,
+          text: alert?.querySelector("p")?.textContent ?? "",
+          menus: document.querySelectorAll("#menus > *, [aria-haspopup]").length,
+        };
+      });
+      assert.equal(shown.ready, "failed");
+      assert.ok(shown.visible, "the message is shown");
+      assert.equal(shown.heading, "The program could not start");
+      for (const word of failure.words) assert.ok(shown.text.includes(word), `"${word}" in: ${shown.text}`);
+      assert.equal(shown.menus, 0, "no menu is built");
+      assert.deepEqual(errors.filter((error) => !failure.noise?.test(error)), []);
+    } finally {
+      await context.close();
+    }
+  });
+}
