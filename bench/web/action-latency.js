@@ -6,7 +6,7 @@
 // The same seeded session is played REPEATS times (default 5); each action's time is the best of
 // its repetitions (on a shared machine noise only adds), and the table gives the median and the
 // worst of those; "all samples" gives the median and the slowest of every sample, noise included.
-import { kScreens, launchBrowser, kSiteDir } from "../../web/tests/support/browser.js";
+import { kScreens, kSiteDir, launchBrowser, waitUntilReady } from "../../web/tests/support/browser.js";
 import { openProgram, readWindow } from "../../web/tests/support/exercise-page.js";
 import { readProblem } from "../../web/tests/support/problem-reading.js";
 import { startServer } from "../../web/tests/support/static-server.js";
@@ -30,6 +30,7 @@ async function playPractice(run) {
   const page = await (await browser.createBrowserContext()).newPage();
   await page.setViewport({ ...kScreens[run.layout], deviceScaleFactor: run.ratio });
   await page.goto(`${server.url}?seed=7`, { waitUntil: "load" });
+  await waitUntilReady(page);
   await openProgram(page, "practice");
   const samples = {
     "wrong pick (click)": [], "right pick (key)": [], "ignored digit (key)": [], "next problem (Enter)": [], "review (Enter)": [],
