@@ -1,6 +1,7 @@
 // The page's API: `Module.shell()`, `Module.layoutFor(width, height)` and
 // `new Module.Exercise(layout, seed, devicePixelRatio, captionAdvances)` with its methods.
-// Forms, the frame and views cross as JSON and reach the page as plain objects.
+// Forms, the frame and views cross as embind value objects: plain JavaScript objects, their
+// lists arrays and an absent colour null.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -8,8 +9,8 @@
 #include <vector>
 
 #include "css_pixels.h"
-#include "page_json.h"
 #include "shell/layout_choice.h"
+#include "shell_description.h"
 #include "web_exercise.h"
 #include "web_names.h"
 
@@ -23,11 +24,24 @@ WebExercise* MakeExercise(const std::string& layout, unsigned seed, double devic
   return new WebExercise(LayoutNamed(layout), seed, devicePixelRatio, widths);
 }
 
-val Parsed(const std::string& json) { return val::global("JSON").call<val>("parse", json); }
+// A list as a JavaScript array of its items, each converted by its own registration.
+template <typename T>
+val ArrayOf(const std::vector<T>& items) {
+  val array = val::array();
+  for (const T& item : items) array.call<void>("push", val(item));
+  return array;
+}
 
-val FormJs(const WebExercise& exercise) { return Parsed(JsonOf(exercise.Form())); }
-val ViewJs(const WebExercise& exercise) { return Parsed(JsonOf(exercise.View())); }
-val ShellJs() { return Parsed(JsonOf(DescribeShell())); }
+// The page only reads these objects: a field it would write back has nowhere to go.
+template <typename T>
+void ReadOnly(T&, val) {}
+
+template <typename Owner, typename Item, std::vector<Item> Owner::*List>
+val ListOf(const Owner& owner) {
+  return ArrayOf(owner.*List);
+}
+
+val ColorOf(const FormControl& control) { return control.color ? val(*control.color) : val::null(); }
 
 // The layout for a browser window of this many CSS pixels when the page loads.
 std::string LayoutFor(int width, int height) {
@@ -51,12 +65,83 @@ val CanvasPixels(const WebExercise& exercise) {
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(curvata) {
-  emscripten::function("shell", &ShellJs);
+  using emscripten::value_object;
+  value_object<FormFont>("FormFont")
+      .field("family", &FormFont::family)
+      .field("px", &FormFont::px)
+      .field("bold", &FormFont::bold)
+      .field("italic", &FormFont::italic)
+      .field("underline", &FormFont::underline);
+  value_object<FormControl>("FormControl")
+      .field("name", &FormControl::name)
+      .field("index", &FormControl::index)
+      .field("kind", &FormControl::kind)
+      .field("caption", &FormControl::caption)
+      .field("left", &FormControl::left)
+      .field("top", &FormControl::top)
+      .field("width", &FormControl::width)
+      .field("height", &FormControl::height)
+      .field("font", &FormControl::font)
+      .field("color", &ColorOf, &ReadOnly<FormControl>)
+      .field("transparent", &FormControl::transparent)
+      .field("align", &FormControl::align)
+      .field("wordWrap", &FormControl::wordWrap)
+      .field("autoSize", &FormControl::autoSize)
+      .field("press", &FormControl::press)
+      .field("placeholder", &FormControl::placeholder)
+      .field("readingRank", &FormControl::readingRank)
+      .field("description", &FormControl::description)
+      .field("announced", &FormControl::announced);
+  value_object<FormDescription>("FormDescription")
+      .field("name", &FormDescription::name)
+      .field("caption", &FormDescription::caption)
+      .field("clientWidth", &FormDescription::clientWidth)
+      .field("clientHeight", &FormDescription::clientHeight)
+      .field("controls", &ListOf<FormDescription, FormControl, &FormDescription::controls>,
+             &ReadOnly<FormDescription>);
+  value_object<MenuItem>("MenuItem")
+      .field("name", &MenuItem::name)
+      .field("caption", &MenuItem::caption)
+      .field("accessKey", &MenuItem::accessKey)
+      .field("separator", &MenuItem::separator)
+      .field("command", &MenuItem::command)
+      .field("program", &MenuItem::program);
+  value_object<Menu>("Menu")
+      .field("name", &Menu::name)
+      .field("caption", &Menu::caption)
+      .field("accessKey", &Menu::accessKey)
+      .field("items", &ListOf<Menu, MenuItem, &Menu::items>, &ReadOnly<Menu>);
+  value_object<ShellDescription>("ShellDescription")
+      .field("productName", &ShellDescription::productName)
+      .field("menus", &ListOf<ShellDescription, Menu, &ShellDescription::menus>, &ReadOnly<ShellDescription>)
+      .field("welcome", &ShellDescription::welcome)
+      .field("about", &ShellDescription::about);
+  value_object<CaptionLine>("CaptionLine")
+      .field("x", &CaptionLine::x)
+      .field("y", &CaptionLine::y)
+      .field("text", &CaptionLine::text);
+  value_object<ControlSnapshot>("ControlSnapshot")
+      .field("text", &ControlSnapshot::text)
+      .field("visible", &ControlSnapshot::visible)
+      .field("enabled", &ControlSnapshot::enabled)
+      .field("border", &ControlSnapshot::border)
+      .field("left", &ControlSnapshot::left)
+      .field("top", &ControlSnapshot::top);
+  value_object<ViewSnapshot>("ViewSnapshot")
+      .field("caption", &ViewSnapshot::caption)
+      .field("defaultButton", &ViewSnapshot::defaultButton)
+      .field("graphName", &ViewSnapshot::graphName)
+      .field("captionLines", &ListOf<ViewSnapshot, CaptionLine, &ViewSnapshot::captionLines>,
+             &ReadOnly<ViewSnapshot>)
+      .field("verticalWord", &ViewSnapshot::verticalWord)
+      .field("controls", &ListOf<ViewSnapshot, ControlSnapshot, &ViewSnapshot::controls>, &ReadOnly<ViewSnapshot>);
+
+  emscripten::function("shell", &DescribeShell);
   emscripten::function("layoutFor", &LayoutFor);
   emscripten::class_<WebExercise>("Exercise")
       .constructor(&MakeExercise, emscripten::allow_raw_pointers())
-      .function("form", &FormJs)
-      .function("view", &ViewJs)
+      .function("form", &WebExercise::Form)
+      .function("view", &WebExercise::View)
       .function("load", &WebExercise::Load)
       .function("unload", &WebExercise::Unload)
       .function("key", &WebExercise::Key)

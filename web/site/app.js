@@ -32,18 +32,25 @@ async function start() {
   const layout = engine.layoutFor(window.innerWidth, window.innerHeight);
   document.documentElement.dataset.layout = layout;
 
-  const welcome = buildWelcome(shell.welcome);
-  welcome.querySelector(".close-box").addEventListener("click", () => welcome.remove());
-  workspace.append(welcome);
-  const aboutDialog = buildAbout(shell.about);
-  document.body.append(aboutDialog);
-  const about = setUpAbout(aboutDialog);
-
   const exerciseWindow = createExercise(engine, layout, chooseSeed(location.search)).then(
     (exercise) => new ExerciseWindow(exercise, workspace));
   const programs = {};
+  for (const menu of shell.menus) for (const item of menu.items) if (item.program) programs[item.command] = item.program;
+  // An address ending in #introduction or #practice opens that program at once, with no welcome.
+  const startWith = location.hash.slice(1);
+  const welcome = buildWelcome(shell.welcome);
+  welcome.querySelector(".close-box").addEventListener("click", () => welcome.remove());
+  if (!(startWith in programs)) workspace.append(welcome);
+  // About is built when it is first asked for: nothing of it is needed before.
+  let about = null;
+
   async function run(command) {
     if (command === "about") {
+      if (!about) {
+        const dialog = buildAbout(shell.about);
+        document.body.append(dialog);
+        about = setUpAbout(dialog);
+      }
       about.show();
       return;
     }
@@ -55,14 +62,10 @@ async function start() {
 
   const nav = document.getElementById("menus");
   for (const menu of shell.menus) {
-    for (const item of menu.items) if (item.program) programs[item.command] = item.program;
     const { button, list } = buildMenu(menu);
     nav.append(button, list);
     setUpMenu(button, list, run);
   }
-
-  // An address ending in #introduction or #practice opens that program at once.
-  const startWith = location.hash.slice(1);
   if (startWith in programs) await run(startWith);
   document.documentElement.dataset.ready = "true";
   // Once the engine is ready, so that the copies for offline use never slow the first visit.

@@ -60,19 +60,17 @@ async function compileEngine() {
 
 // Compiling starts as soon as the page's modules run, beside the loader's and the font's download.
 const compiledEngine = compileEngine();
+const loader = import("./engine/curvata.js").catch(() => {
+  throw failure("The server has no engine/curvata.js. Publish the whole folder build-web/site, not only some of its files.");
+});
 const captionFontLoaded = document.fonts.load(kCaptionFont);
 // Reported once, by loadEngine.
 compiledEngine.catch(() => {});
+loader.catch(() => {});
 
 // The engine module, with its exported functions and its Exercise class.
 export async function loadEngine() {
-  const module = await compiledEngine;
-  let createCurvata;
-  try {
-    ({ default: createCurvata } = await import("./engine/curvata.js"));
-  } catch {
-    throw failure("The server has no engine/curvata.js. Publish the whole folder build-web/site, not only some of its files.");
-  }
+  const [module, { default: createCurvata }] = await Promise.all([compiledEngine, loader]);
   // The loader instantiates the module compiled above instead of fetching and compiling its own.
   const instantiateWasm = (imports, receive) => {
     WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module));
