@@ -1,8 +1,7 @@
-// The About window: modal over the page. Only OK, Enter, the close box and another part of the
-// program taking over (a click beside the window) close it: Escape does not, as on the desktop.
+// The About window: modal over the page. OK, Enter, Escape (as every dialog on the web), the close
+// box and another part of the program taking over (a click beside the window) close it.
 
 export function setUpAbout(dialog) {
-  dialog.addEventListener("cancel", (event) => event.preventDefault());
   dialog.addEventListener("click", (event) => {
     if (event.target.closest("[data-close]") || event.target === dialog) dialog.close();
   });

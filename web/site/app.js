@@ -9,6 +9,16 @@ import { buildAbout, buildMenu, buildWelcome } from "./shell-windows.js";
 
 const workspace = document.getElementById("workspace");
 
+// A seed in the address that is no seed: the page says so, and the problems come in a random order.
+function showSeedNotice(given) {
+  const notice = document.createElement("p");
+  notice.className = "notice";
+  notice.setAttribute("role", "status");
+  notice.textContent = `The seed in the address, "${given}", is not a whole number from 0 to 4294967295: ` +
+    "the problems come in a random order.";
+  document.querySelector(".top-bar").append(notice);
+}
+
 // When the program cannot start, the page says why and what to do, in place of the windows.
 function showLoadError(error) {
   const message = document.createElement("div");
@@ -32,15 +42,22 @@ async function start() {
   const layout = engine.layoutFor(window.innerWidth, window.innerHeight);
   document.documentElement.dataset.layout = layout;
 
-  const exerciseWindow = createExercise(engine, layout, chooseSeed(location.search)).then(
-    (exercise) => new ExerciseWindow(exercise, workspace));
-  const programs = {};
-  for (const menu of shell.menus) for (const item of menu.items) if (item.program) programs[item.command] = item.program;
-  // An address ending in #introduction or #practice opens that program at once, with no welcome.
-  const startWith = location.hash.slice(1);
+  const { seed, refused } = chooseSeed(location.search);
+  if (refused !== null) showSeedNotice(refused);
+  // A window that closes hands the focus to the first menu, where the student goes on.
+  const focusMenus = () => document.querySelector("#menus .menu-button")?.focus();
+  const exerciseWindow = createExercise(engine, layout, seed).then(
+    (exercise) => new ExerciseWindow(exercise, workspace, focusMenus));
+  const programs = new Map();
+  for (const menu of shell.menus) for (const item of menu.items) if (item.program) programs.set(item.command, item.program);
+  // An address ending in #introduction or #practice opens that program, with no welcome first.
+  const programOfAddress = () => (programs.has(location.hash.slice(1)) ? location.hash.slice(1) : null);
   const welcome = buildWelcome(shell.welcome);
-  welcome.querySelector(".close-box").addEventListener("click", () => welcome.remove());
-  if (!(startWith in programs)) workspace.append(welcome);
+  welcome.querySelector(".close-box").addEventListener("click", () => {
+    welcome.remove();
+    focusMenus();
+  });
+  if (programOfAddress() === null) workspace.append(welcome);
   // About is built when it is first asked for: nothing of it is needed before.
   let about = null;
 
@@ -50,6 +67,8 @@ async function start() {
         const dialog = buildAbout(shell.about);
         document.body.append(dialog);
         about = setUpAbout(dialog);
+        // Back into the exercise window, where the digits answer.
+        dialog.addEventListener("close", () => exerciseWindow.then((exercise) => exercise.takeFocus()));
       }
       about.show();
       return;
@@ -57,20 +76,24 @@ async function start() {
     const exercise = await exerciseWindow;
     if (exercise.isOpen) return;  // a running program is never restarted from the menu
     welcome.remove();
-    exercise.open(programs[command]);
+    exercise.open(programs.get(command));
   }
 
   const nav = document.getElementById("menus");
   for (const menu of shell.menus) {
     const { button, list } = buildMenu(menu);
     nav.append(button, list);
-    setUpMenu(button, list, run);
+    setUpMenu(button, list, run, () => exerciseWindow.then((exercise) => exercise.takeFocus() || button.focus()));
   }
-  if (startWith in programs) await run(startWith);
+  if (programOfAddress() !== null) await run(programOfAddress());
+  window.addEventListener("hashchange", () => {
+    if (programOfAddress() !== null) run(programOfAddress());
+  });
   document.documentElement.dataset.ready = "true";
   // Once the engine is ready, so that the copies for offline use never slow the first visit.
   await exerciseWindow;
-  if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
+  // The worker and its list always from the server, so that a release reaches the next visit.
+  if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js", { updateViaCache: "none" });
 }
 
 start().catch((error) => {

@@ -23,11 +23,11 @@ function captionAdvances() {
 }
 
 // A seed for the problems' order: from the address (?seed=n, for tests and screenshots) or the
-// platform's random source.
+// platform's random source; `refused` is a seed the address gave that is none.
 export function chooseSeed(search) {
   const given = new URLSearchParams(search).get("seed");
-  if (given !== null && /^\d+$/.test(given)) return Number(given) >>> 0;
-  return crypto.getRandomValues(new Uint32Array(1))[0];
+  if (given !== null && /^\d+$/.test(given) && Number(given) <= 0xffffffff) return { seed: Number(given), refused: null };
+  return { seed: crypto.getRandomValues(new Uint32Array(1))[0], refused: given };
 }
 
 async function compileEngine() {

@@ -7,12 +7,31 @@ import { createControl, createDescriptions, renderControl } from "./form-control
 const isDigitKey = (event) =>
   ["1", "2", "3"].includes(event.key) && !event.ctrlKey && !event.altKey && !event.metaKey;
 
+// Whether a key pressed outside the open exercise window should reach it: not while a menu or a
+// dialog is open, and Enter not when a control out there (a menu button, a close box) has it.
+const isForTheWindow = (event) =>
+  !document.querySelector('[role="menu"]:not([hidden]), dialog[open]') &&
+  (event.key !== "Enter" || !event.target.closest?.("button, input, a"));
+
 export class ExerciseWindow {
-  constructor(exercise, workspace) {
+  // onClosed: where the focus goes once the window is closed.
+  constructor(exercise, workspace, onClosed) {
     this.exercise = exercise;
     this.workspace = workspace;
+    this.onClosed = onClosed;
     this.form = exercise.form();
     this.section = null;
+    // Wherever the focus is on the page, the digits and Enter answer while the window is open.
+    document.addEventListener("keydown", (event) => {
+      if (this.isOpen && !this.section.contains(event.target) && isForTheWindow(event)) this.onKey(event);
+    });
+  }
+
+  // Puts the focus into the open window; returns whether there was one.
+  takeFocus() {
+    if (!this.isOpen) return false;
+    this.client.focus({ preventScroll: true });
+    return true;
   }
 
   get isOpen() {
@@ -32,6 +51,7 @@ export class ExerciseWindow {
     this.exercise.unload();
     this.section.remove();
     this.section = null;
+    this.onClosed?.();
   }
 
   build() {
@@ -84,8 +104,10 @@ export class ExerciseWindow {
     else element.addEventListener("click", click);
   }
 
-  // The window sees every key before the focused control, as the desktop's key preview does.
+  // The window sees every key before the focused control, as the desktop's key preview does; its
+  // close box keeps Enter and Space, which close the window.
   onKey(event) {
+    if (event.target.closest?.(".close-box")) return;
     if (isDigitKey(event)) {
       event.preventDefault();
       this.handle(event, () => this.exercise.key(event.key.charCodeAt(0)));

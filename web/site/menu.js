@@ -1,14 +1,15 @@
 // The Programs menu: a menu button whose items run commands, by mouse or by keys
 // (arrows, Home, End, Enter, Escape), as a desktop menu does.
 
-export function setUpMenu(button, menu, run) {
+// `returnFocus` puts the focus back where the student was when the menu closes by a key.
+export function setUpMenu(button, menu, run, returnFocus = () => button.focus()) {
   const items = () => [...menu.querySelectorAll('[role="menuitem"]')];
 
   const close = (refocus) => {
     if (menu.hidden) return;
     menu.hidden = true;
     button.setAttribute("aria-expanded", "false");
-    if (refocus) button.focus();
+    if (refocus) returnFocus();
   };
   const open = (at) => {
     menu.hidden = false;

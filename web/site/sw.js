@@ -21,12 +21,21 @@ self.addEventListener("activate", (event) => {
   })());
 });
 
+// The page's own address, with any query or fragment, is the one index page; every other
+// address is answered as it is, from the cache or the network, a missing file staying missing.
+const isThePage = (url) => {
+  const path = new URL(url).pathname;
+  const scope = new URL(self.registration.scope).pathname;
+  return path === scope || path === `${scope}index.html`;
+};
+
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET") return;
   event.respondWith((async () => {
     const cache = await caches.open(kCacheName);
-    // Every address of the page (with a seed or a program to start) is the one index page.
-    const key = event.request.mode === "navigate" ? "./" : event.request;
-    return (await cache.match(key, { ignoreSearch: true })) ?? fetch(event.request);
+    if (event.request.mode === "navigate" && isThePage(event.request.url)) {
+      return (await cache.match("./")) ?? fetch(event.request);
+    }
+    return (await cache.match(event.request, { ignoreSearch: true })) ?? fetch(event.request);
   })());
 });

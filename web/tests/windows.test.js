@@ -27,7 +27,7 @@ describe("the welcome and About windows", () => {
     assert.equal(await text(page, "#lblChooseMenu"), "Select from the Programs menu at the top of the screen.");
   });
 
-  test("About from the menu by keys: caption, version line, notes; Escape stays, Enter closes", async () => {
+  test("About from the menu by keys: caption, version line, notes; Enter closes", async () => {
     await page.focus("#mnuCurvata-button");
     await page.keyboard.press("ArrowDown");
     await page.keyboard.press("End");
@@ -39,8 +39,6 @@ describe("the welcome and About windows", () => {
     assert.equal(await text(page, "#lblAboutContact"), kTexts.contact);
     assert.equal(await text(page, "#lblHistory1"), kTexts.history);
     assert.equal(await text(page, "#lblHistory2"), kTexts.thanks);
-    await page.keyboard.press("Escape");
-    assert.ok(await isOpen(page, "#about"), "Escape does not close About");
     await page.keyboard.press("Enter");
     assert.ok(!(await isOpen(page, "#about")));
     assert.ok(await page.$("#welcome"), "the welcome window stays after About");
