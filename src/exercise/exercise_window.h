@@ -46,6 +46,8 @@ class ExerciseWindow {
   FocusMove FocusAfterInput(std::optional<std::pair<Control, int>> focused) const;
   // The graph's name for screen readers, from the two axis captions.
   std::string GraphName() const;
+  // Whether a number picked now would be taken as an answer.
+  bool AcceptsAnswers() const { return NumberAnswerAllowed(); }
 
   ExerciseState& State() { return state_; }
   const ExerciseState& State() const { return state_; }

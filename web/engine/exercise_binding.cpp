@@ -131,6 +131,7 @@ EMSCRIPTEN_BINDINGS(curvata) {
       .field("caption", &ViewSnapshot::caption)
       .field("defaultButton", &ViewSnapshot::defaultButton)
       .field("graphName", &ViewSnapshot::graphName)
+      .field("answersAccepted", &ViewSnapshot::answersAccepted)
       .field("captionLines", &ListOf<ViewSnapshot, CaptionLine, &ViewSnapshot::captionLines>,
              &ReadOnly<ViewSnapshot>)
       .field("verticalWord", &ViewSnapshot::verticalWord)

@@ -28,6 +28,7 @@ struct ViewSnapshot {
   std::string caption;
   std::string defaultButton;
   std::string graphName;  // for screen readers
+  bool answersAccepted;   // a number picked now is taken as an answer
   std::vector<CaptionLine> captionLines;
   std::string verticalWord;
   std::vector<ControlSnapshot> controls;  // in the control table's order

@@ -151,6 +151,12 @@ export class ExerciseWindow {
       this.defaultIndex = defaultIndex;
     }
     if (this.canvas.getAttribute("aria-label") !== view.graphName) this.canvas.setAttribute("aria-label", view.graphName);
+    // A number a screen reader offers is one that would answer now.
+    const inactive = String(!view.answersAccepted);
+    if (this.client.dataset.answers !== inactive) {
+      this.client.dataset.answers = inactive;
+      for (const number of this.client.querySelectorAll(".number")) number.setAttribute("aria-disabled", inactive);
+    }
     this.painter.paint();
     this.moveFocus(defaultIndex, focused);
   }

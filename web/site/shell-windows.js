@@ -70,6 +70,10 @@ export function buildAbout(form) {
   const bar = titleBar(form, "about-caption");
   bar.querySelector(".close-box").dataset.close = "";
   const client = createStaticClient(form);
+  // A label that repeats the window's caption would be read twice: the caption names the dialog.
+  for (const label of client.querySelectorAll(".label")) {
+    if (label.textContent === form.caption) label.setAttribute("aria-hidden", "true");
+  }
   const ok = client.querySelector(".button");
   ok.dataset.close = "";
   ok.autofocus = true;

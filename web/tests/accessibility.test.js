@@ -80,11 +80,22 @@ describe("the accessibility tree", () => {
     assert.ok(!liveTexts(tree).includes("no"), "the last pick's no is gone");
   });
 
+  test("a number is offered as an answer only while a pick would be taken", async () => {
+    await page.click("#exercise .close-box");
+    await openProgram(page, "practice");
+    const numbers = async () => (await readAccessibilityTree(page)).filter((node) => node.role === "button" && /^[123]$/.test(node.name));
+    assert.ok((await numbers()).every((node) => node.disabled !== true), "while the problem waits");
+    for (const n of [1, 2, 3]) await page.keyboard.press(String(n));
+    assert.ok((await numbers()).length >= 3, "the numbers under the graph stay");
+    assert.ok((await numbers()).every((node) => node.disabled === true), "after the right answer");
+  });
+
   test("the About window is a modal dialog named by its caption", async () => {
     await page.click("#mnuCurvata-button");
     await page.click('#mnuCurvata-menu [data-command="about"]');
     const tree = await readAccessibilityTree(page);
     assert.equal(nodesOf(tree, "dialog", 'About "Curvata"').length, 1);
+    assert.equal(nodesOf(tree, "StaticText", 'About "Curvata"').length, 1, "the caption is read once in the window");
     assert.equal(nodesOf(tree, "button", "OK").length, 1);
     await page.keyboard.press("Enter");
   });

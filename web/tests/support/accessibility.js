@@ -17,6 +17,7 @@ export async function readAccessibilityTree(page) {
         description: node.description?.value ?? "",
         live: property("live"),
         checked: property("checked"),
+        disabled: property("disabled"),
         text: textOf(node),
       };
     });
