@@ -123,3 +123,40 @@ test("after the first visit the service worker answers only the page's own addre
   assert.match(await again.text(), /<nav id="menus"/);
   await page.browserContext().close();
 });
+
+describe("the focus shows", () => {
+  test("the exercise window's focus is drawn over its graph", async () => {
+    const page = await openPage(site, { screen: kScreens.large });
+    await page.focus("#mnuCurvata-button");
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("Enter");
+    await page.waitForSelector("#exercise canvas");
+    assert.ok(await page.$eval("#exercise .client", (client) => client === document.activeElement));
+    const { x, y, width, height } = await page.$eval("#exercise .client", (e) => e.getBoundingClientRect().toJSON());
+    const shot = await page.screenshot({ clip: { x, y, width, height }, encoding: "binary", type: "png" });
+    const pixels = await page.evaluate(async (bytes) => {
+      const image = await createImageBitmap(new Blob([new Uint8Array(bytes)], { type: "image/png" }));
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0);
+      // Along the window's top edge and halfway down its left edge, over the graph's white.
+      return [[image.width / 2, 0], [0, image.height / 2]].map(([px, py]) => [...context.getImageData(px, py, 1, 1).data].slice(0, 3));
+    }, [...shot]);
+    for (const pixel of pixels) assert.deepEqual(pixel, [0x1a, 0x5f, 0xb4], "the focus colour at the window's edge");
+    await page.browserContext().close();
+  });
+
+  test("in forced colours the focused menu item keeps an outline", async () => {
+    const page = await openPage(site, { screen: kScreens.large });
+    const session = await page.createCDPSession();
+    await session.send("Emulation.setEmulatedMedia", { features: [{ name: "forced-colors", value: "active" }] });
+    await page.focus("#mnuCurvata-button");
+    await page.keyboard.press("ArrowDown");
+    const outline = await page.evaluate(() => {
+      const style = getComputedStyle(document.activeElement);
+      return { role: document.activeElement.getAttribute("role"), style: style.outlineStyle, width: parseFloat(style.outlineWidth) };
+    });
+    assert.deepEqual(outline, { role: "menuitem", style: "solid", width: 2 });
+    await page.browserContext().close();
+  });
+});
