@@ -9,12 +9,12 @@ using C = Control;
 
 constexpr ControlType kTypes[] = {
     {C::btnContinue, "btnContinue", false, 15},
-    {C::btnTallerShorter, "btnTallerShorter", false, 6},
-    {C::picVaxis, "picVaxis", false, 0},
+    {C::btnTallerShorter, "btnTallerShorter", false, 6, false, C::lblStoryIntro},
+    {C::picVaxis, "picVaxis", false, 0, true},
     {C::btnReviewMissed, "btnReviewMissed", false, 13},
     {C::btnNextProblem, "btnNextProblem", false, 14},
-    {C::lblIntGRAnsCk, "lblIntGRAnsCk", false, 3},
-    {C::lblGRAnsClick, "lblGRAnsClick", false, 2},
+    {C::lblIntGRAnsCk, "lblIntGRAnsCk", false, 3, true},
+    {C::lblGRAnsClick, "lblGRAnsClick", false, 2, true},
     {C::lblIntAnsClick, "lblIntAnsClick", false, 9},
     {C::lblAnsClick, "lblAnsClick", false, 8},
     {C::lblNo, "lblNo", true, 10},
@@ -23,7 +23,7 @@ constexpr ControlType kTypes[] = {
     {C::lblStory, "lblStory", true, 5},
     {C::lblErrorMess, "lblErrorMess", true, 12},
     {C::lblWhichGraph, "lblWhichGraph", false, 7},
-    {C::lblHaxis, "lblHaxis", false, 1},
+    {C::lblHaxis, "lblHaxis", false, 1, true},
 };
 constexpr int kControlTypes = static_cast<int>(std::size(kTypes));
 

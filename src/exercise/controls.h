@@ -51,6 +51,8 @@ struct ControlType {
   bool announced;    // a screen reader reads each new text of the label at once
   int readingRank;   // where a screen reader and Tab meet it: the graph, the question, the answers,
                      // the messages, the buttons
+  bool onGraph = false;  // drawn over the graph, so it goes wherever the graph goes
+  std::optional<Control> namedBy{};  // the label whose text names a group of its elements
 };
 
 // One row per control type, in the enumeration's order.

@@ -91,7 +91,9 @@ EMSCRIPTEN_BINDINGS(curvata) {
       .field("placeholder", &FormControl::placeholder)
       .field("readingRank", &FormControl::readingRank)
       .field("description", &FormControl::description)
-      .field("announced", &FormControl::announced);
+      .field("announced", &FormControl::announced)
+      .field("onGraph", &FormControl::onGraph)
+      .field("namedBy", &FormControl::namedBy);
   value_object<FormDescription>("FormDescription")
       .field("name", &FormDescription::name)
       .field("caption", &FormDescription::caption)

@@ -54,7 +54,9 @@ FormControl Describe(const ControlSpec& row, Layout layout) {
           row.placeholder,
           type.readingRank,
           NumberLabelDescription(row.control, row.index),
-          type.announced};
+          type.announced,
+          type.onGraph,
+          type.namedBy ? TypeOf(*type.namedBy).name : ""};
 }
 
 }  // namespace
@@ -74,13 +76,13 @@ FormDescription DescribeForm(const FixedForm& data) {
     form.controls.push_back({label.name, 0, "label", PageText(TextAtLoad(label)), CssPixels(box.left), CssPixels(box.top),
                              CssPixels(box.width), CssPixels(box.height), FontOf(label.font),
                              ColorOf(label.textColor), label.transparent, label.centered ? "center" : "left",
-                             label.wordWrap, label.autoSize, "", false, rank++, "", false});
+                             label.wordWrap, label.autoSize, "", false, rank++, "", false, false, ""});
   }
   for (const FormButton& button : data.buttons) {
     const TwipsRect& box = button.box;
     form.controls.push_back({button.name, 0, "button", button.caption, CssPixels(box.left), CssPixels(box.top),
                              CssPixels(box.width), CssPixels(box.height), FontOf(button.font), std::nullopt, false,
-                             "center", false, false, "button", false, rank++, "", false});
+                             "center", false, false, "button", false, rank++, "", false, false, ""});
   }
   return form;
 }

@@ -39,6 +39,8 @@ struct FormControl {
   int readingRank;          // the order in which a screen reader and Tab meet the controls
   std::string description;  // what a number label picks, for screen readers
   bool announced;           // a screen reader reads each new text at once
+  bool onGraph;             // drawn over the graph, so it goes wherever the graph goes
+  std::string namedBy;      // the label whose text names the group of its elements, or ""
 };
 
 struct FormDescription {

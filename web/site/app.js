@@ -2,10 +2,13 @@
 // once from the browser window's size, the exercise window opened from the Programs menu, and
 // the service worker that keeps the site for offline use.
 import { setUpAbout } from "./about.js";
-import { EngineLoadError, chooseSeed, createExercise, loadEngine } from "./engine.js";
+import { EngineLoadError, chooseSeed, exerciseMaker, loadEngine } from "./engine.js";
 import { ExerciseWindow } from "./exercise-window.js";
 import { setUpMenu } from "./menu.js";
+import { RecordedExercise, storedSession } from "./recorded-exercise.js";
 import { buildAbout, buildMenu, buildWelcome } from "./shell-windows.js";
+import { watchForNewVersion } from "./site-update.js";
+import { fitStaticWindow } from "./window-fit.js";
 
 const workspace = document.getElementById("workspace");
 
@@ -39,15 +42,26 @@ async function start() {
   const engine = await loadEngine();
   const shell = engine.shell();
   document.title = shell.productName;
-  const layout = engine.layoutFor(window.innerWidth, window.innerHeight);
+  document.getElementById("product").textContent = shell.productName;
+  // A reload in the middle of a program comes back to the same screen.
+  const resumed = storedSession(location.search);
+  const layout = resumed?.layout ?? engine.layoutFor(window.innerWidth, window.innerHeight);
   document.documentElement.dataset.layout = layout;
 
-  const { seed, refused } = chooseSeed(location.search);
+  const { seed, refused = null } = resumed ?? chooseSeed(location.search);
   if (refused !== null) showSeedNotice(refused);
   // A window that closes hands the focus to the first menu, where the student goes on.
   const focusMenus = () => document.querySelector("#menus .menu-button")?.focus();
-  const exerciseWindow = createExercise(engine, layout, seed).then(
-    (exercise) => new ExerciseWindow(exercise, workspace, focusMenus));
+  const exerciseWindow = exerciseMaker(engine, layout, seed).then((make) => {
+    const run = { search: location.search, layout, seed };
+    let exercise;
+    try {
+      exercise = new RecordedExercise(make, run, window.devicePixelRatio, resumed?.inputs);
+    } catch {
+      exercise = new RecordedExercise(make, run, window.devicePixelRatio);  // a session the engine refused
+    }
+    return new ExerciseWindow(exercise, workspace, focusMenus);
+  });
   const programs = new Map();
   for (const menu of shell.menus) for (const item of menu.items) if (item.program) programs.set(item.command, item.program);
   // An address ending in #introduction or #practice opens that program, with no welcome first.
@@ -57,7 +71,10 @@ async function start() {
     welcome.remove();
     focusMenus();
   });
-  if (programOfAddress() === null) workspace.append(welcome);
+  if (programOfAddress() === null && !resumed) {
+    workspace.append(welcome);
+    fitStaticWindow(welcome, shell.welcome, workspace);
+  }
   // About is built when it is first asked for: nothing of it is needed before.
   let about = null;
 
@@ -66,6 +83,7 @@ async function start() {
       if (!about) {
         const dialog = buildAbout(shell.about);
         document.body.append(dialog);
+        fitStaticWindow(dialog, shell.about, workspace);
         about = setUpAbout(dialog);
         // Back into the exercise window, where the digits answer.
         dialog.addEventListener("close", () => exerciseWindow.then((exercise) => exercise.takeFocus()));
@@ -85,15 +103,38 @@ async function start() {
     nav.append(button, list);
     setUpMenu(button, list, run, () => exerciseWindow.then((exercise) => exercise.takeFocus() || button.focus()));
   }
-  if (programOfAddress() !== null) await run(programOfAddress());
+  if (resumed) (await exerciseWindow).resume();
+  else if (programOfAddress() !== null) await run(programOfAddress());
   window.addEventListener("hashchange", () => {
     if (programOfAddress() !== null) run(programOfAddress());
   });
+  // A resize, a turn of the device or a zoom fits the windows again, once a frame.
+  let fitting = false;
+  const fitAll = () => {
+    if (fitting) return;
+    fitting = true;
+    requestAnimationFrame(async () => {
+      fitting = false;
+      fitStaticWindow(welcome, shell.welcome, workspace);
+      if (about) fitStaticWindow(document.getElementById("about"), shell.about, workspace);
+      (await exerciseWindow).fit();
+    });
+  };
+  window.addEventListener("resize", fitAll);
+  watchPixelRatio(fitAll);
   document.documentElement.dataset.ready = "true";
   // Once the engine is ready, so that the copies for offline use never slow the first visit.
   await exerciseWindow;
-  // The worker and its list always from the server, so that a release reaches the next visit.
-  if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js", { updateViaCache: "none" });
+  if ("serviceWorker" in navigator) watchForNewVersion(navigator.serviceWorker, document.querySelector(".top-bar"));
+}
+
+// A window moved to a screen of another density changes the pixel ratio without a resize.
+function watchPixelRatio(onChange) {
+  const query = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+  query.addEventListener("change", () => {
+    onChange();
+    watchPixelRatio(onChange);
+  }, { once: true });
 }
 
 start().catch((error) => {

@@ -1,13 +1,11 @@
-// Copies the engine's drawing onto a <canvas> whose backing store has the engine's device pixels
-// and whose CSS size is the window's, so that lines stay crisp at any pixel ratio.
+// Copies the engine's drawing onto a <canvas> whose backing store has the engine's device pixels;
+// the window gives it the CSS size those pixels cover, so that lines stay crisp at any density.
 
 export class CanvasPainter {
-  constructor(canvas, exercise, cssWidth, cssHeight) {
+  constructor(canvas, exercise) {
     this.exercise = exercise;
     canvas.width = exercise.canvasWidth();
     canvas.height = exercise.canvasHeight();
-    canvas.style.width = `${cssWidth}px`;
-    canvas.style.height = `${cssHeight}px`;
     this.context = canvas.getContext("2d");
     this.version = null;
     this.painted = false;

@@ -79,7 +79,9 @@ export async function loadEngine() {
   return createCurvata({ instantiateWasm });
 }
 
-export async function createExercise(engine, layout, seed) {
+// Makes the run's exercise at a given pixel ratio, once the caption's face has loaded.
+export async function exerciseMaker(engine, layout, seed) {
   await captionFontLoaded;
-  return new engine.Exercise(layout, seed, window.devicePixelRatio, captionAdvances());
+  const advances = captionAdvances();
+  return (ratio) => new engine.Exercise(layout, seed, ratio, advances);
 }

@@ -1,8 +1,11 @@
 // The exercise window: a fixed-size window in the workspace whose controls the engine's view
 // sets after each action, and whose canvas shows the engine's drawing. Each opening builds the
-// window anew; closing it unloads the engine's window, which keeps its fields.
+// window anew; closing it unloads the engine's window, which keeps its fields. Where the window
+// is wider than the workspace, it is narrow: the graph and what lies on it scaled to the width,
+// drawn at the device's pixels, and every other control below it in reading order.
 import { CanvasPainter } from "./canvas-painter.js";
 import { createControl, createDescriptions, renderControl } from "./form-controls.js";
+import { widthFor } from "./window-fit.js";
 
 const isDigitKey = (event) =>
   ["1", "2", "3"].includes(event.key) && !event.ctrlKey && !event.altKey && !event.metaKey;
@@ -41,9 +44,42 @@ export class ExerciseWindow {
   open(programMode) {
     if (this.isOpen) return;
     this.build();
+    this.fit();
     this.exercise.load(programMode);
     this.render();
     this.client.focus();
+  }
+
+  // Shows the program the exercise already runs (a reload that kept the student's place).
+  resume() {
+    if (this.isOpen || !this.exercise.open) return;
+    this.build();
+    this.fit();
+    this.render();
+    this.client.focus();
+  }
+
+  // Fits the window to the workspace's width and draws the graph at the pixels it now covers;
+  // a new density remakes the drawing at the same place.
+  fit() {
+    if (!this.isOpen) return;
+    const { clientWidth: width, clientHeight: height } = this.form;
+    const scale = Math.min(1, widthFor(this.workspace) / width);
+    const narrow = scale < 1;
+    this.section.classList.toggle("narrow", narrow);
+    this.mayScroll = narrow || this.section.offsetHeight > this.workspace.clientHeight;
+    const ratio = window.devicePixelRatio * scale;
+    if (ratio !== this.exercise.ratio) {
+      this.exercise.remake(ratio);
+      this.painter = null;
+    }
+    if (!this.painter) this.painter = new CanvasPainter(this.canvas, this.exercise);
+    this.canvas.style.width = `${width * scale}px`;
+    this.canvas.style.height = `${height * scale}px`;
+    this.graph.style.width = narrow ? `${width * scale}px` : "";
+    this.graph.style.height = narrow ? `${this.graphHeight * scale}px` : "";
+    this.graphLabels.style.transform = narrow ? `scale(${scale})` : "";
+    if (this.section.isConnected && this.view) this.render();
   }
 
   close() {
@@ -79,14 +115,45 @@ export class ExerciseWindow {
     client.style.height = `${this.form.clientHeight}px`;
     this.canvas = document.createElement("canvas");
     this.canvas.setAttribute("role", "img");
-    this.painter = new CanvasPainter(this.canvas, this.exercise, this.form.clientWidth, this.form.clientHeight);
+    this.painter = null;
 
     const controls = this.form.controls;
     this.elements = controls.map((spec, i) => createControl(spec, i, this.form, "exercise"));
     this.shown = controls.map(() => ({}));
+    this.view = null;
     this.defaultIndex = null;
+    // The graph: the canvas with the controls drawn over it, down to the lowest of them.
+    this.graph = document.createElement("div");
+    this.graph.className = "graph";
+    this.graphLabels = document.createElement("div");
+    this.graphLabels.className = "graph-labels";
+    this.graphHeight = Math.max(...controls.filter((spec) => spec.onGraph).map((spec) => spec.top + spec.height));
+    this.graphLabels.style.width = `${this.form.clientWidth}px`;
+    this.graphLabels.style.height = `${this.graphHeight}px`;
+    this.graph.append(this.canvas, this.graphLabels);
     const order = controls.map((spec, i) => i).sort((a, b) => controls[a].readingRank - controls[b].readingRank);
-    client.append(this.canvas, ...order.map((i) => this.elements[i]), createDescriptions(controls, "exercise"));
+    this.groups = new Map();
+    const below = [];
+    for (const i of order) {
+      const spec = controls[i];
+      if (spec.onGraph) {
+        this.graphLabels.append(this.elements[i]);
+      } else if (!spec.namedBy) {
+        below.push(this.elements[i]);
+      } else {
+        // Options are one radio group, named by the label that asks the question.
+        if (!this.groups.has(spec.name)) {
+          const group = document.createElement("div");
+          group.className = "options";
+          group.setAttribute("role", "radiogroup");
+          group.setAttribute("aria-labelledby", `exercise-${spec.namedBy}-0`);
+          this.groups.set(spec.name, group);
+          below.push(group);
+        }
+        this.groups.get(spec.name).append(this.elements[i]);
+      }
+    }
+    client.append(this.graph, ...below, createDescriptions(controls, "exercise"));
     this.elements.forEach((element, i) => this.connect(element, controls[i]));
 
     section.append(bar, client);
@@ -125,9 +192,28 @@ export class ExerciseWindow {
   // recorded for the benchmarks.
   handle(event, action) {
     if (!this.isOpen) return;
+    const before = this.view;
+    const focused = document.activeElement;
     action();
     this.render();
+    this.moveFocus(this.defaultIndex, focused);
     performance.measure("curvata-action", { start: event.timeStamp, end: performance.now() });
+    if (this.mayScroll) this.showWhatChanged(before);
+  }
+
+  // Where the window is taller than the screen, what an input brought up ("no", "Right!", the
+  // message, the button that goes on) is scrolled into view, its first part last so that it wins.
+  showWhatChanged(before) {
+    const shown = this.form.controls
+      .map((spec, i) => i)
+      .filter((i) => this.view.controls[i].visible && (!before?.controls[i].visible || before.controls[i].text !== this.view.controls[i].text))
+      .map((i) => this.elements[i]);
+    if (this.defaultIndex !== null) shown.push(this.elements[this.defaultIndex]);
+    const boxes = shown.map((element) => [element, element.getBoundingClientRect()]).filter(([, box]) => box.height > 0);
+    if (boxes.length === 0) return;
+    boxes.sort((a, b) => a[1].top - b[1].top);
+    boxes.at(-1)[0].scrollIntoView({ block: "nearest" });
+    boxes[0][0].scrollIntoView({ block: "nearest" });
   }
 
   indexOf(name, index = 0) {
@@ -135,8 +221,8 @@ export class ExerciseWindow {
   }
 
   render() {
-    const focused = document.activeElement;
     const view = this.exercise.view();
+    this.view = view;
     const controls = this.form.controls;
     const defaultIndex = this.indexOf(view.defaultButton);
     if (this.caption.textContent !== view.caption) this.caption.textContent = view.caption;
@@ -145,6 +231,7 @@ export class ExerciseWindow {
       renderControl(this.elements[i], spec, states[i], this.shown[i], view);
       this.shown[i] = states[i];
     });
+    for (const group of this.groups.values()) group.hidden = [...group.children].every((option) => option.hidden);
     if (defaultIndex !== this.defaultIndex) {
       this.elements[this.defaultIndex]?.classList.remove("default");
       this.elements[defaultIndex].classList.add("default");
@@ -158,7 +245,6 @@ export class ExerciseWindow {
       for (const number of this.client.querySelectorAll(".number")) number.setAttribute("aria-disabled", inactive);
     }
     this.painter.paint();
-    this.moveFocus(defaultIndex, focused);
   }
 
   // The engine says where the focus goes after the input; a focus the browser took away from a

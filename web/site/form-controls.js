@@ -53,7 +53,14 @@ function createLabel(spec, describedBy) {
     button.type = "button";
     button.className = "number";
     button.textContent = spec.caption;
-    button.setAttribute("aria-describedby", describedBy);
+    if (spec.onGraph) {
+      // The same numbers stand under the graph: a screen reader and Tab meet them there only.
+      button.classList.add("on-graph");
+      button.setAttribute("aria-hidden", "true");
+      button.tabIndex = -1;
+    } else {
+      button.setAttribute("aria-describedby", describedBy);
+    }
     return button;
   }
   const label = document.createElement("div");
@@ -119,6 +126,8 @@ export function createControl(spec, i, form, idPrefix) {
   element.id = `${idPrefix}-${spec.name}-${spec.index}`;
   element.dataset.name = spec.name;
   element.dataset.index = String(spec.index);
+  // One of a row of three: its column where the window is narrow.
+  if (spec.kind === "label" && spec.index > 0) element.dataset.column = String(spec.index);
   styleBox(element, spec, form);
   if (spec.kind === "picture") element.style.height = `${spec.height}px`;
   element.hidden = true;

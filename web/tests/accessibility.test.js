@@ -6,7 +6,7 @@ import { after, before, describe, test } from "node:test";
 import { liveTexts, nodesOf, readAccessibilityTree, spoken } from "./support/accessibility.js";
 import { kScreens, openPage, startSite } from "./support/browser.js";
 import { clickControl, openProgram, readWindow } from "./support/exercise-page.js";
-import { kLesson } from "./support/expected-texts.js";
+import { kLesson, kProduct } from "./support/expected-texts.js";
 
 let site;
 before(async () => (site = await startSite()));
@@ -37,6 +37,8 @@ describe("the accessibility tree", () => {
     assert.equal(nodesOf(tree, "group", kLesson.introCaption).length, 1, "the window's client area");
     assert.equal(nodesOf(tree, "radio", "Taller").length, 1);
     assert.equal(nodesOf(tree, "radio", "Shorter").length, 1);
+    assert.deepEqual(nodesOf(tree, "radiogroup").map((node) => node.name), [spoken(kLesson.firstGraph)],
+      "the options are one group, named by the question they answer");
     assert.equal(nodesOf(tree, "heading", kLesson.introCaption).length, 1, "the window's caption");
     assert.equal(nodesOf(tree, "status").length, 3 + 2 * 3, "every message label is a live region");
     assert.ok(liveTexts(tree).includes(spoken(kLesson.firstGraph)), "the lesson text is a live region");
@@ -57,8 +59,8 @@ describe("the accessibility tree", () => {
     assert.equal(nodesOf(tree, "image", "speed").length, 1);
     for (const n of [1, 2, 3]) {
       const numbers = nodesOf(tree, "button", String(n));
-      assert.equal(numbers.length, 2, `part ${n} on the graph and under it`);
-      for (const number of numbers) assert.equal(number.description, `Part ${n}`);
+      assert.equal(numbers.length, 1, `part ${n} once, though it stands on the graph and under it`);
+      assert.equal(numbers[0].description, `Part ${n}`);
     }
   });
 
@@ -68,8 +70,8 @@ describe("the accessibility tree", () => {
     let tree = await readAccessibilityTree(page);
     for (const n of [1, 2, 3]) {
       const numbers = nodesOf(tree, "button", String(n));
-      assert.equal(numbers.length, 2, `number ${n} on the graph and under it`);
-      for (const number of numbers) assert.equal(number.description, `Graph ${n}`);
+      assert.equal(numbers.length, 1, `number ${n} once, though it stands on the graph and under it`);
+      assert.equal(numbers[0].description, `Graph ${n}`);
     }
     const story = (await readWindow(page)).controls["lblStory-0"].text;
     assert.ok(liveTexts(tree).includes(story), "the story is a live region");
@@ -99,4 +101,15 @@ describe("the accessibility tree", () => {
     assert.equal(nodesOf(tree, "button", "OK").length, 1);
     await page.keyboard.press("Enter");
   });
+});
+
+test("the headings: the page's name first, then each window's caption", async () => {
+  const page = await openPage(site, { screen: kScreens.large });
+  const headings = async () => (await readAccessibilityTree(page)).filter((node) => node.role === "heading").map((node) => node.name);
+  assert.deepEqual(await headings(), [kProduct.name, kProduct.welcomeCaption]);
+  const levels = await page.$$eval("h1, h2, h3, h4, h5, h6", (all) => all.map((h) => h.tagName));
+  assert.deepEqual(levels, ["H1", "H2"]);
+  await openProgram(page, "practice");
+  assert.deepEqual(await headings(), [kProduct.name, kLesson.practiceCaption]);
+  await page.browserContext().close();
 });

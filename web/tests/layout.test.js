@@ -22,7 +22,7 @@ const kScreens = [
   { width: 1023, height: 768, layout: "small" },
   { width: 1024, height: 767, layout: "small" },
   { width: 1920, height: 1080, layout: "large" },
-  { width: 800, height: 600, layout: "small" },
+  { width: 900, height: 600, layout: "small" },
 ];
 
 describe("the layout switch at 1024 x 768", () => {

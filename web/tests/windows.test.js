@@ -62,7 +62,7 @@ describe("the welcome and About windows", () => {
     assert.equal(looksOf(await readWindow(page)), looksOf(before));
   });
 
-  test("Tab reaches every visible control of the exercise window", async () => {
+  test("Tab reaches every visible control of the exercise window, each answer once", async () => {
     await page.click("#exercise .close-box");
     await openProgram(page, "practice");
     const reached = new Set();
@@ -70,8 +70,9 @@ describe("the welcome and About windows", () => {
       await page.keyboard.press("Tab");
       reached.add(await page.evaluate(() => document.activeElement.closest("[data-name]")?.id ?? document.activeElement.className));
     }
-    for (const name of ["lblGRAnsClick", "lblAnsClick"]) {
-      for (const n of [1, 2, 3]) assert.ok(reached.has(`exercise-${name}-${n}`), `${name}(${n}) by Tab`);
+    for (const n of [1, 2, 3]) {
+      assert.ok(reached.has(`exercise-lblAnsClick-${n}`), `number ${n} under the graph by Tab`);
+      assert.ok(!reached.has(`exercise-lblGRAnsClick-${n}`), `number ${n} on the graph is the same answer, met once`);
     }
   });
 });

@@ -68,3 +68,15 @@ test("every control of the table, in its order, with kind, face, colour, descrip
     "lblIntAnsClick", "lblAnsClick", "lblNo", "lblRight", "lblStoryIntro", "lblStory", "lblErrorMess", "lblWhichGraph", "lblHaxis",
   ]);
 });
+
+// A narrow page keeps these with the graph and puts the rest under it.
+test("the controls drawn over the graph lie above the story in both layouts, and the options are named by the question", () => {
+  for (const layout of ["large", "small"]) {
+    const controls = makeExercise({ layout }).form().controls;
+    const onGraph = [...new Set(controls.filter((c) => c.onGraph).map((c) => c.name))].sort();
+    assert.deepEqual(onGraph, ["lblGRAnsClick", "lblHaxis", "lblIntGRAnsCk", "picVaxis"], layout);
+    const story = controls.find((c) => c.name === "lblStory");
+    for (const c of controls.filter((c) => c.onGraph && !c.placeholder)) assert.ok(c.top + c.height <= story.top, `${key(c)} in ${layout}`);
+    assert.deepEqual([...new Set(controls.filter((c) => c.namedBy).map((c) => `${c.name} by ${c.namedBy}`))], ["btnTallerShorter by lblStoryIntro"]);
+  }
+});

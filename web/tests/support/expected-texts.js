@@ -28,6 +28,9 @@ export const kLesson = {
   closing: data.closing,
 };
 
+// The product's name and the welcome window's caption.
+export const kProduct = { name: data.product.name, welcomeCaption: data.product.welcomeCaption };
+
 // The graph frame of each layout in drawing units, and the units' size in CSS pixels
 // (12660/850 twips across and 15 down in the small layout, at 15 twips a pixel).
 export const kFrames = {

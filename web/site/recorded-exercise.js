@@ -1,0 +1,82 @@
+// The engine's exercise with every input it was given since it was made. Replaying them on a new
+// engine's exercise rebuilds the same screen: at another pixel density after a resize or a zoom,
+// or after a reload, from the tab's session storage, where the inputs are kept while a program
+// is open. Closing the window ends the session, as on the desktop.
+
+const kStorageKey = "curvata-session";
+const kInputs = new Set(["load", "unload", "key", "click", "pressDefault"]);
+
+// What a reload may resume: the same address (its seed) and the layout of the run.
+export function storedSession(search) {
+  try {
+    const stored = JSON.parse(sessionStorage.getItem(kStorageKey));
+    const valid = stored && stored.search === search && Number.isInteger(stored.seed) &&
+      typeof stored.layout === "string" && Array.isArray(stored.inputs) && stored.inputs.length > 0;
+    return valid ? stored : null;
+  } catch {
+    return null;  // storage refused (a private window's policy) or a copy that is no session
+  }
+}
+
+function store(session) {
+  try {
+    if (session) sessionStorage.setItem(kStorageKey, JSON.stringify(session));
+    else sessionStorage.removeItem(kStorageKey);
+  } catch {
+    // Without storage a reload starts afresh; nothing else depends on it.
+  }
+}
+
+export class RecordedExercise {
+  // make(ratio): a new engine exercise for the run's layout and seed at that pixel ratio.
+  constructor(make, { search, layout, seed }, ratio, inputs = []) {
+    this.make = make;
+    this.session = { search, layout, seed, inputs: [] };
+    this.ratio = ratio;
+    this.engine = make(ratio);
+    this.open = false;
+    for (const input of inputs) this.run(input);
+  }
+
+  // Makes the exercise again at another pixel ratio, at the same place.
+  remake(ratio) {
+    const inputs = this.session.inputs;
+    this.engine.delete();
+    this.engine = this.make(ratio);
+    this.ratio = ratio;
+    this.session.inputs = [];
+    this.open = false;
+    for (const input of inputs) this.run(input);
+  }
+
+  // One input, [method, ...arguments]; returns what the engine answers.
+  run(input) {
+    const [method, ...args] = input;
+    if (!kInputs.has(method)) throw new TypeError(`${method} is no input`);
+    const result = this.engine[method](...args);
+    this.session.inputs.push(input);
+    if (method === "load") this.open = true;
+    if (method === "unload") this.open = false;
+    return result;
+  }
+
+  apply(input) {
+    const result = this.run(input);
+    store(this.open ? this.session : null);
+    return result;
+  }
+
+  load(programMode) { this.apply(["load", programMode]); }
+  unload() { this.apply(["unload"]); }
+  key(code) { this.apply(["key", code]); }
+  click(name, index) { this.apply(["click", name, index]); }
+  pressDefault() { return this.apply(["pressDefault"]); }
+
+  form() { return this.engine.form(); }
+  view() { return this.engine.view(); }
+  focusAfterInput(name, index) { return this.engine.focusAfterInput(name, index); }
+  canvasWidth() { return this.engine.canvasWidth(); }
+  canvasHeight() { return this.engine.canvasHeight(); }
+  canvasPixels() { return this.engine.canvasPixels(); }
+  canvasVersion() { return this.engine.canvasVersion(); }
+}

@@ -1,0 +1,13 @@
+// How wide a window may be in the workspace: a window wider than that is shown narrow.
+
+// The workspace's width inside its padding, less a window's border.
+export function widthFor(workspace) {
+  const style = getComputedStyle(workspace);
+  return workspace.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - 2;
+}
+
+// A window of fixed content (welcome, About): narrow, its texts one under the other, where its
+// form is wider than the workspace.
+export function fitStaticWindow(window, form, workspace) {
+  window.classList.toggle("narrow", form.clientWidth > widthFor(workspace));
+}
