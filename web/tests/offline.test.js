@@ -1,9 +1,13 @@
 // After one visit the service worker holds the whole site: with the server gone, the page loads
 // again and the practice runs, drawn by the engine from the cache. Chromium finds it installable.
+// A release reaches the next visit, which says so and reloads when the student asks.
 import assert from "node:assert/strict";
-import { readdirSync } from "node:fs";
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
 import { after, before, test } from "node:test";
-import { kScreens, kSiteDir, openPage, startSite, waitUntilReady } from "./support/browser.js";
+import { kScreens, kSiteDir, launchBrowser, openPage, startSite, waitUntilReady } from "./support/browser.js";
+import { startServer } from "./support/static-server.js";
 import { openProgram, readCanvas, readWindow } from "./support/exercise-page.js";
 import { kLesson } from "./support/expected-texts.js";
 
@@ -38,4 +42,40 @@ test("a reload with the network off after the first visit", async () => {
   const canvas = await readCanvas(page);
   assert.ok(canvas.count([0, 0, 0]) > 1000, "the axes are drawn");
   assert.deepEqual(page.errors.filter((e) => !e.includes("ERR_INTERNET_DISCONNECTED")), []);
+});
+
+test("the visit after a release installs it and offers a reload in one line, without reloading by itself", async () => {
+  const root = mkdtempSync(path.join(tmpdir(), "curvata-site-"));
+  cpSync(kSiteDir, root, { recursive: true });
+  const server = await startServer(root);
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    await page.setViewport(kScreens.large);
+    await page.goto(server.url, { waitUntil: "load" });
+    await waitUntilReady(page);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    assert.equal(await page.$(".update"), null, "a first visit has nothing to say");
+    // The release: a new version of the site's files.
+    const list = path.join(root, "precache.js");
+    writeFileSync(list, readFileSync(list, "utf8").replace(/siteVersion = "[0-9a-f]+"/, 'siteVersion = "0123456789abcdef"'));
+    await page.reload({ waitUntil: "load" });
+    await waitUntilReady(page);
+    await page.waitForSelector(".update button", { timeout: 15000 });
+    await openProgram(page, "practice");
+    assert.equal(await page.$eval(".update", (line) => line.getAttribute("role")), "status");
+    assert.ok(await page.$("#exercise"), "the program goes on until the student reloads");
+    await Promise.all([page.waitForNavigation({ waitUntil: "load" }), page.click(".update button")]);
+    await waitUntilReady(page);
+    assert.equal(await page.$(".update"), null);
+    assert.ok(await page.$("#exercise"), "the reload keeps the student's place");
+    assert.deepEqual(await page.evaluate(() => caches.keys()), ["curvata-0123456789abcdef"]);
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+    await server.close();
+    rmSync(root, { recursive: true, force: true });
+  }
 });

@@ -20,7 +20,10 @@ export function readWindow(page) {
       const style = getComputedStyle(element);
       const shown = !element.hidden && !element.classList.contains("silent") && style.display !== "none";
       const box = element.getBoundingClientRect();
-      const client = element.parentElement.getBoundingClientRect();
+      // Where the window is narrow, the graph's own controls are scaled with it.
+      const parent = element.closest(".graph-labels") ?? element.closest(".client");
+      const client = parent.getBoundingClientRect();
+      const scale = client.width / parent.offsetWidth;
       controls[`${element.dataset.name}-${element.dataset.index}`] = {
         text: element.textContent,
         visible: shown,
@@ -28,10 +31,10 @@ export function readWindow(page) {
         isDefault: element.classList.contains("default"),
         disabled: element.disabled === true || element.querySelector("input")?.disabled === true,
         focused: element.contains(document.activeElement),
-        left: box.left - client.left,
-        top: box.top - client.top,
-        right: box.right - client.left,
-        bottom: box.bottom - client.top,
+        left: (box.left - client.left) / scale,
+        top: (box.top - client.top) / scale,
+        right: (box.right - client.left) / scale,
+        bottom: (box.bottom - client.top) / scale,
       };
     }
     const client = document.querySelector("#exercise .client");
@@ -51,6 +54,16 @@ export function readWindow(page) {
 export const looksOf = (window) => JSON.stringify(Object.values(window.controls).map(({ focused, ...look }) => look));
 
 export const clickControl = (page, name, index = 0) => page.click(id(name, index));
+
+// A finger's tap in the middle of a control, scrolled into view first as a student would.
+export async function tapControl(page, name, index = 0) {
+  const [x, y] = await page.$eval(id(name, index), (element) => {
+    element.scrollIntoView({ block: "nearest" });
+    const box = element.getBoundingClientRect();
+    return [box.left + box.width / 2, box.top + box.height / 2];
+  });
+  await page.touchscreen.tap(x, y);
+}
 
 // The visible texts of a row of labels (lblNo, lblRight, ...), by index 1 to 3.
 export const shownIndices = (window, name) =>

@@ -43,7 +43,7 @@ export function checkIsolatedCurve(canvas, layout, ratio, problem, slots) {
   for (const [p, q] of kCurvePoints[problem.shapes[0]]) {
     const x = (f.originX + (f.width * p) / 100) * f.unitX * ratio;
     const y = (f.originY - (f.height * q) / 100) * f.unitY * ratio;
-    assert.ok(colourNear(canvas, x, y, rgb, 2 * ratio),
+    assert.ok(colourNear(canvas, x, y, rgb, Math.max(2, Math.ceil(2 * ratio))),
       `problem ${problem.number}: curve ${problem.shapes[0]} is not ${rgb} at (${p}%, ${q}%)`);
   }
   for (const k of [2, 3]) {

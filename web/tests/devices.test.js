@@ -1,0 +1,179 @@
+// The page on the screens students have: phones, a portrait tablet, Chromebooks and laptops with
+// touch screens, a small desktop window and 200 % zoom. At every step of the introduction and
+// of the first practice problems, every control lies within the screen's width, each one a
+// finger taps is a target of 44 x 44 CSS px, and a tap does what it says; what a pick brings
+// up is scrolled into view, and the graph is drawn at the device's pixels with the correct curve
+// where it belongs.
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+import { openPage, startSite } from "./support/browser.js";
+import { clickControl, readCanvas, readWindow, shownIndices, tapControl } from "./support/exercise-page.js";
+import { kLesson, wrongMessage } from "./support/expected-texts.js";
+import { checkIsolatedCurve, readProblem } from "./support/problem-reading.js";
+
+let site;
+before(async () => (site = await startSite()));
+after(() => site.close());
+
+const kTouch = { isMobile: true, hasTouch: true };
+const kDevices = [
+  { name: "a small phone", screen: { width: 360, height: 640, ...kTouch }, ratio: 2 },
+  { name: "a phone", screen: { width: 390, height: 844, ...kTouch }, ratio: 3 },
+  { name: "a portrait tablet", screen: { width: 768, height: 1024, ...kTouch }, ratio: 2 },
+  { name: "a Chromebook's touch screen", screen: { width: 1024, height: 768, hasTouch: true }, ratio: 1 },
+  { name: "a laptop's touch screen", screen: { width: 1366, height: 768, hasTouch: true }, ratio: 1 },
+  { name: "a small desktop window", screen: { width: 800, height: 600 }, ratio: 1 },
+  // What a 1280 x 900 window shows at 200 %.
+  { name: "200 % zoom", screen: { width: 640, height: 450 }, ratio: 2 },
+];
+
+// The exercise window's client width in each layout (its form's, in twips / 15).
+const kClientWidth = { large: 765, small: 844 };
+
+// What reaches past the screen's width, and, on a touch screen, which control a finger taps is
+// smaller than 44 x 44 CSS px or lies under another.
+function findFaults(page, touch) {
+  return page.evaluate((touch) => {
+    const faults = [];
+    const targets = document.querySelectorAll("#exercise [data-name], #exercise .close-box, .menu-button");
+    for (const element of targets) {
+      if (element.closest("[hidden]") || element.classList.contains("silent")) continue;
+      const name = element.id || element.className;
+      let box = element.getBoundingClientRect();
+      if (box.width === 0) continue;
+      if (box.left < 0 || box.right > innerWidth) faults.push(`${name} lies at ${box.left}..${box.right}`);
+      if (!touch || !element.matches("button, .option") || element.classList.contains("on-graph")) continue;
+      element.scrollIntoView({ block: "nearest" });
+      box = element.getBoundingClientRect();
+      const [x, y] = [box.left + box.width / 2, box.top + box.height / 2];
+      for (const [dx, dy] of [[0, 0], [-21, -21], [21, -21], [-21, 21], [21, 21]]) {
+        const hit = document.elementFromPoint(x + dx, y + dy);
+        if (!element.contains(hit)) faults.push(`${name} is not under a finger at (${dx}, ${dy}): ${hit?.id || hit?.className}`);
+      }
+    }
+    return faults;
+  }, touch);
+}
+
+// Whether a control lies wholly on the screen now.
+const isInView = (page, name, index = 0) =>
+  page.$eval(`#exercise-${name}-${index}`, (e) => {
+    const box = e.getBoundingClientRect();
+    return box.top >= 0 && box.bottom <= innerHeight && box.left >= 0 && box.right <= innerWidth;
+  });
+
+for (const device of kDevices) {
+  describe(`on ${device.name}, ${device.screen.width} x ${device.screen.height}`, () => {
+    const touch = device.screen.hasTouch === true;
+    let page;
+    let press;
+    before(async () => {
+      page = await openPage(site, { screen: device.screen, deviceScaleFactor: device.ratio, address: "?seed=7" });
+      press = touch ? (name, index) => tapControl(page, name, index) : (name, index) => clickControl(page, name, index);
+      const menu = touch ? (selector) => page.tap(selector) : (selector) => page.click(selector);
+      assert.deepEqual(await findFaults(page, touch), [], "the Programs button");
+      await menu("#mnuCurvata-button");
+      await menu('#mnuCurvata-menu [data-command="introduction"]');
+      await page.waitForSelector("#exercise canvas");
+    });
+    after(async () => {
+      assert.deepEqual(page.errors, []);
+      await page.browserContext().close();
+    });
+
+    test("every step of the introduction fits the screen and goes on by taps", async () => {
+      const tried = new Map();
+      for (let step = 0; step < 40; ++step) {
+        assert.deepEqual(await findFaults(page, touch), [], `step ${step}`);
+        const w = await readWindow(page);
+        if (w.caption === kLesson.practiceCaption) return;
+        const shown = Object.entries(w.controls).filter(([, c]) => c.visible);
+        const button = shown.find(([, c]) => c.isDefault);
+        const question = w.controls["lblStoryIntro-0"].text;
+        // The numbers under the graph: graphs' numbers or parts' numbers.
+        const row = ["lblAnsClick", "lblIntAnsClick"].find((name) => w.controls[`${name}-1`].visible);
+        const numbers = [1, 2, 3].filter((n) => row && !(tried.get(question) ?? []).includes(n));
+        if (button) {
+          await press(...button[0].split("-"));
+        } else if (w.controls["btnTallerShorter-0"].visible) {
+          await press("btnTallerShorter", 0);
+        } else {
+          assert.ok(numbers.length > 0, `step ${step} offers nothing to tap`);
+          tried.set(question, [...(tried.get(question) ?? []), numbers[0]]);
+          await press(row, numbers[0]);
+          const after = await readWindow(page);
+          const brought = after.controls["btnContinue-0"].visible ? "btnContinue" : "lblErrorMess";
+          assert.ok(await isInView(page, brought), `${brought} after a pick is in view`);
+        }
+      }
+      assert.fail("the introduction did not hand over to the practice");
+    });
+
+    test("the first practice problems: a wrong and a right tap, their results in view, the graph at the device's pixels", async () => {
+      const layout = await page.evaluate(() => document.documentElement.dataset.layout);
+      for (let turn = 0; turn < 3; ++turn) {
+        assert.deepEqual(await findFaults(page, touch), [], `problem ${turn + 1}`);
+        const { problem, slots } = readProblem(await readWindow(page), layout);
+        await press("lblAnsClick", slots[2]);
+        let w = await readWindow(page);
+        assert.equal(w.controls["lblErrorMess-0"].text, wrongMessage(problem, 2, slots[2]));
+        assert.ok(await isInView(page, "lblNo", slots[2]), "no is in view");
+        assert.ok(await isInView(page, "lblErrorMess"), "the message is in view");
+        assert.deepEqual(await findFaults(page, touch), [], `problem ${turn + 1} after a wrong pick`);
+        await press("lblAnsClick", slots[1]);
+        w = await readWindow(page);
+        assert.deepEqual(shownIndices(w, "lblRight"), [slots[1]]);
+        assert.ok(await isInView(page, "lblRight", slots[1]), "Right! is in view");
+        assert.ok(await isInView(page, "btnNextProblem"), "Next Problem is in view");
+        const canvas = await readCanvas(page);
+        const cssWidth = await page.$eval("#exercise canvas", (c) => c.getBoundingClientRect().width);
+        assert.equal(canvas.width, Math.round(cssWidth * device.ratio), "one canvas pixel to a device pixel");
+        checkIsolatedCurve(canvas, layout, canvas.width / kClientWidth[layout], problem, slots);
+        await press("btnNextProblem");
+      }
+    });
+  });
+}
+
+describe("a window resized, turned and zoomed keeps the student's place", () => {
+  test("from a desktop window to a phone's portrait and landscape and back", async () => {
+    const page = await openPage(site, { screen: { width: 1280, height: 900 }, address: "?seed=7#practice" });
+    await page.waitForSelector("#exercise canvas");
+    const { problem, slots } = readProblem(await readWindow(page), "large");
+    await page.keyboard.press(String(slots[3]));
+    const texts = (w) => JSON.stringify(Object.values(w.controls).map((c) => [c.text, c.visible, c.framed]));
+    const before = texts(await readWindow(page));
+    for (const [width, height, ratio] of [[390, 844, 3], [844, 390, 3], [640, 450, 2], [1280, 900, 1]]) {
+      await page.setViewport({ width, height, deviceScaleFactor: ratio });
+      // Re-fitted within a frame or two of the resize.
+      await page.waitForFunction(() => {
+        const c = document.querySelector("#exercise canvas");
+        const box = c.getBoundingClientRect();
+        return box.right <= innerWidth && c.width === Math.round(box.width * devicePixelRatio);
+      }, { timeout: 2000 });
+      const w = await readWindow(page);
+      assert.equal(texts(w), before, `${width} x ${height}: the same problem, pick and message`);
+      const canvas = await readCanvas(page);
+      const cssWidth = await page.$eval("#exercise canvas", (c) => c.getBoundingClientRect().width);
+      assert.ok(cssWidth <= width, `${width} x ${height}: the graph fits`);
+      assert.equal(canvas.width, Math.round(cssWidth * ratio), `${width} x ${height}: drawn at the new density`);
+      assert.equal(canvas.count([255, 0, 0]) > 0 && canvas.count([0, 0, 255]) > 0, true, "the curves are drawn");
+    }
+    await page.keyboard.press(String(slots[1]));
+    checkIsolatedCurve(await readCanvas(page), "large", 1, problem, slots);
+    assert.deepEqual(page.errors, []);
+    await page.browserContext().close();
+  });
+});
+
+test("a tapped Programs button does not stay lit once its menu is closed", async () => {
+  const page = await openPage(site, { screen: { width: 390, height: 844, ...kTouch }, deviceScaleFactor: 3 });
+  const background = () => page.$eval("#mnuCurvata-button", (b) => getComputedStyle(b).backgroundColor);
+  const unlit = await background();
+  await page.tap("#mnuCurvata-button");
+  assert.notEqual(await background(), unlit, "lit while its menu is open");
+  await page.tap("#mnuCurvata-button");
+  assert.equal(await page.$eval("#mnuCurvata-menu", (m) => m.hidden), true);
+  assert.equal(await background(), unlit);
+  await page.browserContext().close();
+});
