@@ -2,7 +2,7 @@
 // page records it (a "curvata-action" measure from the event's time stamp to the end of its
 // handler): a practice played by real keys and clicks, each problem missed once by a click and
 // answered by a key, a digit after the answer (which the window ignores), Enter for the next
-// problem, in both layouts and at pixel ratios 1 and 2.
+// problem, in both layouts, at pixel ratios 1 and 2, and on a phone (the narrow window).
 // The same seeded session is played REPEATS times (default 5); each action's time is the best of
 // its repetitions (on a shared machine noise only adds), and the table gives the median and the
 // worst of those; "all samples" gives the median and the slowest of every sample, noise included.
@@ -12,10 +12,12 @@ import { readProblem } from "../../web/tests/support/problem-reading.js";
 import { startServer } from "../../web/tests/support/static-server.js";
 
 const kTargets = { median: 1, worst: 4 };
+const kPhone = { width: 390, height: 844, isMobile: true, hasTouch: true };
 const kRuns = [
-  { layout: "large", ratio: 1 },
-  { layout: "small", ratio: 1 },
-  { layout: "large", ratio: 2 },
+  { name: "large, ratio 1", layout: "large", screen: kScreens.large, ratio: 1 },
+  { name: "small, ratio 1", layout: "small", screen: kScreens.small, ratio: 1 },
+  { name: "large, ratio 2", layout: "large", screen: kScreens.large, ratio: 2 },
+  { name: "phone, ratio 3", layout: "small", screen: kPhone, ratio: 3 },
 ];
 const kRepeats = Number(process.env.REPEATS ?? 5);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -28,7 +30,7 @@ const lastAction = (page) =>
 
 async function playPractice(run) {
   const page = await (await browser.createBrowserContext()).newPage();
-  await page.setViewport({ ...kScreens[run.layout], deviceScaleFactor: run.ratio });
+  await page.setViewport({ ...run.screen, deviceScaleFactor: run.ratio });
   await page.goto(`${server.url}?seed=7`, { waitUntil: "load" });
   await waitUntilReady(page);
   await openProgram(page, "practice");
@@ -81,7 +83,7 @@ for (const run of kRuns) {
   samples.push(...all);
   for (const [action, values] of Object.entries(best)) {
     bests.push(...values);
-    console.log(`  ${`${run.layout}, ratio ${run.ratio}`.padEnd(18)} ${action.padEnd(22)} ${String(values.length).padStart(4)} ${cell(values)}`);
+    console.log(`  ${run.name.padEnd(18)} ${action.padEnd(22)} ${String(values.length).padStart(4)} ${cell(values)}`);
   }
 }
 await browser.close();
