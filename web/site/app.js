@@ -54,12 +54,7 @@ async function start() {
   const focusMenus = () => document.querySelector("#menus .menu-button")?.focus();
   const exerciseWindow = exerciseMaker(engine, layout, seed).then((make) => {
     const run = { search: location.search, layout, seed };
-    let exercise;
-    try {
-      exercise = new RecordedExercise(make, run, window.devicePixelRatio, resumed?.inputs);
-    } catch {
-      exercise = new RecordedExercise(make, run, window.devicePixelRatio);  // a session the engine refused
-    }
+    const exercise = new RecordedExercise(make, run, window.devicePixelRatio, resumed?.inputs);
     return new ExerciseWindow(exercise, workspace, focusMenus);
   });
   const programs = new Map();
@@ -71,10 +66,11 @@ async function start() {
     welcome.remove();
     focusMenus();
   });
-  if (programOfAddress() === null && !resumed) {
+  const showWelcome = () => {
     workspace.append(welcome);
     fitStaticWindow(welcome, shell.welcome, workspace);
-  }
+  };
+  if (programOfAddress() === null && !resumed) showWelcome();
   // About is built when it is first asked for: nothing of it is needed before.
   let about = null;
 
@@ -103,8 +99,10 @@ async function start() {
     nav.append(button, list);
     setUpMenu(button, list, run, () => exerciseWindow.then((exercise) => exercise.takeFocus() || button.focus()));
   }
-  if (resumed) (await exerciseWindow).resume();
+  const resuming = resumed ? await exerciseWindow : null;
+  if (resuming?.exercise.open) resuming.resume();
   else if (programOfAddress() !== null) await run(programOfAddress());
+  else if (resumed) showWelcome();  // a stored session that was none
   window.addEventListener("hashchange", () => {
     if (programOfAddress() !== null) run(programOfAddress());
   });

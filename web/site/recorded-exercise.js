@@ -10,8 +10,10 @@ const kInputs = new Set(["load", "unload", "key", "click", "pressDefault"]);
 export function storedSession(search) {
   try {
     const stored = JSON.parse(sessionStorage.getItem(kStorageKey));
-    const valid = stored && stored.search === search && Number.isInteger(stored.seed) &&
+    const valid = stored && stored.search === search && Number.isInteger(stored.seed) && stored.seed >= 0 &&
+      stored.seed <= 0xffffffff &&
       typeof stored.layout === "string" && Array.isArray(stored.inputs) && stored.inputs.length > 0;
+    if (!valid) store(null);
     return valid ? stored : null;
   } catch {
     return null;  // storage refused (a private window's policy) or a copy that is no session
@@ -35,7 +37,16 @@ export class RecordedExercise {
     this.ratio = ratio;
     this.engine = make(ratio);
     this.open = false;
-    for (const input of inputs) this.run(input);
+    try {
+      for (const input of inputs) this.run(input);
+    } catch {
+      // A stored session that is none: a fresh start.
+      this.engine.delete();
+      this.engine = make(ratio);
+      this.session.inputs = [];
+      this.open = false;
+    }
+    if (!this.open) store(null);
   }
 
   // Makes the exercise again at another pixel ratio, at the same place.
@@ -51,7 +62,7 @@ export class RecordedExercise {
 
   // One input, [method, ...arguments]; returns what the engine answers.
   run(input) {
-    const [method, ...args] = input;
+    const [method, ...args] = Array.isArray(input) ? input : [];
     if (!kInputs.has(method)) throw new TypeError(`${method} is no input`);
     const result = this.engine[method](...args);
     this.session.inputs.push(input);

@@ -92,3 +92,18 @@ test("another seed in the address is another run, not the stored one", async () 
   assert.notEqual(await page.$("#welcome"), null, "a new run begins at the welcome");
   await page.browserContext().close();
 });
+
+test("a stored session that is none starts afresh at the welcome, without an error", async () => {
+  const page = await openPage(site, { screen: kScreens.large });
+  for (const inputs of [[["load", 2], ["click", {}, "x"]], [["delete"]], "load", [["key"]], [["unload"]]]) {
+    await page.evaluate((inputs) => sessionStorage.setItem("curvata-session", JSON.stringify({ search: "", layout: "large", seed: 5, inputs })), inputs);
+    await page.reload({ waitUntil: "load" });
+    await waitUntilReady(page);
+    assert.notEqual(await page.$("#welcome"), null, JSON.stringify(inputs));
+    assert.equal(await page.evaluate(() => sessionStorage.getItem("curvata-session")), null, "the copy is forgotten");
+    await openProgram(page, "practice");
+    await page.click("#exercise .close-box");
+  }
+  assert.deepEqual(page.errors, []);
+  await page.browserContext().close();
+});
