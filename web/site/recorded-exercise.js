@@ -34,25 +34,22 @@ export class RecordedExercise {
   constructor(make, { search, layout, seed }, ratio, inputs = []) {
     this.make = make;
     this.session = { search, layout, seed, inputs: [] };
-    this.ratio = ratio;
-    this.engine = make(ratio);
-    this.open = false;
+    this.engine = null;
     try {
-      for (const input of inputs) this.run(input);
+      this.replay(ratio, inputs);
     } catch {
-      // A stored session that is none: a fresh start.
-      this.engine.delete();
-      this.engine = make(ratio);
-      this.session.inputs = [];
-      this.open = false;
+      this.replay(ratio, []);  // a stored session that is none: a fresh start
     }
     if (!this.open) store(null);
   }
 
   // Makes the exercise again at another pixel ratio, at the same place.
   remake(ratio) {
-    const inputs = this.session.inputs;
-    this.engine.delete();
+    this.replay(ratio, this.session.inputs);
+  }
+
+  replay(ratio, inputs) {
+    this.engine?.delete();
     this.engine = this.make(ratio);
     this.ratio = ratio;
     this.session.inputs = [];
