@@ -177,3 +177,21 @@ test("a tapped Programs button does not stay lit once its menu is closed", async
   assert.equal(await background(), unlit);
   await page.browserContext().close();
 });
+
+test("the welcome and About windows fit a small phone, their texts whole and OK under a finger", async () => {
+  const page = await openPage(site, { screen: { width: 360, height: 640, ...kTouch }, deviceScaleFactor: 2 });
+  const outside = (selector) => page.$$eval(selector, (all) => all
+    .filter((e) => e.getBoundingClientRect().width > 0)
+    .filter((e) => e.getBoundingClientRect().left < 0 || e.getBoundingClientRect().right > innerWidth || e.scrollWidth > e.clientWidth + 1)
+    .map((e) => e.id || e.className));
+  assert.deepEqual(await outside("#welcome, #welcome .label, #welcome .close-box"), []);
+  await page.tap("#mnuCurvata-button");
+  await page.tap('#mnuCurvata-menu [data-command="about"]');
+  assert.deepEqual(await outside("#about, #about .label, #about .button, #about .close-box"), []);
+  const ok = await page.$eval("#btnOK", (b) => [b.getBoundingClientRect().width, b.getBoundingClientRect().height]);
+  assert.ok(ok[0] >= 44 && ok[1] >= 44, `OK is ${ok}`);
+  await page.tap("#btnOK");
+  assert.equal(await page.$eval("#about", (d) => d.open), false);
+  assert.deepEqual(page.errors, []);
+  await page.browserContext().close();
+});
