@@ -1,5 +1,7 @@
 #include "exercise/control_names.h"
 
+#include "ui/catalogue.h"
+
 namespace curvata {
 
 const char* ControlName(Control control) { return TypeOf(control).name; }
@@ -15,9 +17,9 @@ std::string NumberLabelDescription(Control control, int index) {
   if (index == 0) return "";
   switch (control) {
     case Control::lblAnsClick:
-    case Control::lblGRAnsClick: return "Graph " + std::to_string(index);
+    case Control::lblGRAnsClick: return Tr(N_("Graph {number}"), {{"number", std::to_string(index)}});
     case Control::lblIntAnsClick:
-    case Control::lblIntGRAnsCk: return "Part " + std::to_string(index);
+    case Control::lblIntGRAnsCk: return Tr(N_("Part {number}"), {{"number", std::to_string(index)}});
     default: return "";
   }
 }

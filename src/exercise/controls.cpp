@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "ui/catalogue.h"
+
 namespace curvata {
 namespace {
 
@@ -102,17 +104,17 @@ struct BuiltTable {
 constexpr BuiltTable BuildTable() {
   std::array<ControlSpec, kRoom> t{};
   int n = 0;
-  t[n++] = {C::btnContinue, 0, K::Button, "Continue", {7080, 7800, 1575, 390}, {8760, 6840, 1575, 390},
+  t[n++] = {C::btnContinue, 0, K::Button, N_("Continue"), {7080, 7800, 1575, 390}, {8760, 6840, 1575, 390},
             kArial1125, kText, false, kCtr, kPlain, kPlain, false, true, Press::Button};
-  t[n++] = {C::btnTallerShorter, 0, K::Option, "Taller", {4320, 7125, 1095, 525}, {5160, 6765, 1095, 525},
+  t[n++] = {C::btnTallerShorter, 0, K::Option, N_("Taller"), {4320, 7125, 1095, 525}, {5160, 6765, 1095, 525},
             kArial1125, kText, false, kLeft, kPlain, kPlain, false, true, Press::Option};
-  t[n++] = {C::btnTallerShorter, 1, K::Option, "Shorter", {5880, 7125, 1065, 525}, {6720, 6765, 1065, 525},
+  t[n++] = {C::btnTallerShorter, 1, K::Option, N_("Shorter"), {5880, 7125, 1065, 525}, {6720, 6765, 1065, 525},
             kArial1125, kText, false, kLeft, kPlain, kPlain, false, true, Press::Option};
   t[n++] = {C::picVaxis, 0, K::Picture, "", {960, 975, 300, 4365}, {1680, 1095, 300, 4365},
             kArial12Bold, kText, false, kLeft, kPlain, kPlain, true, true};
-  t[n++] = {C::btnReviewMissed, 0, K::Button, "Review Missed Problems", {300, 7125, 2775, 540},
+  t[n++] = {C::btnReviewMissed, 0, K::Button, N_("Review Missed Problems"), {300, 7125, 2775, 540},
             {1140, 6765, 2775, 540}, kArial1125, kText, false, kCtr, kPlain, kPlain, false, true, Press::Button};
-  t[n++] = {C::btnNextProblem, 0, K::Button, "Next Problem", {7920, 7125, 2055, 540},
+  t[n++] = {C::btnNextProblem, 0, K::Button, N_("Next Problem"), {7920, 7125, 2055, 540},
             {8640, 6720, 2055, 540}, kArial1125, kText, false, kCtr, kPlain, kPlain, false, true, Press::Button};
   AddArray(t, n, C::lblIntGRAnsCk, [](int i) {
     return Numbered(C::lblIntGRAnsCk, i, kDigits[i - 1], kOnGraphRow, kArial12Bold, kBlack, true);
@@ -129,10 +131,10 @@ constexpr BuiltTable BuildTable() {
                     false);
   });
   AddArray(t, n, C::lblNo, [](int i) {
-    return Numbered(C::lblNo, i, "no", kNoRow, kArial1125, kText, false);
+    return Numbered(C::lblNo, i, N_("no"), kNoRow, kArial1125, kText, false);
   });
   AddArray(t, n, C::lblRight, [](int i) {
-    return Numbered(C::lblRight, i, "Right!", kRightRow, kArial1125, kText, false);
+    return Numbered(C::lblRight, i, N_("Right!"), kRightRow, kArial1125, kText, false);
   });
   t[n++] = {C::lblStoryIntro, 0, L, "", {1440, 6525, 8535, 540}, {2280, 6165, 8535, 540}, kArial12, kText,
             false, kCtr, kWrap, kWrap, false, true};
@@ -140,7 +142,7 @@ constexpr BuiltTable BuildTable() {
             kCtr, kWrap, kWrap, false, true};
   t[n++] = {C::lblErrorMess, 0, L, "", {1440, 7800, 8535, 690}, {268, 6705, 4170, 300}, kArial1125, kText,
             false, kLeft, kPlain, kWrapFitBorder, false, true};
-  t[n++] = {C::lblWhichGraph, 0, L, "Which graph?", {3600, 7125, 1365, 255}, {4620, 6780, 1365, 255},
+  t[n++] = {C::lblWhichGraph, 0, L, N_("Which graph?"), {3600, 7125, 1365, 255}, {4620, 6780, 1365, 255},
             kArial1125, kText, false, kLeft, kFit, kFit, false, true};
   t[n++] = {C::lblHaxis, 0, L, "", {1440, 6000, 8535, 315}, {2280, 5640, 8535, 315}, kArial12Bold, kText,
             false, kCtr, kPlain, kPlain, true, true};

@@ -1,4 +1,5 @@
 #include "exercise/exercise_view.h"
+#include "ui/catalogue.h"
 
 #include <cassert>
 
@@ -13,7 +14,7 @@ void ExerciseView::Reset() {
   controls_.clear();
   for (const ControlSpec& row : ControlTable()) {
     const TwipsRect& r = RectFor(row, layout_);
-    controls_.push_back({row.caption, row.visible, row.enabled, StyleFor(row, layout_).border,
+    controls_.push_back({std::string(Tr(row.caption)), row.visible, row.enabled, StyleFor(row, layout_).border,
                          static_cast<double>(r.left), static_cast<double>(r.top)});
   }
   caption.clear();

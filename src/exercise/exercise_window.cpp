@@ -7,6 +7,7 @@
 #include "exercise/introduction.h"
 #include "exercise/practice_flow.h"
 #include "exercise/program.h"
+#include "ui/catalogue.h"
 
 namespace curvata {
 
@@ -39,8 +40,9 @@ FocusMove ExerciseWindow::FocusAfterInput(std::optional<std::pair<Control, int>>
 std::string ExerciseWindow::GraphName() const {
   const std::string& vertical = view_(Control::picVaxis).text;
   const std::string& horizontal = view_(Control::lblHaxis).text;
-  if (vertical.empty() || horizontal.empty()) return "Graph";
-  return "Graph of " + vertical + " against " + horizontal;
+  if (vertical.empty() || horizontal.empty()) return std::string(Tr(N_("Graph")));
+  // Translators: the graph's name for screen readers; {up} and {across} are its axes' captions.
+  return Tr(N_("Graph of {up} against {across}"), {{"up", vertical}, {"across", horizontal}});
 }
 
 void ExerciseWindow::Load(DrawingSurface& surface, CaptionBox& vaxis, std::int16_t programMode) {
@@ -146,14 +148,14 @@ void ExerciseWindow::StartPractice() {
   switch (code) {
     case kStartIntroduction:
       SetUpFrame(state_, layout());
-      view_.caption = "Curvata -- Introduction";
+      view_.caption = Tr(N_("Curvata -- Introduction"));
       state_.IntroMode = -1;
       StartIntroduction(ctx);
       break;
     case kStartPracticeProblems:
       SetUpFrame(state_, layout());
       state_.IntroMode = 0;
-      view_.caption = "Curvata -- Practice Problems";
+      view_.caption = Tr(N_("Curvata -- Practice Problems"));
       StartPracticeProblems(ctx);
       break;
     case kPickGraph1:

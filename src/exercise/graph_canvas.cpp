@@ -1,6 +1,8 @@
 #include "exercise/graph_canvas.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "exercise/curve_shapes.h"
 #include "exercise/drawing_units.h"
@@ -33,6 +35,18 @@ void HorizontalAxisPair(const ExerciseState& s, DrawingSurface& surface) {
   const double right = s.OriginX + s.GraphWidth;
   surface.Line(At(s.OriginX, s.OriginY), At(right, s.OriginY), AxisColorOf(s));
   surface.Line(At(s.OriginX, s.OriginY + 1), At(right, s.OriginY + 1), AxisColorOf(s));
+}
+
+// A word's letters, each a whole UTF-8 character.
+std::vector<std::string_view> LettersOf(std::string_view word) {
+  std::vector<std::string_view> letters;
+  for (std::size_t i = 0; i < word.size();) {
+    std::size_t end = i + 1;
+    while (end < word.size() && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) ++end;
+    letters.push_back(word.substr(i, end - i));
+    i = end;
+  }
+  return letters;
 }
 
 }  // namespace
@@ -69,12 +83,12 @@ void ShowAxisCaptions(ExerciseContext& ctx) {
   ctx.view.SetText(Control::lblHaxis, s.HAxisLabel);
   // The picture has no text of its own; the Qt form gives this to screen readers.
   ctx.view.SetText(Control::picVaxis, s.VAxisLabel);
-  s.LoopK = RoundTo16(static_cast<double>(s.VAxisLabel.size()));
+  const std::vector<std::string_view> letters = LettersOf(s.VAxisLabel);
+  s.LoopK = RoundTo16(static_cast<double>(letters.size()));
   box.Clear();
   box.SetTextPos({0, Single(0.5 * (box.Height() - static_cast<double>(s.LoopK) * box.TextHeight(s.VAxisLabel)))});
   const double mWidth = box.TextWidth("m");
-  for (const char c : s.VAxisLabel) {
-    const std::string letter(1, c);
+  for (const std::string_view letter : letters) {
     box.SetTextPos({Single(0.5 * (mWidth - box.TextWidth(letter))), box.TextPos().y});
     box.PrintLine(letter);
   }

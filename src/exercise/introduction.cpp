@@ -8,26 +8,29 @@
 #include "exercise/curve_shapes.h"
 #include "exercise/graph_canvas.h"
 #include "exercise/shape_drawing.h"
+#include "ui/catalogue.h"
 
 namespace curvata {
 namespace {
 
 constexpr const char* kFirstGraphText =
-    "Here is a graph showing the height of something over a certain period of time.\r"
-    "Does the graph show something getting taller or getting shorter?";
-constexpr const char* kTallerText = "Right. The height gets bigger over time.";
-constexpr const char* kShorterText = "Read from left to right. The height gets bigger.";
+    N_("Here is a graph showing the height of something over a certain period of time.\r"
+       "Does the graph show something getting taller or getting shorter?");
+constexpr const char* kTallerText = N_("Right. The height gets bigger over time.");
+constexpr const char* kShorterText = N_("Read from left to right. The height gets bigger.");
 constexpr const char* kQuestion1Text =
-    "Which of the three graphs shows something getting shorter?\r"
-    "Click on the number of the correct graph, or type it.";
-constexpr const char* kQuestion1Wrong = "That graph doesn't show the height getting smaller.";
-constexpr const char* kQuestion1Right = "Right. It shows the height getting smaller.";
-constexpr const char* kQuestion2Text = "Which graph shows the height staying the same?";
-constexpr const char* kQuestion2Wrong = "That graph shows the height getting ";
-constexpr const char* kSpeedGraphText = "Here is a graph showing the speed of a car over a certain period of time.";
+    N_("Which of the three graphs shows something getting shorter?\r"
+       "Click on the number of the correct graph, or type it.");
+constexpr const char* kQuestion1Wrong = N_("That graph doesn't show the height getting smaller.");
+constexpr const char* kQuestion1Right = N_("Right. It shows the height getting smaller.");
+constexpr const char* kQuestion2Text = N_("Which graph shows the height staying the same?");
+// The wrong picks of question 2, by the word the pick gives (IntroWord).
+constexpr const char* kQuestion2Wrong[] = {N_("That graph shows the height getting smaller."),
+                                           N_("That graph shows the height getting bigger.")};
+constexpr const char* kSpeedGraphText = N_("Here is a graph showing the speed of a car over a certain period of time.");
 constexpr const char* kEndText =
-    "You have completed the introduction.\r"
-    "Click Continue to start practice problems.";
+    N_("You have completed the introduction.\r"
+       "Click Continue to start practice problems.");
 
 // Shapes of the lesson's straight graphs; their heights count in kHeightUnit.
 constexpr int kRisingLine = 11;
@@ -54,21 +57,22 @@ struct PartQuestion {
 };
 
 constexpr PartQuestion kPartQuestions[] = {
-    {"What part of the graph shows the car speeding up?", 3, 5, nullptr, false},
-    {"What part of the graph shows the car sitting still?", 2, 6,
-     "Right. When the speed is zero, the car is sitting still.", true},
-    {"What part of the graph shows the car slowing down?", 1, 7, kEndText, true},
+    {N_("What part of the graph shows the car speeding up?"), 3, 5, nullptr, false},
+    {N_("What part of the graph shows the car sitting still?"), 2, 6,
+     N_("Right. When the speed is zero, the car is sitting still."), true},
+    {N_("What part of the graph shows the car slowing down?"), 1, 7, kEndText, true},
 };
-constexpr const char* kPartWrong[] = {"That part shows it slowing down.", "That part shows it sitting still.",
-                                      "That part shows it speeding up."};
+constexpr const char* kPartWrong[] = {N_("That part shows it slowing down."), N_("That part shows it sitting still."),
+                                      N_("That part shows it speeding up.")};
 
-void ShowMessage(ExerciseView& view, std::string text) {
-  view.SetText(Control::lblErrorMess, std::move(text));
+// Shows a text of the lesson in the chosen language ("" stays empty).
+void ShowMessage(ExerciseView& view, const char* text) {
+  view.SetText(Control::lblErrorMess, std::string(Tr(text)));
   view.Show(Control::lblErrorMess);
 }
 
 void ShowLesson(ExerciseView& view, const char* text) {
-  view.SetText(Control::lblStoryIntro, text);
+  view.SetText(Control::lblStoryIntro, std::string(Tr(text)));
   view.Show(Control::lblStoryIntro);
 }
 
@@ -118,7 +122,7 @@ void AskSameHeight(ExerciseContext& ctx) {
   ctx.view.SetText(Control::lblErrorMess, "");
   ctx.view.Hide(Control::lblErrorMess);
   ctx.view.Hide(Control::btnContinue);
-  ctx.view.SetText(Control::lblStoryIntro, kQuestion2Text);
+  ctx.view.SetText(Control::lblStoryIntro, std::string(Tr(kQuestion2Text)));
   ctx.state.IntroQuestion = 2;
 }
 
@@ -130,18 +134,18 @@ void ShowSpeedGraph(ExerciseContext& ctx) {
   for (Control row : {Control::lblGRAnsClick, Control::lblAnsClick, Control::lblRight}) {
     ctx.view.SetRowVisible(row, false);
   }
-  s.HAxisLabel = "time";
-  s.VAxisLabel = "speed";
+  s.HAxisLabel = Tr(N_("time"));
+  s.VAxisLabel = Tr(N_("speed"));
   ShowAxisCaptions(ctx);
   s.DrawColor = s.CurveColor[2];
   DrawCarSpeed(s, ctx.surface);
-  ctx.view.SetText(Control::lblStoryIntro, kSpeedGraphText);
+  ctx.view.SetText(Control::lblStoryIntro, std::string(Tr(kSpeedGraphText)));
   OfferContinue(ctx, 4);
 }
 
 void AskPartQuestion(ExerciseContext& ctx, Int16 question) {
   ctx.view.Hide(Control::btnContinue);
-  ctx.view.SetText(Control::lblStoryIntro, kPartQuestions[question - 3].text);
+  ctx.view.SetText(Control::lblStoryIntro, std::string(Tr(kPartQuestions[question - 3].text)));
   OpenQuestion(ctx.state, question);
   ctx.view.EnableAndShowRow(Control::lblIntAnsClick);
 }
@@ -200,7 +204,7 @@ void AnswerStayingTheSame(ExerciseContext& ctx) {
   ctx.view.SetRowVisible(Control::lblNo, false);
   if (s.Chosen == 1 || s.Chosen == 2) {
     s.IntroWord = s.Chosen == 1 ? "smaller." : "bigger.";
-    ShowMessage(ctx.view, kQuestion2Wrong + s.IntroWord);
+    ShowMessage(ctx.view, kQuestion2Wrong[s.Chosen - 1]);
     ctx.view.FrameMessage(true);
     ctx.view.Show(Control::lblNo, s.Chosen);
     return;
@@ -217,12 +221,12 @@ void AnswerPartQuestion(ExerciseContext& ctx, const PartQuestion& q) {
   if (q.framedFromStart) ctx.view.FrameMessage(true);
   if (chosen != q.rightPart) {
     ctx.view.Show(Control::lblNo, chosen);
-    ctx.view.SetText(Control::lblErrorMess, kPartWrong[chosen - 1]);
+    ctx.view.SetText(Control::lblErrorMess, std::string(Tr(kPartWrong[chosen - 1])));
     ctx.view.FrameMessage(true);
     return;
   }
   ctx.view.Show(Control::lblRight, q.rightPart);
-  if (q.rightMessage != nullptr) ctx.view.SetText(Control::lblErrorMess, q.rightMessage);
+  if (q.rightMessage != nullptr) ctx.view.SetText(Control::lblErrorMess, std::string(Tr(q.rightMessage)));
   if (!q.framedFromStart) ctx.view.FrameMessage(false);
   OfferContinue(ctx, q.nextStep);
 }
@@ -236,8 +240,8 @@ void StartIntroduction(ExerciseContext& ctx) {
   ctx.surface.Clear();
   DrawAxes(s, ctx.surface);
   s.DrawColor = s.CurveColor[2];
-  s.HAxisLabel = "time";
-  s.VAxisLabel = "height";
+  s.HAxisLabel = Tr(N_("time"));
+  s.VAxisLabel = Tr(N_("height"));
   ShowAxisCaptions(ctx);
   DrawThick(s, ctx.surface, kRisingLine);
   ShowLesson(ctx.view, kFirstGraphText);

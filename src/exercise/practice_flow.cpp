@@ -9,6 +9,7 @@
 #include "exercise/action_codes.h"
 #include "exercise/graph_canvas.h"
 #include "exercise/problem_bank.h"
+#include "ui/catalogue.h"
 
 namespace curvata {
 namespace {
@@ -17,8 +18,8 @@ constexpr List16<5> kPoolA = {0, 2, 12, 13, 19, 20};
 constexpr List16<8> kPoolB = {0, 1, 7, 8, 10, 11, 14, 16, 18};
 constexpr List16<7> kPoolC = {0, 3, 4, 5, 6, 9, 15, 17};
 
-constexpr const char* kClosingText = "Congratulations! You have completed this program.";
-constexpr const char* kClosingHint = "Select from the menus at the top of the screen.";
+constexpr const char* kClosingText = N_("Congratulations! You have completed this program.");
+constexpr const char* kClosingHint = N_("Select from the menus at the top of the screen.");
 
 // A random index 1 to count. The clamp keeps a source that returns 1 inside the list.
 int RandomIndex(RandomSource& random, int count) {
@@ -72,8 +73,8 @@ void PresentProblem(ExerciseContext& ctx) {
   view.SetRowVisible(Control::lblRight, false);
   view.SetRowVisible(Control::lblNo, false);
   DrawAxes(s, ctx.surface);
-  s.HAxisLabel = "time";
-  s.VAxisLabel = "speed";
+  s.HAxisLabel = Tr(N_("time"));
+  s.VAxisLabel = Tr(N_("speed"));
   RandomOrder(ctx);
   s.GraphNumber = s.DrawOrder;
   RandomOrder(ctx);
@@ -96,7 +97,8 @@ void PresentProblem(ExerciseContext& ctx) {
 
 void ShowClosingMessage(ExerciseContext& ctx) {
   const bool large = ctx.layout() == Layout::Large;
-  ctx.view.SetText(Control::lblErrorMess, large ? std::string(kClosingText) + '\r' + kClosingHint : kClosingText);
+  const std::string closing(Tr(kClosingText));
+  ctx.view.SetText(Control::lblErrorMess, large ? closing + '\r' + std::string(Tr(kClosingHint)) : closing);
   ctx.view.FrameMessage(true);
   ctx.view.Show(Control::lblErrorMess);
   ctx.state.ActionCode = kActionsEnded;
@@ -117,10 +119,7 @@ void ShowWrongAnswer(ExerciseContext& ctx) {
   const bool slot2 = s.Chosen == s.GraphNumber[2];
   s.StoryText = slot2 ? s.Slot2Message1 : s.Slot3Message1;
   s.MessageLine2 = slot2 ? s.Slot2Message2 : s.Slot3Message2;
-  // The number is written as text with a blank for its sign.
-  std::string text = "Graph " + std::to_string(s.Chosen) + s.StoryText;
-  if (!s.MessageLine2.empty()) text += '\r' + s.MessageLine2;
-  ctx.view.SetText(Control::lblErrorMess, std::move(text));
+  ctx.view.SetText(Control::lblErrorMess, WrongCurveMessage(s.StoryText, s.MessageLine2, s.Chosen));
   ctx.view.FrameMessage(true);
   ctx.view.Show(Control::lblErrorMess);
 }

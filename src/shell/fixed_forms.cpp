@@ -6,7 +6,7 @@ namespace curvata {
 namespace {
 
 // The notice opens with a blank only to follow the version line in About.
-std::string WelcomeNotice() { return std::string(kProductNotice).substr(1); }
+std::string WelcomeNotice() { return ProductNotice().substr(1); }
 
 constexpr FormLabel kWelcomeLabels[] = {
     {"lblTitle", kProductName, {3720, 1860, 6495, 765}, {"Cambria", 24, true, true}, kDarkGreen, true},

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "ui/catalogue.h"
 #include "ui/color.h"
 #include "ui/font_spec.h"
 #include "ui/twips.h"
@@ -25,7 +26,7 @@ struct FormLabel {
 };
 
 // What a label shows once its window has loaded.
-inline std::string TextAtLoad(const FormLabel& label) { return label.load != nullptr ? label.load() : label.text; }
+inline std::string TextAtLoad(const FormLabel& label) { return label.load != nullptr ? label.load() : std::string(Tr(label.text)); }
 
 struct FormButton {
   const char* name;

@@ -1,15 +1,13 @@
 #include "shell/product_texts.h"
 
 namespace curvata {
-namespace {
 
-// A number as text with a leading blank where a negative number has its sign.
-std::string SignedText(int n) { return (n < 0 ? "" : " ") + std::to_string(n); }
-
-}  // namespace
+std::string ProductNotice() { return " " + std::string(Tr(kCopyrightLine)) + "\r" + std::string(Tr(kLicenceLine)); }
 
 std::string VersionLine() {
-  return "This is version" + SignedText(kVersionMajor) + "." + std::to_string(kVersionMinor) + kProductNotice;
+  const std::string version = std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor);
+  // Translators: {version} is the program's version, such as 2.3.
+  return Tr("This is version {version}", {{"version", version}}) + ProductNotice();
 }
 
 }  // namespace curvata

@@ -69,7 +69,7 @@ FormDescription DescribeForm(Layout layout) {
 }
 
 FormDescription DescribeForm(const FixedForm& data) {
-  FormDescription form{data.name, data.caption, CssPixels(data.clientWidth), CssPixels(data.clientHeight), {}};
+  FormDescription form{data.name, std::string(Tr(data.caption)), CssPixels(data.clientWidth), CssPixels(data.clientHeight), {}};
   int rank = 0;
   for (const FormLabel& label : data.labels) {
     const TwipsRect& box = label.box;
@@ -80,7 +80,7 @@ FormDescription DescribeForm(const FixedForm& data) {
   }
   for (const FormButton& button : data.buttons) {
     const TwipsRect& box = button.box;
-    form.controls.push_back({button.name, 0, "button", button.caption, CssPixels(box.left), CssPixels(box.top),
+    form.controls.push_back({button.name, 0, "button", std::string(Tr(button.caption)), CssPixels(box.left), CssPixels(box.top),
                              CssPixels(box.width), CssPixels(box.height), FontOf(button.font), std::nullopt, false,
                              "center", false, false, "button", false, rank++, "", false, false, ""});
   }

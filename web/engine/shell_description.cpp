@@ -12,21 +12,25 @@ struct Caption {
   std::string accessKey;
 };
 
-// '&' marks the access key, "&&" stands for '&' itself.
-Caption CaptionOf(const char* marked) {
+// '&' marks the access key, "&&" stands for '&' itself; a key is a whole UTF-8 character.
+Caption CaptionOf(std::string_view marked) {
   Caption c;
-  for (const char* p = marked; *p != '\0'; ++p) {
-    if (*p == '&' && p[1] != '\0') {
-      ++p;
-      if (*p != '&' && c.accessKey.empty()) c.accessKey = *p;
+  for (std::size_t i = 0; i < marked.size(); ++i) {
+    if (marked[i] == '&' && i + 1 < marked.size()) {
+      ++i;
+      if (marked[i] != '&' && c.accessKey.empty()) {
+        std::size_t end = i + 1;
+        while (end < marked.size() && (static_cast<unsigned char>(marked[end]) & 0xC0) == 0x80) ++end;
+        c.accessKey = marked.substr(i, end - i);
+      }
     }
-    c.text += *p;
+    c.text += marked[i];
   }
   return c;
 }
 
 MenuItem ItemOf(const MenuEntry& entry) {
-  const Caption caption = CaptionOf(entry.caption);
+  const Caption caption = CaptionOf(Tr(entry.caption));
   const bool separator = std::string_view(entry.caption) == "-";
   switch (entry.command) {
     case MenuCommand::Introduction:
@@ -48,7 +52,7 @@ ShellDescription DescribeShell() {
     if (entry.level == 0) {
       inPageMenu = entry.onPage;
       if (!inPageMenu) continue;
-      const Caption caption = CaptionOf(entry.caption);
+      const Caption caption = CaptionOf(Tr(entry.caption));
       shell.menus.push_back({entry.name, caption.text, caption.accessKey, {}});
     } else if (inPageMenu) {
       shell.menus.back().items.push_back(ItemOf(entry));

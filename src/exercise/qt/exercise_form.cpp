@@ -13,6 +13,7 @@
 
 #include "exercise/control_names.h"
 #include "exercise/qt/caption_picture.h"
+#include "ui/catalogue.h"
 #include "ui/qt/font_aliases.h"
 #include "ui/qt/form_geometry.h"
 #include "ui/qt/label_text.h"
@@ -120,8 +121,8 @@ void ExerciseForm::CreateControls() {
         widget = label;
         break;
       }
-      case ControlKind::Button: widget = new QPushButton(QString::fromLatin1(row.caption), this); break;
-      case ControlKind::Option: widget = new QRadioButton(QString::fromLatin1(row.caption), this); break;
+      case ControlKind::Button: widget = new QPushButton(QString::fromUtf8(Tr(row.caption)), this); break;
+      case ControlKind::Option: widget = new QRadioButton(QString::fromUtf8(Tr(row.caption)), this); break;
       case ControlKind::Picture:
         vaxis_ = std::make_unique<ImageCaptionBox>(size, QFontOf(row.font), FromQColor(colors.text),
                                                    FromQColor(colors.background), devicePixelRatioF());

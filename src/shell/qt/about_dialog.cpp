@@ -36,12 +36,12 @@ AboutDialog::AboutDialog(QWidget* parent, std::int16_t& centered, std::function<
   const FixedForm& table = AboutForm();
   setObjectName(QString::fromLatin1(table.name));
   SetTag(*this, table.name);
-  setWindowTitle(QString::fromUtf8(table.caption));
+  setWindowTitle(QString::fromUtf8(Tr(table.caption)));
   setPalette(WindowColors::Light().Palette());
   // The form scrolls inside the window on a screen too short for it.
   QWidget* form = CreateFixedForm(table, screen);
   const FormButton& okData = table.buttons.front();
-  auto* ok = new QPushButton(QString::fromUtf8(okData.caption), form);
+  auto* ok = new QPushButton(QString::fromUtf8(Tr(okData.caption)), form);
   ok->setObjectName(QString::fromLatin1(okData.name));
   ok->setGeometry(PixelRect(okData.box, screen));
   ok->setFont(QFontOf(okData.font));

@@ -20,7 +20,7 @@ HelloWindow::HelloWindow(QMdiArea& area, const ScreenInfo& screen) {
   const FixedForm& table = WelcomeForm();
   setObjectName(QString::fromLatin1(table.name));
   QWidget* form = CreateFixedForm(table, screen);
-  setWindowTitle(QString::fromUtf8(table.caption));
+  setWindowTitle(QString::fromUtf8(Tr(table.caption)));
   SetUpFixedSubWindow(area, *this, form, Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
   // Load

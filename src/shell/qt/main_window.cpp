@@ -56,7 +56,7 @@ MainWindow::~MainWindow() {
 void MainWindow::BuildMenus() {
   QMenu* menu = nullptr;
   for (const MenuEntry& entry : MenuTable()) {
-    const QString caption = QString::fromUtf8(entry.caption);
+    const QString caption = QString::fromUtf8(Tr(entry.caption));
     if (entry.level == 0) {
       menu = menuBar()->addMenu(caption);
       menu->menuAction()->setObjectName(QString::fromLatin1(entry.name));

@@ -15,11 +15,11 @@ void PaintKeyEntry(PageCanvas& page, const SheetProblem& problem, int position, 
     page.TextAt({box.x + indent, y}, s, font);
     y += layout.lineHeight;
   };
-  line(0,
-       QString::number(position) + ". " + sheet_text::kProblem + QString::number(problem.problem) + ": " +
-           QString::fromStdString(problem.story),
-       SheetFont(layout.textPoints, true));
-  line(layout.indent, sheet_text::kRight + QString::number(problem.right), text);
+  const std::string heading = Tr(sheet_text::kProblemLine, {{"position", std::to_string(position)},
+                                                             {"number", std::to_string(problem.problem)},
+                                                             {"story", problem.story}});
+  line(0, QString::fromStdString(heading), SheetFont(layout.textPoints, true));
+  line(layout.indent, QString::fromStdString(Tr(sheet_text::kRight, {{"number", std::to_string(problem.right)}})), text);
   for (const WrongPick& pick : problem.wrong) {
     line(layout.indent, QString::fromStdString(pick.line1), text);
     line(2 * layout.indent, QString::fromStdString(pick.line2), text);

@@ -17,7 +17,7 @@ constexpr double kFooterBelowMargin = 18;  // the footer's baseline, below the b
 // A label with a line after it to write on; returns where the line ends.
 double WritingLine(PageCanvas& page, PointPt at, const char* label, double rule) {
   const QFont font = SheetFont(kLinePoints);
-  const QString text = QString::fromUtf8(label);
+  const QString text = QString::fromUtf8(Tr(label));
   page.TextAt(at, text, font);
   const double start = at.x + page.Width(text, font) + 4;
   const double baseline = at.y + kLinePoints + 2;
@@ -28,20 +28,20 @@ double WritingLine(PageCanvas& page, PointPt at, const char* label, double rule)
 }  // namespace
 
 void PaintSheetHeader(PageCanvas& page, const RectPt& box) {
-  page.TextAt({box.x, box.y}, QString::fromUtf8(sheet_text::kTitle), SheetFont(kTitlePoints, true));
+  page.TextAt({box.x, box.y}, QString::fromUtf8(Tr(sheet_text::kTitle)), SheetFont(kTitlePoints, true));
   const double linesTop = box.y + 2 * kTitlePoints;
   const double nameEnd = WritingLine(page, {box.x, linesTop}, sheet_text::kName, kNameRule);
   WritingLine(page, {nameEnd + 24, linesTop}, sheet_text::kDate, kDateRule);
   page.Text({box.x, linesTop + 2 * kLinePoints + 4, box.width, 2.5 * kLinePoints},
-            QString::fromUtf8(sheet_text::kInstructions), SheetFont(kLinePoints), Qt::AlignLeft | Qt::TextWordWrap);
+            QString::fromUtf8(Tr(sheet_text::kInstructions)), SheetFont(kLinePoints), Qt::AlignLeft | Qt::TextWordWrap);
 }
 
 void PaintKeyTitle(PageCanvas& page, const KeyLayout& layout, const QString& remake) {
-  page.TextAt({layout.title.x, layout.title.y}, QString::fromUtf8(sheet_text::kKeyTitle),
+  page.TextAt({layout.title.x, layout.title.y}, QString::fromUtf8(Tr(sheet_text::kKeyTitle)),
               SheetFont(layout.titlePoints, true));
   const QFont small = SheetFont(kRemakePoints);
   const double y = layout.title.y + 1.4 * layout.titlePoints;
-  page.TextAt({layout.title.x, y}, QString::fromUtf8(sheet_text::kRemake), small);
+  page.TextAt({layout.title.x, y}, QString::fromUtf8(Tr(sheet_text::kRemake)), small);
   page.TextAt({layout.title.x, y + 1.25 * kRemakePoints}, QString::fromUtf8(sheet_text::kRemakeCommand) + remake,
               small);
 }
@@ -56,20 +56,23 @@ void PaintFooter(PageCanvas& page, Paper paper, const QString& text) {
 }
 
 QString PageOf(const char* label, int pageNumber, int pageCount) {
-  return QString::fromUtf8(label) + QString::number(pageNumber) + sheet_text::kOf + QString::number(pageCount);
+  return QString::fromStdString(
+      Tr(label, {{"page", std::to_string(pageNumber)}, {"pages", std::to_string(pageCount)}}));
 }
+
+QString DocumentTitle() { return QString::fromUtf8(Tr(sheet_text::kDocumentTitle)); }
 
 const QString kGap = QStringLiteral("    ");
 
 }  // namespace
 
 void PaintSheetFooter(PageCanvas& page, Paper paper, int pageNumber, int pageCount) {
-  PaintFooter(page, paper, sheet_text::kDocumentTitle + kGap + PageOf(sheet_text::kPage, pageNumber, pageCount));
+  PaintFooter(page, paper, DocumentTitle() + kGap + PageOf(sheet_text::kPage, pageNumber, pageCount));
 }
 
 void PaintKeyFooter(PageCanvas& page, Paper paper, std::uint32_t seed, int pageNumber, int pageCount) {
   PaintFooter(page, paper,
-              sheet_text::kDocumentTitle + kGap + sheet_text::kSeed + QString::number(seed) + kGap +
+              DocumentTitle() + kGap + QString::fromStdString(Tr(sheet_text::kSeed, {{"seed", std::to_string(seed)}})) + kGap +
                   PageOf(sheet_text::kKeyPage, pageNumber, pageCount));
 }
 

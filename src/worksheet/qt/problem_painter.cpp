@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTransform>
 
+#include "ui/catalogue.h"
 #include "ui/qt/painter_surface.h"
 #include "worksheet/printed_curves.h"
 #include "worksheet/qt/patterned_curves.h"
@@ -63,7 +64,7 @@ void PaintCaptions(PageCanvas& page, const SheetProblem& problem, const ProblemC
 void PaintAnswerRow(PageCanvas& page, const ProblemCell& cell, double points) {
   const QFont text = SheetFont(points);
   const QFont digit = SheetFont(points, RowOf(Control::lblAnsClick, 1).font.bold);
-  const QString question = QString::fromUtf8(RowOf(Control::lblWhichGraph).caption);
+  const QString question = QString::fromUtf8(Tr(RowOf(Control::lblWhichGraph).caption));
   const double box = kBoxSize * points;
   const double sample = kSampleLength * points;
   const double digitWidth = page.Width(QStringLiteral("0"), digit);

@@ -42,7 +42,7 @@ RenderedSheet RenderWorksheet(const WorksheetRequest& request, const SheetSettin
     QPdfWriter writer(&buffer);
     writer.setResolution(kResolution);
     writer.setPageLayout(QPageLayout(PageSizeOf(settings.paper), QPageLayout::Portrait, QMarginsF()));
-    writer.setTitle(QString::fromUtf8(sheet_text::kDocumentTitle));
+    writer.setTitle(QString::fromUtf8(Tr(sheet_text::kDocumentTitle)));
     writer.setCreator(QStringLiteral("Curvata"));
     QPainter painter(&writer);
     if (!painter.isActive()) return {{}, QStringLiteral("the PDF writer did not start")};

@@ -86,7 +86,7 @@ TEST(WelcomeWindow, GreetsAtStartCenteredOrMaximisedOnAShortScreen) {
     EXPECT_TRUE(hello->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(hello->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(Label(*hello, "lblTitle")->text(), "Curvata");
-    EXPECT_EQ(Label(*hello, "lblCopyright")->text(), LabelText(kProductNotice).mid(1)) << "no stray blank";
+    EXPECT_EQ(Label(*hello, "lblCopyright")->text(), LabelText(ProductNotice()).mid(1)) << "no stray blank";
     EXPECT_EQ(Label(*hello, "lblCopyright")->text().count(QLatin1Char('\n')), 1) << "two lines";
     EXPECT_EQ(Label(*hello, "lblTitle")->palette().color(QPalette::WindowText), QColor(0, 192, 0));
     EXPECT_EQ(hello->widget()->palette().color(QPalette::Window), QColor(Qt::white));
@@ -162,7 +162,7 @@ TEST(WelcomeWindow, StaysOpenUnderTheAboutWindow) {
 }
 
 TEST(AboutWindow, ShowsTheNameTheVersionLineAndTheNotes) {
-  EXPECT_EQ(VersionLine(), "This is version 2.3" + std::string(kProductNotice));
+  EXPECT_EQ(VersionLine(), "This is version 2.3" + ProductNotice());
   Shown s(kLargeScreen, {1280, 1000});
   WithAbout(s.window, [&](AboutDialog& about) {
     EXPECT_EQ(about.windowTitle(), "About \"Curvata\"");
