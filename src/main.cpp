@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -8,6 +9,7 @@
 #include "ui/qt/font_aliases.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/qt_screen.h"
+#include "ui/catalogue.h"
 #include "ui/random_source.h"
 #include "ui/qt/app_icon.h"
 #include "program/command_line.h"
@@ -28,10 +30,24 @@ bool DisplayAvailable() {
 #endif
 }
 
+// The language --lang asks for, else the system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, in
+// Qt's reading of them).
+void ChooseLanguage(const std::vector<std::string>& args) {
+  std::vector<std::string> preferred;
+  if (std::string asked = curvata::AskedLanguage(args); !asked.empty()) {
+    preferred.push_back(std::move(asked));
+  } else {
+    for (const QString& language : QLocale::system().uiLanguages()) preferred.push_back(language.toStdString());
+  }
+  curvata::ChooseLanguage(preferred);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const curvata::CommandLine line = curvata::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  ChooseLanguage(args);
+  const curvata::CommandLine line = curvata::ParseCommandLine(args);
   if (!line.error.empty()) {
     std::fprintf(stderr, "%s\n", line.error.c_str());
     return curvata::kExitUsage;

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "exercise/problem_bank.h"
+#include "ui/catalogue.h"
 #include "worksheet/paper.h"
 #include "worksheet/problem_list.h"
 
 namespace curvata {
 namespace {
 
-enum class Option : std::uint8_t { Worksheet, MakeWorksheet, Answers, Seed, Paper, Problems, PerPage, Help };
+enum class Option : std::uint8_t { Worksheet, MakeWorksheet, Answers, Seed, Paper, Problems, PerPage, Lang, Help };
 
 struct OptionSpec {
   Option option;
@@ -33,6 +34,7 @@ constexpr OptionSpec kOptions[] = {
     {Option::Problems, "--problems", "LIST", "only these problems, such as 1,4,7-10 (default: all twenty)"},
     {Option::PerPage, "--per-page", "2|4", "problems on a page (default: 4)"},
     {Option::MakeWorksheet, "--make-worksheet", "", "ask for a file name, then write a worksheet with its answer key"},
+    {Option::Lang, "--lang", "CODE", "the program's language, such as es or de (default: the system's)"},
     {Option::Help, "--help", "", "show this help and exit"},
 };
 
@@ -43,6 +45,17 @@ const OptionSpec* FindOption(std::string_view name) {
 }
 
 std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+
+// "it speaks en, es and de": the languages a student may choose.
+std::string LanguageList() {
+  std::string list = "it speaks ";
+  const auto languages = Languages();
+  for (std::size_t i = 0; i < languages.size(); ++i) {
+    if (i > 0) list += i + 1 == languages.size() ? " and " : ", ";
+    list += languages[i].code;
+  }
+  return list;
+}
 
 std::optional<std::uint32_t> ReadSeed(std::string_view text) {
   std::uint64_t n = 0;
@@ -71,6 +84,9 @@ std::string Apply(Option option, std::string_view value, CommandLine& line) {
     case Option::Answers: sheet.answers = true; return "";
     case Option::MakeWorksheet: return "";
     case Option::Help: return "";
+    case Option::Lang:
+      line.language = value;
+      return HasLanguage(value) ? "" : Quoted(value) + " is not a language of Curvata; " + LanguageList();
     case Option::Seed:
       sheet.seed = ReadSeed(value);
       return sheet.seed ? "" : Quoted(value) + " is not a whole number from 0 to 4294967295";
@@ -144,7 +160,7 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
     line.sheet.answers = true;
   } else if (has(Option::Worksheet)) {
     line.mode = RunMode::Worksheet;
-  } else if (!given.empty()) {
+  } else if (std::any_of(given.begin(), given.end(), [](Option o) { return o != Option::Lang; })) {
     return Failed("these options make a worksheet; add --worksheet FILE.pdf");
   }
   if (line.sheet.problems.empty()) {
@@ -152,6 +168,14 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
     std::iota(line.sheet.problems.begin(), line.sheet.problems.end(), 1);
   }
   return line;
+}
+
+std::string AskedLanguage(std::span<const std::string> args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i].starts_with("--lang=")) return args[i].substr(7);
+    if (args[i] == "--lang" && i + 1 < args.size()) return args[i + 1];
+  }
+  return "";
 }
 
 std::string UsageText() {

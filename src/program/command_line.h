@@ -14,6 +14,7 @@ enum class RunMode : std::uint8_t { Windows, Worksheet, MakeWorksheet, Help };
 struct CommandLine {
   RunMode mode = RunMode::Windows;
   WorksheetRequest sheet;
+  std::string language;  // --lang: a code the catalogue has; empty: the system's languages
   std::string error;  // one line for standard error; empty when the line is good
 };
 
@@ -23,5 +24,9 @@ inline constexpr int kExitUsage = 2;
 // `args` without the program's name.
 CommandLine ParseCommandLine(std::span<const std::string> args);
 std::string UsageText();
+
+// The language --lang asks for, read before the line is parsed so that its messages are in that
+// language; empty when none is asked.
+std::string AskedLanguage(std::span<const std::string> args);
 
 }  // namespace curvata

@@ -56,6 +56,13 @@ std::string_view ChooseLanguage(std::span<const std::string> preferred) {
   return "en";
 }
 
+bool HasLanguage(std::string_view code) {
+  const std::string wanted = Lower(LanguagePart(code));
+  if (wanted == "en") return true;
+  return std::any_of(catalogue::Translations().begin(), catalogue::Translations().end(),
+                     [&](const catalogue::Language& language) { return language.code == wanted; });
+}
+
 std::string_view ChosenLanguage() { return chosen != nullptr ? chosen->code : "en"; }
 
 std::span<const LanguageName> Languages() {

@@ -28,6 +28,9 @@ std::string Tr(std::string_view english, std::initializer_list<Placeholder> valu
 std::string_view ChooseLanguage(std::span<const std::string> preferred);
 std::string_view ChosenLanguage();
 
+// Whether ChooseLanguage would find the code's language ("en" included).
+bool HasLanguage(std::string_view code);
+
 // The catalogue's languages, English first: their codes and their own names.
 struct LanguageName {
   std::string_view code;

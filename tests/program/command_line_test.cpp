@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/catalogue.h"
 #include "worksheet/sheet_request.h"
 
 namespace curvata {
@@ -101,11 +102,31 @@ TEST(CommandLine, EachBadLineGetsOneLineSayingWhatIsWrong) {
       {{"--worksheet", "a.pdf", "--seed", "1", "--seed", "2"}, "curvata: --seed is given twice"},
       {{"--worksheet", "a.pdf", "--make-worksheet"}, "curvata: --worksheet and --make-worksheet do not go together"},
       {{"--seed", "5"}, "curvata: these options make a worksheet; add --worksheet FILE.pdf"},
+      {{"--lang"}, "curvata: --lang needs a value: CODE"},
+      {{"--lang", "de", "--seed", "5"}, "curvata: these options make a worksheet; add --worksheet FILE.pdf"},
   };
   for (const BadLine& c : cases) {
     const CommandLine line = ParseCommandLine(c.args);
     EXPECT_EQ(line.error, c.error) << c.args.back();
   }
+}
+
+TEST(CommandLine, TheLanguageIsAskedForTheWindowsOrTheWorksheetAndReadBeforeTheRest) {
+  EXPECT_EQ(Parse({"--lang", "de"}).mode, RunMode::Windows);
+  EXPECT_EQ(Parse({"--lang", "de"}).language, "de");
+  EXPECT_EQ(Parse({"--lang", "de"}).error, "");
+  const CommandLine sheet = Parse({"--worksheet", "a.pdf", "--lang=de-AT", "--answers"});
+  EXPECT_EQ(sheet.mode, RunMode::Worksheet);
+  EXPECT_EQ(sheet.language, "de-AT");
+  EXPECT_EQ(Parse({"--lang", "EN_gb.UTF-8"}).error, "");
+  const std::string unknown = Parse({"--lang", "xx"}).error;
+  EXPECT_TRUE(unknown.starts_with("curvata: --lang: 'xx' is not a language of Curvata; it speaks en")) << unknown;
+  for (const LanguageName& language : Languages()) EXPECT_NE(unknown.find(std::string(language.code)), std::string::npos);
+
+  const std::vector<std::string> kAsked[] = {{"--worksheet", "a.pdf", "--lang", "es"}, {"--lang=es"}, {"--answers", "--lang", "es"}};
+  for (const std::vector<std::string>& args : kAsked) EXPECT_EQ(AskedLanguage(args), "es");
+  EXPECT_EQ(AskedLanguage(std::vector<std::string>{"--worksheet", "a.pdf"}), "");
+  EXPECT_EQ(AskedLanguage(std::vector<std::string>{"--lang"}), "");
 }
 
 TEST(CommandLine, TheRemakeOptionsReadBackAsTheSameSheet) {
