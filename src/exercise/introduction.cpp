@@ -14,12 +14,12 @@ namespace curvata {
 namespace {
 
 constexpr const char* kFirstGraphText =
-    N_("Here is a graph showing the height of something over a certain period of time.\r"
+    N_("Here is a graph showing the height of something over a certain period of time.\n"
        "Does the graph show something getting taller or getting shorter?");
 constexpr const char* kTallerText = N_("Right. The height gets bigger over time.");
 constexpr const char* kShorterText = N_("Read from left to right. The height gets bigger.");
 constexpr const char* kQuestion1Text =
-    N_("Which of the three graphs shows something getting shorter?\r"
+    N_("Which of the three graphs shows something getting shorter?\n"
        "Click on the number of the correct graph, or type it.");
 constexpr const char* kQuestion1Wrong = N_("That graph doesn't show the height getting smaller.");
 constexpr const char* kQuestion1Right = N_("Right. It shows the height getting smaller.");
@@ -29,7 +29,7 @@ constexpr const char* kQuestion2Wrong[] = {N_("That graph shows the height getti
                                            N_("That graph shows the height getting bigger.")};
 constexpr const char* kSpeedGraphText = N_("Here is a graph showing the speed of a car over a certain period of time.");
 constexpr const char* kEndText =
-    N_("You have completed the introduction.\r"
+    N_("You have completed the introduction.\n"
        "Click Continue to start practice problems.");
 
 // Shapes of the lesson's straight graphs; their heights count in kHeightUnit.
@@ -67,12 +67,12 @@ constexpr const char* kPartWrong[] = {N_("That part shows it slowing down."), N_
 
 // Shows a text of the lesson in the chosen language ("" stays empty).
 void ShowMessage(ExerciseView& view, const char* text) {
-  view.SetText(Control::lblErrorMess, std::string(Tr(text)));
+  view.SetText(Control::lblErrorMess, TrLabel(text));
   view.Show(Control::lblErrorMess);
 }
 
 void ShowLesson(ExerciseView& view, const char* text) {
-  view.SetText(Control::lblStoryIntro, std::string(Tr(text)));
+  view.SetText(Control::lblStoryIntro, TrLabel(text));
   view.Show(Control::lblStoryIntro);
 }
 
@@ -226,7 +226,7 @@ void AnswerPartQuestion(ExerciseContext& ctx, const PartQuestion& q) {
     return;
   }
   ctx.view.Show(Control::lblRight, q.rightPart);
-  if (q.rightMessage != nullptr) ctx.view.SetText(Control::lblErrorMess, std::string(Tr(q.rightMessage)));
+  if (q.rightMessage != nullptr) ctx.view.SetText(Control::lblErrorMess, TrLabel(q.rightMessage));
   if (!q.framedFromStart) ctx.view.FrameMessage(false);
   OfferContinue(ctx, q.nextStep);
 }

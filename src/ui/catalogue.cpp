@@ -41,6 +41,18 @@ std::string Tr(std::string_view english, std::initializer_list<Placeholder> valu
   return text;
 }
 
+std::string LabelLines(std::string_view text) {
+  std::string lines(text);
+  std::replace(lines.begin(), lines.end(), '\n', '\r');
+  return lines;
+}
+
+std::string TrLabel(std::string_view english) { return LabelLines(Tr(english)); }
+
+std::string TrLabel(std::string_view english, std::initializer_list<Placeholder> values) {
+  return LabelLines(Tr(english, values));
+}
+
 std::string_view ChooseLanguage(std::span<const std::string> preferred) {
   chosen = nullptr;
   for (const std::string& code : preferred) {

@@ -22,6 +22,12 @@ struct Placeholder {
 };
 std::string Tr(std::string_view english, std::initializer_list<Placeholder> values);
 
+// The windows join a label's lines with character 13; the catalogue writes them with \n, as
+// gettext's tools expect. These give a translated text with its lines joined for a label.
+std::string LabelLines(std::string_view text);
+std::string TrLabel(std::string_view english);
+std::string TrLabel(std::string_view english, std::initializer_list<Placeholder> values);
+
 // Chooses the first language of the list (codes such as "de", "es-MX", "pt_BR.UTF-8") that the
 // catalogue has, matching by the language's own part; none of them: English. Returns the code
 // chosen ("en" for English).

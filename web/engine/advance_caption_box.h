@@ -1,6 +1,7 @@
 #pragma once
-// The vertical axis caption measured without a font engine: the page measures each
-// printable ASCII character's advance in the caption face and hands the widths over.
+// The vertical axis caption measured without a font engine: the page measures the advance of
+// each character from 32 to 255 (ASCII and Latin-1, which the catalogue's languages write) in
+// the caption face and hands the widths over.
 #include <array>
 #include <span>
 
@@ -8,8 +9,8 @@
 
 namespace curvata {
 
-inline constexpr int kFirstPrintable = 32;
-inline constexpr int kPrintableCount = 95;  // characters 32 to 126
+inline constexpr int kFirstMeasured = 32;
+inline constexpr int kMeasuredCount = 224;  // characters 32 to 255
 
 class AdvanceCaptionBox final : public CaptionLog {
  public:
@@ -21,7 +22,7 @@ class AdvanceCaptionBox final : public CaptionLog {
   float Height() const override { return height_; }
 
  private:
-  std::array<double, kPrintableCount> advances_{};
+  std::array<double, kMeasuredCount> advances_{};
   float height_;
 };
 

@@ -11,6 +11,7 @@
 #include "css_pixels.h"
 #include "shell/layout_choice.h"
 #include "shell_description.h"
+#include "ui/catalogue.h"
 #include "web_exercise.h"
 #include "web_names.h"
 
@@ -42,6 +43,11 @@ val ListOf(const Owner& owner) {
 }
 
 val ColorOf(const FormControl& control) { return control.color ? val(*control.color) : val::null(); }
+
+// The first of the page's preferred languages that the catalogue has; returns its code.
+std::string ChooseLanguageOf(const val& preferred) {
+  return std::string(ChooseLanguage(emscripten::vecFromJSArray<std::string>(preferred)));
+}
 
 // The layout for a browser window of this many CSS pixels when the page loads.
 std::string LayoutFor(int width, int height) {
@@ -113,8 +119,20 @@ EMSCRIPTEN_BINDINGS(curvata) {
       .field("caption", &Menu::caption)
       .field("accessKey", &Menu::accessKey)
       .field("items", &ListOf<Menu, MenuItem, &Menu::items>, &ReadOnly<Menu>);
+  value_object<PageTexts>("PageTexts")
+      .field("menus", &PageTexts::menus)
+      .field("language", &PageTexts::language)
+      .field("closeWindow", &PageTexts::closeWindow)
+      .field("newVersion", &PageTexts::newVersion)
+      .field("reload", &PageTexts::reload)
+      .field("seedRefused", &PageTexts::seedRefused);
+  value_object<LanguageChoice>("LanguageChoice").field("code", &LanguageChoice::code).field("name", &LanguageChoice::name);
   value_object<ShellDescription>("ShellDescription")
       .field("productName", &ShellDescription::productName)
+      .field("language", &ShellDescription::language)
+      .field("languages", &ListOf<ShellDescription, LanguageChoice, &ShellDescription::languages>,
+             &ReadOnly<ShellDescription>)
+      .field("texts", &ShellDescription::texts)
       .field("menus", &ListOf<ShellDescription, Menu, &ShellDescription::menus>, &ReadOnly<ShellDescription>)
       .field("welcome", &ShellDescription::welcome)
       .field("about", &ShellDescription::about);
@@ -139,6 +157,7 @@ EMSCRIPTEN_BINDINGS(curvata) {
       .field("verticalWord", &ViewSnapshot::verticalWord)
       .field("controls", &ListOf<ViewSnapshot, ControlSnapshot, &ViewSnapshot::controls>, &ReadOnly<ViewSnapshot>);
 
+  emscripten::function("chooseLanguage", &ChooseLanguageOf);
   emscripten::function("shell", &DescribeShell);
   emscripten::function("layoutFor", &LayoutFor);
   emscripten::class_<WebExercise>("Exercise")

@@ -2,6 +2,7 @@
 
 #include "exercise/program.h"
 #include "shell/menu_table.h"
+#include "shell/page_texts.h"
 #include "shell/product_texts.h"
 
 namespace curvata {
@@ -46,7 +47,12 @@ MenuItem ItemOf(const MenuEntry& entry) {
 }  // namespace
 
 ShellDescription DescribeShell() {
-  ShellDescription shell{kProductName, {}, DescribeForm(WelcomeForm()), DescribeForm(AboutForm())};
+  ShellDescription shell{kProductName, std::string(ChosenLanguage()), {}, {}, {}, DescribeForm(WelcomeForm()),
+                         DescribeForm(AboutForm())};
+  for (const LanguageName& language : Languages()) shell.languages.push_back({std::string(language.code), std::string(language.name)});
+  using namespace page_text;
+  shell.texts = {std::string(Tr(kMenus)),   std::string(Tr(kLanguage)), std::string(Tr(kCloseWindow)),
+                 std::string(Tr(kNewVersion)), std::string(Tr(kReload)), std::string(Tr(kSeedRefused))};
   bool inPageMenu = false;
   for (const MenuEntry& entry : MenuTable()) {
     if (entry.level == 0) {

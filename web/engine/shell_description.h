@@ -24,13 +24,33 @@ struct Menu {
   std::vector<MenuItem> items;
 };
 
+// The page's own words, translated; placeholders in braces for the page to fill in.
+struct PageTexts {
+  std::string menus;
+  std::string language;
+  std::string closeWindow;  // {window}
+  std::string newVersion;
+  std::string reload;
+  std::string seedRefused;  // {seed}
+};
+
+// A language the page offers: its code and its name in itself.
+struct LanguageChoice {
+  std::string code;
+  std::string name;
+};
+
 struct ShellDescription {
   std::string productName;
+  std::string language;  // the chosen language's code, for the page's lang attribute
+  std::vector<LanguageChoice> languages;
+  PageTexts texts;
   std::vector<Menu> menus;  // the page's top bar
   FormDescription welcome;
   FormDescription about;
 };
 
+// The frame in the language chosen last.
 ShellDescription DescribeShell();
 
 }  // namespace curvata

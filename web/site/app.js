@@ -4,6 +4,7 @@
 import { setUpAbout } from "./about.js";
 import { EngineLoadError, chooseSeed, exerciseMaker, loadEngine } from "./engine.js";
 import { ExerciseWindow } from "./exercise-window.js";
+import { buildLanguageMenu, preferredLanguages } from "./language-menu.js";
 import { setUpMenu } from "./menu.js";
 import { RecordedExercise, storedSession } from "./recorded-exercise.js";
 import { buildAbout, buildMenu, buildWelcome } from "./shell-windows.js";
@@ -13,12 +14,11 @@ import { fitStaticWindow } from "./window-fit.js";
 const workspace = document.getElementById("workspace");
 
 // A seed in the address that is no seed: the page says so, and the problems come in a random order.
-function showSeedNotice(given) {
+function showSeedNotice(texts, given) {
   const notice = document.createElement("p");
   notice.className = "notice";
   notice.setAttribute("role", "status");
-  notice.textContent = `The seed in the address, "${given}", is not a whole number from 0 to 4294967295: ` +
-    "the problems come in a random order.";
+  notice.textContent = texts.seedRefused.replace("{seed}", given);
   document.querySelector(".top-bar").append(notice);
 }
 
@@ -40,28 +40,32 @@ function showLoadError(error) {
 
 async function start() {
   const engine = await loadEngine();
+  engine.chooseLanguage(preferredLanguages(location.search));
   const shell = engine.shell();
+  document.documentElement.lang = shell.language;
   document.title = shell.productName;
   document.getElementById("product").textContent = shell.productName;
+  document.getElementById("menus").setAttribute("aria-label", shell.texts.menus);
+  document.querySelector(".top-bar").append(buildLanguageMenu(shell));
   // A reload in the middle of a program comes back to the same screen.
   const resumed = storedSession(location.search);
   const layout = resumed?.layout ?? engine.layoutFor(window.innerWidth, window.innerHeight);
   document.documentElement.dataset.layout = layout;
 
   const { seed, refused = null } = resumed ?? chooseSeed(location.search);
-  if (refused !== null) showSeedNotice(refused);
+  if (refused !== null) showSeedNotice(shell.texts, refused);
   // A window that closes hands the focus to the first menu, where the student goes on.
   const focusMenus = () => document.querySelector("#menus .menu-button")?.focus();
   const exerciseWindow = exerciseMaker(engine, layout, seed).then((make) => {
     const run = { search: location.search, layout, seed };
     const exercise = new RecordedExercise(make, run, window.devicePixelRatio, resumed?.inputs);
-    return new ExerciseWindow(exercise, workspace, focusMenus);
+    return new ExerciseWindow(exercise, workspace, focusMenus, shell.texts);
   });
   const programs = new Map();
   for (const menu of shell.menus) for (const item of menu.items) if (item.program) programs.set(item.command, item.program);
   // An address ending in #introduction or #practice opens that program, with no welcome first.
   const programOfAddress = () => (programs.has(location.hash.slice(1)) ? location.hash.slice(1) : null);
-  const welcome = buildWelcome(shell.welcome);
+  const welcome = buildWelcome(shell.welcome, shell.texts);
   welcome.querySelector(".close-box").addEventListener("click", () => {
     welcome.remove();
     focusMenus();
@@ -77,7 +81,7 @@ async function start() {
   async function run(command) {
     if (command === "about") {
       if (!about) {
-        const dialog = buildAbout(shell.about);
+        const dialog = buildAbout(shell.about, shell.texts);
         document.body.append(dialog);
         fitStaticWindow(dialog, shell.about, workspace);
         about = setUpAbout(dialog);
@@ -123,7 +127,7 @@ async function start() {
   document.documentElement.dataset.ready = "true";
   // Once the engine is ready, so that the copies for offline use never slow the first visit.
   await exerciseWindow;
-  if ("serviceWorker" in navigator) watchForNewVersion(navigator.serviceWorker, document.querySelector(".top-bar"));
+  if ("serviceWorker" in navigator) watchForNewVersion(navigator.serviceWorker, document.querySelector(".top-bar"), shell.texts);
 }
 
 // A window moved to a screen of another density changes the pixel ratio without a resize.

@@ -13,12 +13,13 @@ function failure(reason) {
   return new EngineLoadError(reason);
 }
 
-// Advance widths in CSS px of the characters 32 to 126, as this browser lays them out.
+// Advance widths in CSS px of the characters 32 to 255 (ASCII and Latin-1, which the program's
+// languages write), as this browser lays them out.
 function captionAdvances() {
   const context = document.createElement("canvas").getContext("2d");
   context.font = kCaptionFont;
-  const advances = new Float64Array(95);
-  for (let c = 32; c <= 126; ++c) advances[c - 32] = context.measureText(String.fromCharCode(c)).width;
+  const advances = new Float64Array(224);
+  for (let c = 32; c <= 255; ++c) advances[c - 32] = context.measureText(String.fromCharCode(c)).width;
   return advances;
 }
 

@@ -5,6 +5,7 @@
 // drawn at the device's pixels, and every other control below it in reading order.
 import { CanvasPainter } from "./canvas-painter.js";
 import { createControl, createDescriptions, renderControl } from "./form-controls.js";
+import { closeBoxName } from "./shell-windows.js";
 import { widthFor } from "./window-fit.js";
 
 const isDigitKey = (event) =>
@@ -17,9 +18,10 @@ const isForTheWindow = (event) =>
   (event.key !== "Enter" || !event.target.closest?.("button, input, a"));
 
 export class ExerciseWindow {
-  // onClosed: where the focus goes once the window is closed.
-  constructor(exercise, workspace, onClosed) {
+  // onClosed: where the focus goes once the window is closed; texts: the page's own words.
+  constructor(exercise, workspace, onClosed, texts) {
     this.exercise = exercise;
+    this.texts = texts;
     this.workspace = workspace;
     this.onClosed = onClosed;
     this.form = exercise.form();
@@ -101,7 +103,6 @@ export class ExerciseWindow {
     const closeBox = document.createElement("button");
     closeBox.type = "button";
     closeBox.className = "close-box";
-    closeBox.setAttribute("aria-label", "Close the exercise window");
     closeBox.textContent = "×";
     closeBox.addEventListener("click", () => this.close());
     bar.append(this.caption, closeBox);
@@ -225,7 +226,10 @@ export class ExerciseWindow {
     this.view = view;
     const controls = this.form.controls;
     const defaultIndex = this.indexOf(view.defaultButton);
-    if (this.caption.textContent !== view.caption) this.caption.textContent = view.caption;
+    if (this.caption.textContent !== view.caption) {
+      this.caption.textContent = view.caption;
+      this.section.querySelector(".close-box").setAttribute("aria-label", closeBoxName(this.texts, view.caption));
+    }
     const states = view.controls;
     controls.forEach((spec, i) => {
       renderControl(this.elements[i], spec, states[i], this.shown[i], view);

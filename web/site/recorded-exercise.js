@@ -6,11 +6,14 @@
 const kStorageKey = "curvata-session";
 const kInputs = new Set(["load", "unload", "key", "click", "pressDefault"]);
 
-// What a reload may resume: the same address (its seed) and the layout of the run.
+// The part of the address that makes a run: its seed.
+export const runOfAddress = (search) => new URLSearchParams(search).get("seed");
+
+// What a reload may resume: the same address's seed and the layout of the run.
 export function storedSession(search) {
   try {
     const stored = JSON.parse(sessionStorage.getItem(kStorageKey));
-    const valid = stored && stored.search === search && Number.isInteger(stored.seed) && stored.seed >= 0 &&
+    const valid = stored && stored.address === runOfAddress(search) && Number.isInteger(stored.seed) && stored.seed >= 0 &&
       stored.seed <= 0xffffffff &&
       typeof stored.layout === "string" && Array.isArray(stored.inputs) && stored.inputs.length > 0;
     if (!valid) store(null);
@@ -33,7 +36,7 @@ export class RecordedExercise {
   // make(ratio): a new engine exercise for the run's layout and seed at that pixel ratio.
   constructor(make, { search, layout, seed }, ratio, inputs = []) {
     this.make = make;
-    this.session = { search, layout, seed, inputs: [] };
+    this.session = { address: runOfAddress(search), layout, seed, inputs: [] };
     this.engine = null;
     try {
       this.replay(ratio, inputs);

@@ -2,8 +2,11 @@
 // menus, the welcome window and the About window.
 import { createStaticClient } from "./form-controls.js";
 
+// A close box's name for screen readers: "Close" and the window's caption, in the page's language.
+export const closeBoxName = (texts, caption) => texts.closeWindow.replace("{window}", caption);
+
 // A window's title bar: its caption and a close box.
-function titleBar(form, captionId) {
+function titleBar(form, captionId, texts) {
   const bar = document.createElement("div");
   bar.className = "title-bar";
   const caption = document.createElement("h2");
@@ -12,7 +15,7 @@ function titleBar(form, captionId) {
   const closeBox = document.createElement("button");
   closeBox.type = "button";
   closeBox.className = "close-box";
-  closeBox.setAttribute("aria-label", `Close ${form.caption}`);
+  closeBox.setAttribute("aria-label", closeBoxName(texts, form.caption));
   closeBox.textContent = "×";
   bar.append(caption, closeBox);
   return bar;
@@ -53,21 +56,21 @@ export function buildMenu(menu) {
   return { button, list };
 }
 
-export function buildWelcome(form) {
+export function buildWelcome(form, texts) {
   const section = document.createElement("section");
   section.id = "welcome";
   section.className = "window";
   section.setAttribute("aria-labelledby", "welcome-caption");
-  section.append(titleBar(form, "welcome-caption"), createStaticClient(form));
+  section.append(titleBar(form, "welcome-caption", texts), createStaticClient(form));
   return section;
 }
 
-export function buildAbout(form) {
+export function buildAbout(form, texts) {
   const dialog = document.createElement("dialog");
   dialog.id = "about";
   dialog.className = "window";
   dialog.setAttribute("aria-labelledby", "about-caption");
-  const bar = titleBar(form, "about-caption");
+  const bar = titleBar(form, "about-caption", texts);
   bar.querySelector(".close-box").dataset.close = "";
   const client = createStaticClient(form);
   // A label that repeats the window's caption would be read twice: the caption names the dialog.

@@ -1,0 +1,18 @@
+#pragma once
+// The page's own words beside its windows, translated like every other text of the program.
+#include "ui/catalogue.h"
+
+namespace curvata::page_text {
+
+inline constexpr const char* kMenus = N_("Menus");
+inline constexpr const char* kLanguage = N_("Language");
+// Translators: the name a screen reader gives a window's close box; {window} is its caption.
+inline constexpr const char* kCloseWindow = N_("Close {window}");
+inline constexpr const char* kNewVersion = N_("A new version of this page is ready.");
+inline constexpr const char* kReload = N_("Reload");
+// Translators: {seed} is what the page's address gave as the seed.
+inline constexpr const char* kSeedRefused =
+    N_("The seed in the address, \"{seed}\", is not a whole number from 0 to 4294967295: the problems come in a "
+       "random order.");
+
+}  // namespace curvata::page_text
