@@ -1,0 +1,90 @@
+// The page in the student's language: chosen by ?lang=, by the browser's languages or by the
+// language menu, which the page remembers. Every text comes from po/LANG.po: the menus, the
+// welcome window, the exercise window's captions, stories and messages, the page's lang attribute.
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+import { kScreens, openPage, startSite, waitUntilReady } from "./support/browser.js";
+import { translator } from "./support/catalogue.js";
+import { openProgram, readWindow, shownIndices } from "./support/exercise-page.js";
+import { kLesson, kProblems, kProduct, readProductTexts } from "./support/expected-texts.js";
+import { readProblem } from "./support/problem-reading.js";
+
+let site;
+before(async () => (site = await startSite()));
+after(() => site.close());
+
+const withoutKey = (caption) => caption.replace(/&(.)/g, "$1");
+
+// The problem on screen, read by its translated story.
+function readTranslatedProblem(window, tr) {
+  const shown = window.controls["lblStory-0"].text;
+  const problem = Object.values(kProblems).find((p) => tr(p.story) === shown);
+  assert.ok(problem, `no problem tells "${shown}"`);
+  const english = { ...window, controls: { ...window.controls, "lblStory-0": { ...window.controls["lblStory-0"], text: problem.story } } };
+  return readProblem(english, "large");
+}
+
+for (const language of ["es", "de"]) {
+  describe(`the page in ${language}`, () => {
+    const tr = translator(language);
+    let page;
+    before(async () => (page = await openPage(site, { screen: kScreens.large, address: `?lang=${language}&seed=7` })));
+    after(() => assert.deepEqual(page.errors, []));
+
+    test("the frame: the lang attribute, the menus, the welcome window and the language menu", async () => {
+      assert.equal(await page.evaluate(() => document.documentElement.lang), language);
+      assert.equal(await page.$eval("#mnuCurvata-button", (b) => b.textContent), withoutKey(tr("&Programs")));
+      const items = await page.$$eval("#mnuCurvata-menu [role=menuitem]", (all) => all.map((i) => i.textContent));
+      assert.deepEqual(items, ["Curvata:  &Introduction", "Curvata:  &Practice Problems", "About Curvata"].map((c) => withoutKey(tr(c))));
+      assert.equal(await page.$eval("#welcome-caption", (c) => c.textContent), tr(kProduct.welcomeCaption));
+      assert.equal(await page.$eval("#lblChooseMenu", (l) => l.textContent), tr(readProductTexts().chooseMenu));
+      assert.equal(await page.$eval("#language", (menu) => menu.value), language);
+    });
+
+    test("a practice problem: caption, story, question, a wrong pick's message and Right!", async () => {
+      await openProgram(page, "practice");
+      let w = await readWindow(page);
+      assert.equal(w.caption, tr(kLesson.practiceCaption));
+      assert.equal(w.controls["lblWhichGraph-0"].text, tr("Which graph?"));
+      const { problem, slots } = readTranslatedProblem(w, tr);
+      await page.keyboard.press(String(slots[2]));
+      w = await readWindow(page);
+      const [line1, line2] = problem.messages[2];
+      assert.equal(w.controls["lblErrorMess-0"].text, tr(`Graph {number}${line1}\n${line2}`, { number: slots[2] }));
+      assert.equal(w.controls[`lblNo-${slots[2]}`].text, tr("no"));
+      await page.keyboard.press(String(slots[1]));
+      w = await readWindow(page);
+      assert.deepEqual(shownIndices(w, "lblRight"), [slots[1]]);
+      assert.equal(w.controls[`lblRight-${slots[1]}`].text, tr("Right!"));
+      assert.equal(w.controls["btnNextProblem-0"].text, tr("Next Problem"));
+      assert.equal(w.graphName, tr("Graph of {up} against {across}", { up: tr(problem.up), across: tr(problem.across) }));
+    });
+  });
+}
+
+test("the browser's languages choose, and the language menu's choice is remembered and keeps the place", async () => {
+  const page = await openPage(site, { screen: kScreens.large });
+  const session = await page.createCDPSession();
+  await session.send("Network.setUserAgentOverride", { userAgent: await page.browser().userAgent(), acceptLanguage: "fr-FR,de-DE" });
+  await page.reload({ waitUntil: "load" });
+  await waitUntilReady(page);
+  const de = translator("de");
+  assert.equal(await page.$eval("#welcome-caption", (c) => c.textContent), de(kProduct.welcomeCaption), "French is not there, German is");
+  await openProgram(page, "introduction");
+  await page.click("#exercise-btnTallerShorter-0");
+  const before = (await readWindow(page)).controls["lblErrorMess-0"].text;
+  assert.equal(before, de(kLesson.taller));
+  await Promise.all([page.waitForNavigation({ waitUntil: "load" }), page.select("#language", "es")]);
+  await waitUntilReady(page);
+  await page.waitForSelector("#exercise canvas");
+  const es = translator("es");
+  assert.equal((await readWindow(page)).controls["lblErrorMess-0"].text, es(kLesson.taller), "the same step, in Spanish");
+  // Remembered: a new visit to the bare address is in Spanish, whatever the browser prefers.
+  await page.click("#exercise .close-box");
+  await page.goto(site.server.url, { waitUntil: "load" });
+  await waitUntilReady(page);
+  assert.equal(await page.evaluate(() => document.documentElement.lang), "es");
+  assert.equal(await page.$eval("#welcome-caption", (c) => c.textContent), es(kProduct.welcomeCaption));
+  assert.deepEqual(page.errors, []);
+  await page.browserContext().close();
+});
