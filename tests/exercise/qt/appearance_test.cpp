@@ -9,12 +9,15 @@
 #include <QPushButton>
 #include <QTest>
 #include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "exercise/action_codes.h"
 #include "exercise/control_names.h"
 #include "exercise/practice_harness.h"
 #include "exercise/qt/exercise_form.h"
+#include "support/language_choice.h"
 #include "support/shown_font.h"
 #include "support/test_screens.h"
 #include "support/what_shows.h"
@@ -40,8 +43,7 @@ class Appearance : public ::testing::TestWithParam<Layout> {};
 
 // Plays the lesson with every wrong answer, then the practice with two wrong picks
 // on every problem of the first pass, checking the labels after each input.
-TEST_P(Appearance, EveryTextFitsItsLabel) {
-  const Layout layout = GetParam();
+void PlayCheckingEveryText(Layout layout) {
   SeededRandomSource random(7);
   ExerciseWindow exercise(layout, DrawingUnitTwipsX(layout, kLargeScreen),
                           DrawingUnitTwipsY(layout, kLargeScreen), random);
@@ -88,6 +90,25 @@ TEST_P(Appearance, EveryTextFitsItsLabel) {
   EXPECT_EQ(s.ActionCode, kActionsEnded);
   EXPECT_GT(seen.size(), 80u) << "the lesson's and the problems' texts were all seen";
 }
+
+TEST_P(Appearance, EveryTextFitsItsLabel) { PlayCheckingEveryText(GetParam()); }
+
+// Each language's texts in both layouts: a translation too long for its box is the fault.
+class TranslatedTexts : public ::testing::TestWithParam<std::tuple<Layout, const char*>> {};
+
+TEST_P(TranslatedTexts, EveryTextFitsItsLabel) {
+  const testing::LanguageChoice language({std::get<1>(GetParam())});
+  ASSERT_EQ(ChosenLanguage(), std::get<1>(GetParam()));
+  PlayCheckingEveryText(std::get<0>(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, TranslatedTexts,
+                         ::testing::Combine(::testing::Values(Layout::Large, Layout::Small),
+                                            ::testing::Values("es", "de")),
+                         [](const ::testing::TestParamInfo<std::tuple<Layout, const char*>>& p) {
+                           return std::string(std::get<0>(p.param) == Layout::Large ? "Large_" : "Small_") +
+                                  std::get<1>(p.param);
+                         });
 
 // Each control's font as the window's form data gives it (Arial 11.25 or 12, bold where
 // marked), in the metric twin of the face, and the size it gets on screen: its points at the

@@ -22,6 +22,7 @@
 #include "shell/qt/qt_placement.h"
 #include "ui/qt/label_text.h"
 #include "shown_main_window.h"
+#include "support/language_choice.h"
 #include "support/shown_font.h"
 #include "support/what_shows.h"
 
@@ -329,7 +330,10 @@ TEST(FormFonts, TheWindowsFacesResolveToTheirMetricTwins) {
   }
 }
 
-TEST(FormTexts, EveryTextFitsItsBox) {
+class FormTexts : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FormTexts, EveryTextFitsItsBox) {
+  const testing::LanguageChoice language({GetParam()});
   Shown s(kLargeScreen, {1280, 1000});
   testing::ExpectTextsFit(*Hello(s)->widget());
   std::int16_t centered = 0;
@@ -343,6 +347,9 @@ TEST(FormTexts, EveryTextFitsItsBox) {
   EXPECT_LE(QFontMetrics(ok->font()).horizontalAdvance(ok->text()), ok->width());
   EXPECT_TRUE(ok->font().bold());
 }
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, FormTexts, ::testing::Values("en", "es", "de"),
+                         [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
 }  // namespace
 }  // namespace curvata
