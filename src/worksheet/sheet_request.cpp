@@ -1,5 +1,6 @@
 #include "worksheet/sheet_request.h"
 
+#include "ui/catalogue.h"
 #include "worksheet/problem_list.h"
 
 namespace curvata {
@@ -8,6 +9,8 @@ std::string RemakeOptions(const WorksheetRequest& sheet, std::uint32_t seed, Pap
   std::string text = sheet.answers ? "--answers " : "";
   text += "--seed " + std::to_string(seed) + " --paper " + std::string(SpecOf(paper).name);
   text += " --problems " + FormatProblemList(sheet.problems) + " --per-page " + std::to_string(sheet.perPage);
+  // The sheet is in the chosen language; English needs no option.
+  if (ChosenLanguage() != "en") text += " --lang " + std::string(ChosenLanguage());
   return text;
 }
 

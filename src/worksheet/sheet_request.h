@@ -22,7 +22,7 @@ struct WorksheetRequest {
 // The exit code of a worksheet that cannot be written.
 inline constexpr int kExitWriteFailed = 1;
 
-// The options after --worksheet FILE.pdf that make the same file again.
+// The options after --worksheet FILE.pdf that make the same file again, in the chosen language.
 std::string RemakeOptions(const WorksheetRequest& sheet, std::uint32_t seed, Paper paper);
 
 }  // namespace curvata

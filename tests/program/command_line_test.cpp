@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/language_choice.h"
 #include "ui/catalogue.h"
 #include "worksheet/sheet_request.h"
 
@@ -150,6 +151,15 @@ TEST(CommandLine, TheRemakeOptionsReadBackAsTheSameSheet) {
   EXPECT_EQ(line.sheet.paper, Paper::Letter);
   EXPECT_EQ(line.sheet.problems, sheet.problems);
   EXPECT_EQ(line.sheet.perPage, 2);
+}
+
+TEST(CommandLine, TheRemakeOptionsOfASheetInAnotherLanguageAskForIt) {
+  WorksheetRequest sheet;
+  sheet.problems = {4};
+  const testing::LanguageChoice german({"de"});
+  const std::string options = RemakeOptions(sheet, 7, Paper::A4);
+  EXPECT_EQ(options, "--seed 7 --paper a4 --problems 4 --per-page 4 --lang de");
+  EXPECT_EQ(AskedLanguage(std::vector<std::string>{"--seed", "7", "--lang", "de"}), "de");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "support/po_file.h"
 #include "worksheet/qt/worksheet_run.h"
 
 namespace curvata::testing {
@@ -110,6 +111,31 @@ TEST_F(WorksheetFile, NumbersTheStudentPagesAndTheKeyApartWithTheSeedOnTheKeyOnl
         "curvata --worksheet FILE.pdf --answers --seed 31 --paper a4 --problems 1-20 --per-page %1")
                                  .arg(c.perPage)))
         << key.toStdString();
+  }
+}
+
+// A sheet in the language asked for: its own words, every story and the key's pages from the
+// language's file, and the command that makes it again asks for the language.
+TEST_F(WorksheetFile, IsInTheLanguageAskedForWithItsKey) {
+  for (const char* language : {"es", "de"}) {
+    const testing::PoFile tr(language);
+    ASSERT_GT(tr.size(), 100u) << language;
+    const QString pdf = Make("language.pdf", {"--answers", "--seed", "31", "--paper", "a4", "--lang", language});
+    const QString text = Text(pdf).simplified();
+    const auto has = [&](const std::string& words) { return text.contains(QString::fromStdString(words).simplified()); };
+    EXPECT_TRUE(has(tr("Which graph tells the story?"))) << language;
+    EXPECT_EQ(text.count(QString::fromStdString(tr("Which graph?"))), 20) << language;
+    for (const char* story : kStories) {
+      EXPECT_TRUE(has(tr(story))) << language << ": " << story;
+      EXPECT_FALSE(text.contains(QString::fromLatin1(story))) << language << ": " << story;
+    }
+    EXPECT_TRUE(has(tr("Page {page} of {pages}", {{"page", "1"}, {"pages", "5"}}))) << language;
+    EXPECT_TRUE(has(tr("Key page {page} of {pages}", {{"page", "1"}, {"pages", "3"}}))) << language;
+    EXPECT_TRUE(has(tr("Right: graph {number}", {{"number", "1"}})) || has(tr("Right: graph {number}", {{"number", "2"}})))
+        << language;
+    EXPECT_TRUE(has("curvata --worksheet FILE.pdf --answers --seed 31 --paper a4 --problems 1-20 --per-page 4 --lang " +
+                    std::string(language)))
+        << language;
   }
 }
 
