@@ -8,11 +8,14 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "exercise/qt/exercise_form.h"
 #include "ui/qt/font_aliases.h"
 #include "shell/qt/main_window.h"
 #include "ui/qt/app_icon.h"
+#include "ui/catalogue.h"
 
 namespace curvata {
 namespace {
@@ -21,8 +24,8 @@ namespace {
 constexpr ScreenInfo kScreen{1280, 1024, 15, 15};
 constexpr QSize kWindow{1024, 768};
 
-bool Save(const QPixmap& shot, const QDir& dir, const char* name) {
-  const QString path = dir.filePath(QString::fromLatin1(name));
+bool Save(const QPixmap& shot, const QDir& dir, const QString& name) {
+  const QString path = dir.filePath(name);
   if (shot.isNull() || !shot.save(path)) {
     std::fprintf(stderr, "take_screenshots: cannot write %s\n", qPrintable(path));
     return false;
@@ -56,10 +59,10 @@ class Program {
 bool Introduction(const QDir& dir) {
   Program program;
   program.Choose("mnuIntro");
-  return Save(program.main().grab(), dir, "introduction.png");
+  return Save(program.main().grab(), dir, QStringLiteral("introduction.png"));
 }
 
-bool PracticeAfterWrongPick(const QDir& dir) {
+bool PracticeAfterWrongPick(const QDir& dir, const QString& file = QStringLiteral("practice.png")) {
   Program program;
   program.Choose("mnuPractice");
   ExerciseForm* form = program.main().exerciseForm();
@@ -67,7 +70,7 @@ bool PracticeAfterWrongPick(const QDir& dir) {
   const int wrong = form->Exercise().State().GraphNumber[2];
   QTest::mouseClick(form->Widget(Control::lblAnsClick, wrong), Qt::LeftButton);
   Program::Settle();
-  return Save(program.main().grab(), dir, "practice.png");
+  return Save(program.main().grab(), dir, file);
 }
 
 // The About window is modal: it is grabbed and closed from inside its own event loop.
@@ -77,7 +80,7 @@ bool About(const QDir& dir) {
   QTimer::singleShot(0, [&] {
     QWidget* about = QApplication::activeModalWidget();
     if (about == nullptr) return;
-    saved = Save(about->grab(), dir, "about.png");
+    saved = Save(about->grab(), dir, QStringLiteral("about.png"));
     about->close();
   });
   program.Choose("mnuAbout");
@@ -88,8 +91,8 @@ bool About(const QDir& dir) {
 }  // namespace curvata
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fputs("usage: take_screenshots OUT_DIR\n", stderr);
+  if (argc != 2 && argc != 3) {
+    std::fputs("usage: take_screenshots OUT_DIR [LANGUAGE]\n", stderr);
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -98,6 +101,11 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(curvata::AppIcon());
   curvata::InstallFontAliases();
   const QDir dir(QString::fromLocal8Bit(argv[1]));
+  // In another language: the practice after a wrong pick, as practice-LANGUAGE.png.
+  if (argc == 3) {
+    curvata::ChooseLanguage(std::vector<std::string>{argv[2]});
+    return curvata::PracticeAfterWrongPick(dir, QStringLiteral("practice-%1.png").arg(QString::fromLocal8Bit(argv[2]))) ? 0 : 1;
+  }
   const bool ok = curvata::Introduction(dir) && curvata::PracticeAfterWrongPick(dir) && curvata::About(dir);
   return ok ? 0 : 1;
 }

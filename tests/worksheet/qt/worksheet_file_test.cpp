@@ -139,6 +139,30 @@ TEST_F(WorksheetFile, IsInTheLanguageAskedForWithItsKey) {
   }
 }
 
+// Without --lang the system's languages choose, as Qt reads them from the environment; --lang
+// wins over them.
+TEST_F(WorksheetFile, FollowsTheSystemsLanguagesUnlessAskedForAnother) {
+  const testing::PoFile es("es");
+  const testing::PoFile de("de");
+  const QString title = QString::fromUtf8("Which graph tells the story?");
+  const struct {
+    QStringList options;
+    QStringList environment;
+    QString title;
+  } kCases[] = {
+      {{}, {"LANGUAGE=es:en", "LANG=es_ES.UTF-8"}, QString::fromStdString(es("Which graph tells the story?"))},
+      {{}, {"LANGUAGE=", "LC_ALL=de_AT.UTF-8"}, QString::fromStdString(de("Which graph tells the story?"))},
+      {{}, {"LANGUAGE=fr:de", "LANG=fr_FR.UTF-8"}, QString::fromStdString(de("Which graph tells the story?"))},
+      {{}, {"LANGUAGE=", "LC_ALL=C", "LANG=C"}, title},
+      {{"--lang", "en"}, {"LANGUAGE=de", "LANG=de_DE.UTF-8"}, title},
+      {{"--lang", "es"}, {"LANGUAGE=de", "LANG=de_DE.UTF-8"}, QString::fromStdString(es("Which graph tells the story?"))},
+  };
+  for (const auto& c : kCases) {
+    const QString text = Text(Make("system.pdf", QStringList{"--problems", "1"} + c.options, c.environment), 1);
+    EXPECT_TRUE(text.contains(c.title)) << c.environment.join(' ').toStdString() << " " << c.options.join(' ').toStdString();
+  }
+}
+
 TEST_F(WorksheetFile, PrintsOnA4OrLetter) {
   EXPECT_TRUE(Info(Make("a4.pdf", {"--paper", "a4"})).contains(QStringLiteral("595 x 842 pts (A4)")));
   EXPECT_TRUE(Info(Make("letter.pdf", {"--paper", "letter"})).contains(QStringLiteral("612 x 792 pts (letter)")));
