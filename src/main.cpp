@@ -58,18 +58,19 @@ int main(int argc, char** argv) {
   }
   if (line.mode == curvata::RunMode::Worksheet) return curvata::WriteWorksheetCommand(line.sheet, argc, argv);
   if (!DisplayAvailable() && line.mode == curvata::RunMode::MakeWorksheet) {
-    std::fputs(
-        "curvata: --make-worksheet asks for a file name in a window, and no display was found.\n"
-        "Without a display, name the file instead:  curvata --worksheet FILE.pdf --answers\n",
-        stderr);
+    // A catalogue text ends in a NUL, as the literal does.
+    std::fputs(curvata::Tr(N_("curvata: --make-worksheet asks for a file name in a window, and no display was found.\n"
+                              "Without a display, name the file instead:  curvata --worksheet FILE.pdf --answers\n"))
+                   .data(),
+               stderr);
     return curvata::kExitUsage;
   }
   if (!DisplayAvailable()) {
-    std::fputs(
-        "curvata: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-        "Curvata is a desktop program and needs a graphical session. To run it without one,\n"
-        "start it on a virtual X server:  xvfb-run -a curvata\n",
-        stderr);
+    std::fputs(curvata::Tr(N_("curvata: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                              "Curvata is a desktop program and needs a graphical session. To run it without one,\n"
+                              "start it on a virtual X server:  xvfb-run -a curvata\n"))
+                   .data(),
+               stderr);
     return 2;
   }
   if (line.mode == curvata::RunMode::MakeWorksheet) return curvata::MakeWorksheetWithDialog(line.sheet, argc, argv);

@@ -27,15 +27,15 @@ struct OptionSpec {
 };
 
 constexpr OptionSpec kOptions[] = {
-    {Option::Worksheet, "--worksheet", "FILE.pdf", "write a printable worksheet to FILE.pdf and exit"},
-    {Option::Answers, "--answers", "", "add the answer key on pages of its own"},
-    {Option::Seed, "--seed", "N", "the problem order and the curve numbering, 0 to 4294967295 (default: a random one)"},
-    {Option::Paper, "--paper", "a4|letter", "the paper size (default: from the locale)"},
-    {Option::Problems, "--problems", "LIST", "only these problems, such as 1,4,7-10 (default: all twenty)"},
-    {Option::PerPage, "--per-page", "2|4", "problems on a page (default: 4)"},
-    {Option::MakeWorksheet, "--make-worksheet", "", "ask for a file name, then write a worksheet with its answer key"},
-    {Option::Lang, "--lang", "CODE", "the program's language, such as es or de (default: the system's)"},
-    {Option::Help, "--help", "", "show this help and exit"},
+    {Option::Worksheet, "--worksheet", "FILE.pdf", N_("write a printable worksheet to FILE.pdf and exit")},
+    {Option::Answers, "--answers", "", N_("add the answer key on pages of its own")},
+    {Option::Seed, "--seed", "N", N_("the problem order and the curve numbering, 0 to 4294967295 (default: a random one)")},
+    {Option::Paper, "--paper", "a4|letter", N_("the paper size (default: from the locale)")},
+    {Option::Problems, "--problems", "LIST", N_("only these problems, such as 1,4,7-10 (default: all twenty)")},
+    {Option::PerPage, "--per-page", "2|4", N_("problems on a page (default: 4)")},
+    {Option::MakeWorksheet, "--make-worksheet", "", N_("ask for a file name, then write a worksheet with its answer key")},
+    {Option::Lang, "--lang", "CODE", N_("the program's language, such as es or de (default: the system's)")},
+    {Option::Help, "--help", "", N_("show this help and exit")},
 };
 
 const OptionSpec* FindOption(std::string_view name) {
@@ -44,16 +44,10 @@ const OptionSpec* FindOption(std::string_view name) {
   return it == std::end(kOptions) ? nullptr : it;
 }
 
-std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
-
-// "it speaks en, es and de": the languages a student may choose.
+// "en, de, es": the languages a student may choose.
 std::string LanguageList() {
-  std::string list = "it speaks ";
-  const auto languages = Languages();
-  for (std::size_t i = 0; i < languages.size(); ++i) {
-    if (i > 0) list += i + 1 == languages.size() ? " and " : ", ";
-    list += languages[i].code;
-  }
+  std::string list;
+  for (const LanguageName& language : Languages()) list += (list.empty() ? "" : ", ") + std::string(language.code);
   return list;
 }
 
@@ -86,13 +80,15 @@ std::string Apply(Option option, std::string_view value, CommandLine& line) {
     case Option::Help: return "";
     case Option::Lang:
       line.language = value;
-      return HasLanguage(value) ? "" : Quoted(value) + " is not a language of Curvata; " + LanguageList();
+      return HasLanguage(value) ? ""
+                                : Tr(N_("'{value}' is not a language of Curvata, which speaks {languages}"),
+                                     {{"value", value}, {"languages", LanguageList()}});
     case Option::Seed:
       sheet.seed = ReadSeed(value);
-      return sheet.seed ? "" : Quoted(value) + " is not a whole number from 0 to 4294967295";
+      return sheet.seed ? "" : Tr(N_("'{value}' is not a whole number from 0 to 4294967295"), {{"value", value}});
     case Option::Paper:
       sheet.paper = ReadPaper(value);
-      return sheet.paper ? "" : Quoted(value) + " is not a paper size; write a4 or letter";
+      return sheet.paper ? "" : Tr(N_("'{value}' is not a paper size; write a4 or letter"), {{"value", value}});
     case Option::Problems: {
       ProblemList list = ParseProblemList(value);
       sheet.problems = std::move(list.problems);
@@ -103,7 +99,7 @@ std::string Apply(Option option, std::string_view value, CommandLine& line) {
         sheet.perPage = value[0] - '0';
         return "";
       }
-      return Quoted(value) + " is not 2 or 4";
+      return Tr(N_("'{value}' is not 2 or 4"), {{"value", value}});
   }
   return "";
 }
@@ -125,25 +121,27 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
     const std::string_view name = arg.substr(0, equals);
     const OptionSpec* spec = arg.starts_with("--") ? FindOption(name) : nullptr;
     if (spec == nullptr) {
-      return Failed((arg.starts_with("-") ? "unknown option " : "unexpected argument ") + Quoted(arg) +
-                    "; curvata --help lists the options");
+      return Failed(Tr(arg.starts_with("-") ? N_("unknown option '{argument}'; curvata --help lists the options")
+                                            : N_("unexpected argument '{argument}'; curvata --help lists the options"),
+                       {{"argument", arg}}));
     }
     if (std::find(given.begin(), given.end(), spec->option) != given.end()) {
-      return Failed(std::string(name) + " is given twice");
+      return Failed(Tr(N_("{option} is given twice"), {{"option", name}}));
     }
     given.push_back(spec->option);
     std::string_view value;
     if (spec->value.empty()) {
-      if (equals != std::string_view::npos) return Failed(std::string(name) + " takes no value");
+      if (equals != std::string_view::npos) return Failed(Tr(N_("{option} takes no value"), {{"option", name}}));
     } else if (equals != std::string_view::npos) {
       value = arg.substr(equals + 1);
     } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
       value = args[++i];
     } else {
-      return Failed(std::string(name) + " needs a value: " + std::string(spec->value));
+      return Failed(Tr(N_("{option} needs a value: {value}"), {{"option", name}, {"value", spec->value}}));
     }
     if (std::string why = Apply(spec->option, value, line); !why.empty()) {
-      return Failed(std::string(name) + ": " + why);
+      // Translators: {option} is the option, {reason} why its value cannot be used.
+      return Failed(Tr(N_("{option}: {reason}"), {{"option", name}, {"reason", why}}));
     }
   }
   const auto has = [&](Option o) { return std::find(given.begin(), given.end(), o) != given.end(); };
@@ -152,16 +150,16 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
     return line;
   }
   if (has(Option::Worksheet) && has(Option::MakeWorksheet)) {
-    return Failed("--worksheet and --make-worksheet do not go together");
+    return Failed(std::string(Tr(N_("--worksheet and --make-worksheet do not go together"))));
   }
-  if (has(Option::Worksheet) && line.sheet.path.empty()) return Failed("--worksheet needs a file name");
+  if (has(Option::Worksheet) && line.sheet.path.empty()) return Failed(std::string(Tr(N_("--worksheet needs a file name"))));
   if (has(Option::MakeWorksheet)) {
     line.mode = RunMode::MakeWorksheet;
     line.sheet.answers = true;
   } else if (has(Option::Worksheet)) {
     line.mode = RunMode::Worksheet;
   } else if (std::any_of(given.begin(), given.end(), [](Option o) { return o != Option::Lang; })) {
-    return Failed("these options make a worksheet; add --worksheet FILE.pdf");
+    return Failed(std::string(Tr(N_("these options make a worksheet; add --worksheet FILE.pdf"))));
   }
   if (line.sheet.problems.empty()) {
     line.sheet.problems.resize(kProblemCount);
@@ -179,22 +177,20 @@ std::string AskedLanguage(std::span<const std::string> args) {
 }
 
 std::string UsageText() {
-  std::string text =
-      "Usage: curvata                       open the lessons\n"
-      "       curvata --worksheet FILE.pdf [options]\n"
-      "       curvata --make-worksheet [options]\n"
-      "\n"
-      "Options:\n";
+  std::string text(Tr(N_("Usage: curvata                       open the lessons\n"
+                           "       curvata --worksheet FILE.pdf [options]\n"
+                           "       curvata --make-worksheet [options]\n"
+                           "\n"
+                           "Options:\n")));
   for (const OptionSpec& o : kOptions) {
     std::string left = "  " + std::string(o.name);
     if (!o.value.empty()) left += " " + std::string(o.value);
     left.resize(std::max<std::size_t>(left.size() + 2, 30), ' ');
-    text += left + std::string(o.help) + "\n";
+    text += left + std::string(Tr(o.help)) + "\n";
   }
-  text +=
-      "\nThe same options and seed make the same worksheet; the seed is printed on the answer key.\n"
-      "With SOURCE_DATE_EPOCH set, they make the same file, byte for byte.\n"
-      "Problems are numbered 1 to 20 as in the answer key.\n";
+  text += Tr(N_("\nThe same options and seed make the same worksheet; the seed is printed on the answer key.\n"
+                "With SOURCE_DATE_EPOCH set, they make the same file, byte for byte.\n"
+                "Problems are numbered 1 to 20 as in the answer key.\n"));
   return text;
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "exercise/problem_bank.h"
+#include "ui/catalogue.h"
 
 namespace curvata {
 namespace {
@@ -24,7 +25,9 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 std::string NotANumber(std::string_view item) {
-  return "'" + std::string(item) + "' is not a problem number from 1 to " + std::to_string(kProblemCount);
+  // Translators: {item} is what the teacher wrote; {last} is 20, the number of problems.
+  return Tr(N_("'{item}' is not a problem number from 1 to {last}"),
+            {{"item", item}, {"last", std::to_string(kProblemCount)}});
 }
 
 }  // namespace
@@ -36,17 +39,17 @@ ProblemList ParseProblemList(std::string_view text) {
     const std::size_t comma = std::min(text.find(',', start), text.size());
     const std::string_view item = Trimmed(text.substr(start, comma - start));
     start = comma + 1;
-    if (item.empty()) return {{}, "an empty item; write numbers and ranges such as 1,4,7-10"};
+    if (item.empty()) return {{}, std::string(Tr(N_("an empty item; write numbers and ranges such as 1,4,7-10")))};
     const std::size_t dash = item.find('-');
     const std::string_view first = Trimmed(item.substr(0, dash));
     const std::string_view last = dash == std::string_view::npos ? first : Trimmed(item.substr(dash + 1));
-    if (first.empty()) return {{}, std::string(item) + ": a range needs its first number"};
-    if (last.empty()) return {{}, std::string(item) + ": a range needs its last number"};
+    if (first.empty()) return {{}, Tr(N_("{item}: a range needs its first number"), {{"item", item}})};
+    if (last.empty()) return {{}, Tr(N_("{item}: a range needs its last number"), {{"item", item}})};
     const int from = ProblemNumber(first);
     const int to = ProblemNumber(last);
     if (from == 0) return {{}, NotANumber(first)};
     if (to == 0) return {{}, NotANumber(last)};
-    if (to < from) return {{}, "the range " + std::string(item) + " runs backwards"};
+    if (to < from) return {{}, Tr(N_("the range {item} runs backwards"), {{"item", item}})};
     for (int n = from; n <= to; ++n) list.problems.push_back(n);
   }
   std::sort(list.problems.begin(), list.problems.end());

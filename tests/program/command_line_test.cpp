@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/language_choice.h"
+#include "support/po_file.h"
 #include "ui/catalogue.h"
 #include "worksheet/sheet_request.h"
 
@@ -121,7 +122,7 @@ TEST(CommandLine, TheLanguageIsAskedForTheWindowsOrTheWorksheetAndReadBeforeTheR
   EXPECT_EQ(sheet.language, "de-AT");
   EXPECT_EQ(Parse({"--lang", "EN_gb.UTF-8"}).error, "");
   const std::string unknown = Parse({"--lang", "xx"}).error;
-  EXPECT_TRUE(unknown.starts_with("curvata: --lang: 'xx' is not a language of Curvata; it speaks en")) << unknown;
+  EXPECT_TRUE(unknown.starts_with("curvata: --lang: 'xx' is not a language of Curvata, which speaks en")) << unknown;
   for (const LanguageName& language : Languages()) EXPECT_NE(unknown.find(std::string(language.code)), std::string::npos);
 
   const std::vector<std::string> kAsked[] = {{"--worksheet", "a.pdf", "--lang", "es"}, {"--lang=es"}, {"--answers", "--lang", "es"}};
@@ -151,6 +152,23 @@ TEST(CommandLine, TheRemakeOptionsReadBackAsTheSameSheet) {
   EXPECT_EQ(line.sheet.paper, Paper::Letter);
   EXPECT_EQ(line.sheet.problems, sheet.problems);
   EXPECT_EQ(line.sheet.perPage, 2);
+}
+
+// The help and the messages in the chosen language, from its file.
+TEST(CommandLine, HelpsAndSaysWhatIsWrongInTheChosenLanguage) {
+  const testing::LanguageChoice german({"de"});
+  const testing::PoFile de("de");
+  const std::string help = UsageText();
+  for (const char* line : {"show this help and exit", "add the answer key on pages of its own",
+                           "problems on a page (default: 4)"}) {
+    ASSERT_FALSE(de(line).empty()) << line;
+    EXPECT_NE(help.find(de(line)), std::string::npos) << line;
+  }
+  EXPECT_EQ(Parse({"--seed", "5"}).error, "curvata: " + de("these options make a worksheet; add --worksheet FILE.pdf"));
+  EXPECT_EQ(Parse({"--worksheet", "a.pdf", "--per-page", "3"}).error,
+            "curvata: " + de("{option}: {reason}", {{"option", "--per-page"}, {"reason", de("'{value}' is not 2 or 4", {{"value", "3"}})}}));
+  EXPECT_EQ(Parse({"--worksheet", "a.pdf", "--problems", "9-7"}).error,
+            "curvata: " + de("{option}: {reason}", {{"option", "--problems"}, {"reason", de("the range {item} runs backwards", {{"item", "9-7"}})}}));
 }
 
 TEST(CommandLine, TheRemakeOptionsOfASheetInAnotherLanguageAskForIt) {

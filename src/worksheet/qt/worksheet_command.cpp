@@ -11,6 +11,7 @@
 #include <ctime>
 #include <random>
 
+#include "ui/catalogue.h"
 #include "ui/qt/font_aliases.h"
 #include "ui/qt/app_icon.h"
 #include "worksheet/pdf_date.h"
@@ -51,8 +52,13 @@ QString Write(const WorksheetRequest& request, const QString& path) {
 }
 
 QString AskWithFileDialog(const QString& proposed) {
-  return QFileDialog::getSaveFileName(nullptr, QStringLiteral("Make a worksheet"), proposed,
+  return QFileDialog::getSaveFileName(nullptr, QString::fromUtf8(Tr(N_("Make a worksheet"))), proposed,
                                       QStringLiteral("PDF (*.pdf)"));
+}
+
+// A text with its file's path in the chosen language.
+QString Translated(const char* english, const QString& file) {
+  return QString::fromStdString(Tr(english, {{"file", file.toStdString()}}));
 }
 
 }  // namespace
@@ -65,7 +71,9 @@ int WriteWorksheetCommand(const WorksheetRequest& request, int& argc, char** arg
   const QString path = QString::fromLocal8Bit(request.path.c_str());
   const QString why = Write(request, path);
   if (why.isEmpty()) return 0;
-  std::fprintf(stderr, "curvata: cannot write %s: %s\n", qPrintable(path), qPrintable(why));
+  // Translators: {file} is the worksheet's path, {reason} why it cannot be written.
+  const std::string message = Tr(N_("cannot write {file}: {reason}"), {{"file", request.path}, {"reason", why.toStdString()}});
+  std::fprintf(stderr, "curvata: %s\n", message.c_str());
   return kExitWriteFailed;
 }
 
@@ -77,13 +85,14 @@ int SaveWorksheetWithDialogs(const WorksheetRequest& request, const AskSavePath&
     const QString why = Write(request, path);
     if (why.isEmpty()) {
       QMessageBox::information(nullptr, QStringLiteral("Curvata"),
-                               QStringLiteral("The worksheet and its answer key were written to %1.").arg(path));
+                               Translated(N_("The worksheet and its answer key were written to {file}."), path));
       return 0;
     }
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Curvata"),
-                    QStringLiteral("Cannot write %1: %2.").arg(path, why));
-    box.setInformativeText(QStringLiteral("Choose another place to save the worksheet?"));
-    QPushButton* another = box.addButton(QStringLiteral("Choose Another Place"), QMessageBox::AcceptRole);
+                    QString::fromStdString(Tr(N_("Cannot write {file}: {reason}."),
+                                              {{"file", path.toStdString()}, {"reason", why.toStdString()}})));
+    box.setInformativeText(QString::fromUtf8(Tr(N_("Choose another place to save the worksheet?"))));
+    QPushButton* another = box.addButton(QString::fromUtf8(Tr(N_("Choose Another Place"))), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(another);
     box.exec();
