@@ -30,10 +30,22 @@ endforeach()
 qt_add_resources(curvata_ui_qt app_icon PREFIX /icons/app BASE ${icon_dir} FILES ${icon_pngs})
 
 install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${packaging_dir}/${CURVATA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-# The release it names is the project's version.
-configure_file(${packaging_dir}/${CURVATA_APP_ID}.metainfo.xml.in ${CMAKE_CURRENT_BINARY_DIR}/${CURVATA_APP_ID}.metainfo.xml @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${CURVATA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The desktop entry and the metainfo in every language of the catalogue; the release the
+# metainfo names is the project's version.
+file(GLOB packaging_po CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/po/*.po)
+set(translate_file ${PROJECT_SOURCE_DIR}/tools/catalogue/translate-file)
+set(desktop_entry ${CMAKE_CURRENT_BINARY_DIR}/${CURVATA_APP_ID}.desktop)
+set(metainfo ${CMAKE_CURRENT_BINARY_DIR}/${CURVATA_APP_ID}.metainfo.xml)
+configure_file(${packaging_dir}/${CURVATA_APP_ID}.metainfo.xml.in ${metainfo}.in @ONLY)
+add_custom_command(OUTPUT ${desktop_entry}
+  COMMAND ${translate_file} desktop ${packaging_dir}/${CURVATA_APP_ID}.desktop.in ${desktop_entry} ${packaging_po}
+  DEPENDS ${packaging_dir}/${CURVATA_APP_ID}.desktop.in ${packaging_po} ${translate_file})
+add_custom_command(OUTPUT ${metainfo}
+  COMMAND ${translate_file} xml ${metainfo}.in ${metainfo} ${packaging_po}
+  DEPENDS ${metainfo}.in ${packaging_po} ${translate_file})
+add_custom_target(translated_desktop_files ALL DEPENDS ${desktop_entry} ${metainfo})
+install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/curvata RENAME copyright)
 
 set(CPACK_GENERATOR DEB)
@@ -55,4 +67,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/curvata/curvata)
 # dpkg-shlibdeps names the libraries the binary links; the fonts stand in for the ones its windows name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-crosextra-caladea")
+# Qt's own words (the save dialog's) in the student's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

@@ -12,6 +12,7 @@
 #include "ui/catalogue.h"
 #include "ui/random_source.h"
 #include "ui/qt/app_icon.h"
+#include "ui/qt/qt_translations.h"
 #include "program/command_line.h"
 #include "worksheet/qt/worksheet_command.h"
 
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
   }
   if (line.mode == curvata::RunMode::MakeWorksheet) return curvata::MakeWorksheetWithDialog(line.sheet, argc, argv);
   QApplication app(argc, argv);
+  curvata::InstallQtTranslations();
   curvata::ExitAfterFirstPaintIfAsked(QStringLiteral("frmHello"));
   QApplication::setWindowIcon(curvata::AppIcon());
   QApplication::setApplicationName(QStringLiteral("Curvata"));

@@ -14,6 +14,7 @@
 #include "ui/catalogue.h"
 #include "ui/qt/font_aliases.h"
 #include "ui/qt/app_icon.h"
+#include "ui/qt/qt_translations.h"
 #include "worksheet/pdf_date.h"
 #include "worksheet/qt/save_file.h"
 #include "worksheet/qt/worksheet_pdf.h"
@@ -103,6 +104,7 @@ int SaveWorksheetWithDialogs(const WorksheetRequest& request, const AskSavePath&
 int MakeWorksheetWithDialog(const WorksheetRequest& request, int& argc, char** argv) {
   FixRunToRunBytes();
   QApplication app(argc, argv);
+  InstallQtTranslations();
   QApplication::setWindowIcon(AppIcon());
   QApplication::setApplicationName(QStringLiteral("Curvata"));
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.curvata.Curvata"));
