@@ -41,6 +41,52 @@ for (const language of ["es", "de"]) {
       assert.equal(await page.$eval("#language", (menu) => menu.value), language);
     });
 
+    test("the whole introduction, wrong picks and right ones, to the hand-over", async () => {
+      await openProgram(page, "introduction");
+      const message = (w) => (w.controls["lblErrorMess-0"].visible ? w.controls["lblErrorMess-0"].text : "");
+      // Each input with the lesson's text and the message it leaves.
+      const kSteps = [
+        [["click", "btnTallerShorter-1"], kLesson.firstGraph, kLesson.shorter],
+        [["click", "btnTallerShorter-0"], kLesson.firstGraph, kLesson.taller],
+        [["Enter"], kLesson.question1, ""],
+        [["2"], kLesson.question1, kLesson.question1Wrong],
+        [["1"], kLesson.question1, kLesson.question1Right],
+        [["Enter"], kLesson.question2, ""],
+        [["1"], kLesson.question2, kLesson.question2Wrong[1]],
+        [["2"], kLesson.question2, kLesson.question2Wrong[2]],
+        [["3"], kLesson.question2, ""],
+        [["Enter"], kLesson.speedGraph, ""],
+        [["Enter"], kLesson.question3, ""],
+        [["1"], kLesson.question3, kLesson.partWrong[1]],
+        [["3"], kLesson.question3, ""],
+        [["Enter"], kLesson.question4, ""],
+        [["3"], kLesson.question4, kLesson.partWrong[3]],
+        [["2"], kLesson.question4, kLesson.question4Right],
+        [["Enter"], kLesson.question5, ""],
+        [["2"], kLesson.question5, kLesson.partWrong[2]],
+        [["1"], kLesson.question5, kLesson.end],
+      ];
+      let w = await readWindow(page);
+      assert.equal(w.caption, tr(kLesson.introCaption));
+      assert.equal(w.controls["btnTallerShorter-0"].text, tr("Taller"));
+      assert.equal(w.controls["btnTallerShorter-1"].text, tr("Shorter"));
+      for (const [[input, control], lesson, said] of kSteps) {
+        if (input === "click") await page.click(`#exercise-${control}`);
+        else await page.keyboard.press(input);
+        w = await readWindow(page);
+        assert.equal(w.controls["lblStoryIntro-0"].text, tr(lesson), `after ${input} ${control ?? ""}`);
+        assert.equal(message(w), said === "" ? "" : tr(said), `after ${input} ${control ?? ""}`);
+      }
+      assert.equal(w.controls["btnContinue-0"].text, tr("Continue"));
+      assert.equal(w.verticalWord, tr("speed"));
+      assert.equal(w.graphName, tr("Graph of {up} against {across}", { up: tr("speed"), across: tr("time") }));
+      await page.keyboard.press("Enter");
+      w = await readWindow(page);
+      assert.equal(w.caption, tr(kLesson.practiceCaption));
+      assert.ok(Object.values(kProblems).some((p) => tr(p.story) === w.controls["lblStory-0"].text));
+      await page.click("#exercise .close-box");
+    });
+
     test("a practice problem: caption, story, question, a wrong pick's message and Right!", async () => {
       await openProgram(page, "practice");
       let w = await readWindow(page);
