@@ -100,12 +100,12 @@ export class ExerciseWindow {
     bar.className = "title-bar";
     this.caption = document.createElement("h2");
     this.caption.id = "exercise-caption";
-    const closeBox = document.createElement("button");
-    closeBox.type = "button";
-    closeBox.className = "close-box";
-    closeBox.textContent = "×";
-    closeBox.addEventListener("click", () => this.close());
-    bar.append(this.caption, closeBox);
+    this.closeBox = document.createElement("button");
+    this.closeBox.type = "button";
+    this.closeBox.className = "close-box";
+    this.closeBox.textContent = "×";
+    this.closeBox.addEventListener("click", () => this.close());
+    bar.append(this.caption, this.closeBox);
 
     const client = document.createElement("div");
     client.className = "client exercise-client";
@@ -120,7 +120,6 @@ export class ExerciseWindow {
 
     const controls = this.form.controls;
     this.elements = controls.map((spec, i) => createControl(spec, i, this.form, "exercise"));
-    this.shown = controls.map(() => ({}));
     this.view = null;
     this.defaultIndex = null;
     // The graph: the canvas with the controls drawn over it, down to the lowest of them.
@@ -223,17 +222,18 @@ export class ExerciseWindow {
 
   render() {
     const view = this.exercise.view();
+    // The states copied last time: a control whose state stayed is left alone.
+    const shown = this.view?.controls ?? [];
     this.view = view;
     const controls = this.form.controls;
     const defaultIndex = this.indexOf(view.defaultButton);
     if (this.caption.textContent !== view.caption) {
       this.caption.textContent = view.caption;
-      this.section.querySelector(".close-box").setAttribute("aria-label", closeBoxName(this.texts, view.caption));
+      this.closeBox.setAttribute("aria-label", closeBoxName(this.texts, view.caption));
     }
     const states = view.controls;
     controls.forEach((spec, i) => {
-      renderControl(this.elements[i], spec, states[i], this.shown[i], view);
-      this.shown[i] = states[i];
+      renderControl(this.elements[i], spec, states[i], shown[i] ?? {}, view);
     });
     for (const group of this.groups.values()) group.hidden = [...group.children].every((option) => option.hidden);
     if (defaultIndex !== this.defaultIndex) {
