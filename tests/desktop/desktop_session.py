@@ -18,13 +18,23 @@ from gi.repository import GLib
 from accessibility_tree import (ABOUT_ITEM, ABOUT_TITLE, GRAPH_NAME, INTRO_ITEM, INTRO_TITLE, PRACTICE_ITEM,
                                 PRACTICE_TITLE, TEXT_ROLES, Missing, children, describe, find, menu_item, press, pump,
                                 showing, shown, wait_for)
-from lesson import INTRO, PRODUCT
+from lesson import INTRO, LANGUAGE, LESSON, PRODUCT, tr
 
 EFFECT_SECONDS = 3  # for the answer to one click or key
 CONTROL_ROLES = TEXT_ROLES + (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON)
 
-Q1 = INTRO["questions"]["1"]
-END_OF_INTRODUCTION = INTRO["end"]
+Q1 = tr(INTRO["questions"]["1"])
+END_OF_INTRODUCTION = tr(INTRO["end"])
+# The windows and menu items in the language under test (the English fixture's by default).
+INTRO_TITLE, PRACTICE_TITLE, ABOUT_TITLE = tr(INTRO_TITLE), tr(PRACTICE_TITLE), tr(ABOUT_TITLE)
+INTRO_ITEM, PRACTICE_ITEM, ABOUT_ITEM = tr(INTRO_ITEM), tr(PRACTICE_ITEM), tr(ABOUT_ITEM)
+WELCOME_TITLE = tr(PRODUCT["welcomeCaption"])
+RIGHT, WHICH_GRAPH = tr("Right!"), tr("Which graph?")
+NEXT_PROBLEM, REVIEW_MISSED = tr("Next Problem"), tr("Review Missed Problems")
+# How each wrong pick's message starts, by the number picked: its first line.
+WRONG_STARTS = {digit: {tr(f"Graph {{number}}{first}\n{second}", number=digit).split("\n")[0]
+                        for problem in LESSON["problems"] for first, second in problem["messages"].values()}
+                for digit in "123"}
 
 
 class Session:
@@ -33,7 +43,9 @@ class Session:
     def __init__(self, program, platform):
         self.faults = []
         self.log = os.path.join(os.environ["XDG_RUNTIME_DIR"], "program.log")
-        env = dict(os.environ, QT_QPA_PLATFORM=platform, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        # The language under test reaches the program as the system's language.
+        language = {} if LANGUAGE == "en" else {"LANGUAGE": LANGUAGE}
+        env = dict(os.environ, **language, QT_QPA_PLATFORM=platform, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         with open(self.log, "a") as log:
             self.log_start = log.tell()
             self.process = subprocess.Popen([program], env=env, stderr=log, stdout=log)
@@ -48,7 +60,7 @@ class Session:
             self.expect_maximised()
         self.workspace = wait_for("the main window's workspace", lambda: next(
             (a for a in shown(self.main, pyatspi.ROLE_LAYERED_PANE)), None))
-        self.child("Welcome")
+        self.child(WELCOME_TITLE)
 
     def expect_maximised(self):
         """The main window opens maximised. Now and then openbox leaves it at Qt's default
@@ -220,7 +232,7 @@ def control(role, name):
     return lambda window: next((a for a in shown(window, role) if a.name == name), None)
 
 
-CONTINUE = control(pyatspi.ROLE_PUSH_BUTTON, "Continue")
+CONTINUE = control(pyatspi.ROLE_PUSH_BUTTON, tr("Continue"))
 
 
 def option(name):
@@ -259,33 +271,33 @@ def key_for_number(acc):
 
 # What to click in the introduction, and the text that shows after it.
 INTRODUCTION = [
-    ("Shorter", option("Shorter"), shows(INTRO["shorter"]), by_action),
-    ("Taller", option("Taller"), shows(INTRO["taller"]), by_action),
+    ("Shorter", option(tr("Shorter")), shows(tr(INTRO["shorter"])), by_action),
+    ("Taller", option(tr("Taller")), shows(tr(INTRO["taller"])), by_action),
     ("Continue after Taller", CONTINUE, shows(Q1), by_key("Return")),
-    ("2 under the graph", number("2", "under"), shows(INTRO["question1Wrong"]),
+    ("2 under the graph", number("2", "under"), shows(tr(INTRO["question1Wrong"])),
      key_for_number),
-    ("1 on the graph", number("1", "on"), shows(INTRO["question1Right"]), key_for_number),
-    ("Continue after question 1", CONTINUE, shows(INTRO["questions"]["2"]),
+    ("1 on the graph", number("1", "on"), shows(tr(INTRO["question1Right"])), key_for_number),
+    ("Continue after question 1", CONTINUE, shows(tr(INTRO["questions"]["2"])),
      by_key("Return")),
-    ("1 on the graph", number("1", "on"), shows(INTRO["question2Wrong"]["1"]), key_for_number),
-    ("2 under the graph", number("2", "under"), shows(INTRO["question2Wrong"]["2"]),
+    ("1 on the graph", number("1", "on"), shows(tr(INTRO["question2Wrong"]["1"])), key_for_number),
+    ("2 under the graph", number("2", "under"), shows(tr(INTRO["question2Wrong"]["2"])),
      key_for_number),
-    ("3 under the graph", number("3", "under"), shows("Right!"), key_for_number),
+    ("3 under the graph", number("3", "under"), shows(RIGHT), key_for_number),
     ("Continue after question 2", CONTINUE,
-     shows(INTRO["speedGraph"]), by_key("Return")),
-    ("Continue on the speed graph", CONTINUE, shows(INTRO["questions"]["3"]),
+     shows(tr(INTRO["speedGraph"])), by_key("Return")),
+    ("Continue on the speed graph", CONTINUE, shows(tr(INTRO["questions"]["3"])),
      by_key("Return")),
-    ("1 under the graph", number("1", "under"), shows(INTRO["partWrong"]["1"]), key_for_number),
-    ("3 on the graph", number("3", "on"), shows("Right!"), key_for_number),
-    ("Continue after question 3", CONTINUE, shows(INTRO["questions"]["4"]),
+    ("1 under the graph", number("1", "under"), shows(tr(INTRO["partWrong"]["1"])), key_for_number),
+    ("3 on the graph", number("3", "on"), shows(RIGHT), key_for_number),
+    ("Continue after question 3", CONTINUE, shows(tr(INTRO["questions"]["4"])),
      by_key("Return")),
-    ("2 on the graph", number("2", "on"), shows(INTRO["question4Right"]),
+    ("2 on the graph", number("2", "on"), shows(tr(INTRO["question4Right"])),
      key_for_number),
-    ("Continue after question 4", CONTINUE, shows(INTRO["questions"]["5"]),
+    ("Continue after question 4", CONTINUE, shows(tr(INTRO["questions"]["5"])),
      by_key("Return")),
-    ("3 under the graph", number("3", "under"), shows(INTRO["partWrong"]["3"]), key_for_number),
+    ("3 under the graph", number("3", "under"), shows(tr(INTRO["partWrong"]["3"])), key_for_number),
     ("1 on the graph", number("1", "on"), shows(END_OF_INTRODUCTION), key_for_number),
-    ("Continue at the end", CONTINUE, lambda window: window.name == PRACTICE_TITLE and shows("Which graph?")(window),
+    ("Continue at the end", CONTINUE, lambda window: window.name == PRACTICE_TITLE and shows(WHICH_GRAPH)(window),
      by_key("Return")),
 ]
 
@@ -299,9 +311,9 @@ def check_introduction(session):
 
 def verdict(window, digit):
     """'right', 'wrong' or None after picking digit in a practice problem."""
-    if shows("Right!")(window):
+    if shows(RIGHT)(window):
         return "right"
-    if any(a.name.startswith(f"Graph {digit} ") for a in shown(window, TEXT_ROLES)):
+    if any(a.name.startswith(start) for a in shown(window, TEXT_ROLES) for start in WRONG_STARTS[digit]):
         return "wrong"
     return None
 
@@ -313,7 +325,7 @@ def check_practice(session):
     missed = False
     for problem in range(1, 21):
         where = f"practice problem {problem}"
-        wait_for(f"{where}: 'Which graph?'", lambda: shows("Which graph?")(window))
+        wait_for(f"{where}: {WHICH_GRAPH!r}", lambda: shows(WHICH_GRAPH)(window))
         check_fit(session, window, where)
         for digit in "123":
             keys(digit)
@@ -322,18 +334,18 @@ def check_practice(session):
             if result == "right":
                 break
             missed = True
-        next_problem = control(pyatspi.ROLE_PUSH_BUTTON, "Next Problem")
-        review = control(pyatspi.ROLE_PUSH_BUTTON, "Review Missed Problems")
+        next_problem = control(pyatspi.ROLE_PUSH_BUTTON, NEXT_PROBLEM)
+        review = control(pyatspi.ROLE_PUSH_BUTTON, REVIEW_MISSED)
         button = wait_for(f"{where}: Next Problem or Review Missed Problems after the right pick",
                           lambda: next_problem(window) or review(window))
-        if button.name == "Review Missed Problems" and problem < 20:
+        if button.name == REVIEW_MISSED and problem < 20:
             raise Missing(f"{where}: Review Missed Problems shows before the pass is over")
-        if button.name == "Next Problem" and problem == 20:
+        if button.name == NEXT_PROBLEM and problem == 20:
             raise Missing("Next Problem shows after the 20th problem")
         if problem == 20 and not missed:
             raise Missing("no miss in the whole pass, so no review to check")
         click_for(session, window, button.name, control(pyatspi.ROLE_PUSH_BUTTON, button.name),
-                  lambda w: not shows("Right!")(w) and shows("Which graph?")(w), by_key("Return"),
+                  lambda w: not shows(RIGHT)(w) and shows(WHICH_GRAPH)(w), by_key("Return"),
                   f"{where}, {button.name}")
 
 
@@ -362,7 +374,7 @@ def check_menus(session):
 
 def check_close_key(session):
     """Ctrl+W as a key, with the welcome window and with the exercise window active."""
-    for title, item in ((PRODUCT["welcomeCaption"], None), (PRACTICE_TITLE, PRACTICE_ITEM)):
+    for title, item in ((WELCOME_TITLE, None), (PRACTICE_TITLE, PRACTICE_ITEM)):
         if item:
             session.open_exercise(item, title)
         keys("ctrl+w")
@@ -456,9 +468,9 @@ def check_reach(session):
         controls = [a for a in shown(window) if a.getRole() in CONTROL_ROLES]
         for fault in unreachable(controls, area, center(session.workspace)):
             session.fail(f"{where}: in the workspace {area}, {fault}")
-    check_window(session.child("Welcome"), "welcome window")
+    check_window(session.child(WELCOME_TITLE), "welcome window")
     window = session.open_exercise(INTRO_ITEM, INTRO_TITLE)
-    press(wait_for("the option Taller", lambda: option("Taller")(window)))
+    press(wait_for("the option Taller", lambda: option(tr("Taller"))(window)))
     wait_for("Continue after Taller", lambda: CONTINUE(window))
     check_window(window, "introduction after Taller")
     about = session.open_about()
@@ -512,7 +524,7 @@ class Events:
 
 
 def check_screen_reader(session):
-    welcome = session.child("Welcome")
+    welcome = session.child(WELCOME_TITLE)
     for label in shown(welcome, TEXT_ROLES):
         if label.name != label.name.strip():
             session.fail(f"the welcome window's {describe(label)} has stray blanks around its name")
@@ -531,8 +543,8 @@ def check_screen_reader(session):
             result = wait_for(f"an answer to the key {digit}", lambda: verdict(window, digit), EFFECT_SECONDS)
             time.sleep(0.5)
             pump()
-            messages = ["Right!"] if result == "right" else [
-                a.name for a in shown(window, TEXT_ROLES) if a.name.startswith(f"Graph {digit} ")]
+            messages = [RIGHT] if result == "right" else [
+                a.name for a in shown(window, TEXT_ROLES) if any(a.name.startswith(s) for s in WRONG_STARTS[digit])]
             for message in messages:
                 if not events.spoken(message):
                     heard = [f"{kind}({detail}) on a {role}{' live region' if live else ''}"
@@ -547,14 +559,14 @@ def check_screen_reader(session):
                 session.fail(f"after a right pick that followed a wrong one, {len(empty)} empty label(s) show: "
                              + ", ".join(f"{describe(a)} at {extents(a)}" for a in empty))
             return
-        press(wait_for("Next Problem", lambda: control(pyatspi.ROLE_PUSH_BUTTON, "Next Problem")(window)))
-        wait_for("the next problem", lambda: not shows("Right!")(window))
+        press(wait_for("Next Problem", lambda: control(pyatspi.ROLE_PUSH_BUTTON, NEXT_PROBLEM)(window)))
+        wait_for("the next problem", lambda: not shows(RIGHT)(window))
     raise Missing("no wrong pick in 8 problems")
 
 
 def check_fixed_border(session):
     """Dragging the corner of the welcome and the exercise window leaves their size."""
-    for title, item in ((PRODUCT["welcomeCaption"], None), (PRACTICE_TITLE, PRACTICE_ITEM)):
+    for title, item in ((WELCOME_TITLE, None), (PRACTICE_TITLE, PRACTICE_ITEM)):
         window = session.open_exercise(item, title) if item else session.child(title)
         before = extents(window)
         x, y, w, h = before

@@ -1,6 +1,7 @@
 // The page in the student's language: chosen by ?lang=, by the browser's languages or by the
 // language menu, which the page remembers. Every text comes from po/LANG.po: the menus, the
 // welcome window, the exercise window's captions, stories and messages, the page's lang attribute.
+// In every language and arrangement, each text of the exercise window lies wholly in its box.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { kScreens, openPage, startSite, waitUntilReady } from "./support/browser.js";
@@ -15,13 +16,36 @@ after(() => site.close());
 
 const withoutKey = (caption) => caption.replace(/&(.)/g, "$1");
 
+// Each input with the lesson's text and the message it leaves.
+const kIntroSteps = [
+  [["click", "btnTallerShorter-1"], kLesson.firstGraph, kLesson.shorter],
+  [["click", "btnTallerShorter-0"], kLesson.firstGraph, kLesson.taller],
+  [["Enter"], kLesson.question1, ""],
+  [["2"], kLesson.question1, kLesson.question1Wrong],
+  [["1"], kLesson.question1, kLesson.question1Right],
+  [["Enter"], kLesson.question2, ""],
+  [["1"], kLesson.question2, kLesson.question2Wrong[1]],
+  [["2"], kLesson.question2, kLesson.question2Wrong[2]],
+  [["3"], kLesson.question2, ""],
+  [["Enter"], kLesson.speedGraph, ""],
+  [["Enter"], kLesson.question3, ""],
+  [["1"], kLesson.question3, kLesson.partWrong[1]],
+  [["3"], kLesson.question3, ""],
+  [["Enter"], kLesson.question4, ""],
+  [["3"], kLesson.question4, kLesson.partWrong[3]],
+  [["2"], kLesson.question4, kLesson.question4Right],
+  [["Enter"], kLesson.question5, ""],
+  [["2"], kLesson.question5, kLesson.partWrong[2]],
+  [["1"], kLesson.question5, kLesson.end],
+];
+
 // The problem on screen, read by its translated story.
-function readTranslatedProblem(window, tr) {
+function readTranslatedProblem(window, tr, layout = "large") {
   const shown = window.controls["lblStory-0"].text;
   const problem = Object.values(kProblems).find((p) => tr(p.story) === shown);
   assert.ok(problem, `no problem tells "${shown}"`);
   const english = { ...window, controls: { ...window.controls, "lblStory-0": { ...window.controls["lblStory-0"], text: problem.story } } };
-  return readProblem(english, "large");
+  return readProblem(english, layout);
 }
 
 for (const language of ["es", "de"]) {
@@ -44,33 +68,11 @@ for (const language of ["es", "de"]) {
     test("the whole introduction, wrong picks and right ones, to the hand-over", async () => {
       await openProgram(page, "introduction");
       const message = (w) => (w.controls["lblErrorMess-0"].visible ? w.controls["lblErrorMess-0"].text : "");
-      // Each input with the lesson's text and the message it leaves.
-      const kSteps = [
-        [["click", "btnTallerShorter-1"], kLesson.firstGraph, kLesson.shorter],
-        [["click", "btnTallerShorter-0"], kLesson.firstGraph, kLesson.taller],
-        [["Enter"], kLesson.question1, ""],
-        [["2"], kLesson.question1, kLesson.question1Wrong],
-        [["1"], kLesson.question1, kLesson.question1Right],
-        [["Enter"], kLesson.question2, ""],
-        [["1"], kLesson.question2, kLesson.question2Wrong[1]],
-        [["2"], kLesson.question2, kLesson.question2Wrong[2]],
-        [["3"], kLesson.question2, ""],
-        [["Enter"], kLesson.speedGraph, ""],
-        [["Enter"], kLesson.question3, ""],
-        [["1"], kLesson.question3, kLesson.partWrong[1]],
-        [["3"], kLesson.question3, ""],
-        [["Enter"], kLesson.question4, ""],
-        [["3"], kLesson.question4, kLesson.partWrong[3]],
-        [["2"], kLesson.question4, kLesson.question4Right],
-        [["Enter"], kLesson.question5, ""],
-        [["2"], kLesson.question5, kLesson.partWrong[2]],
-        [["1"], kLesson.question5, kLesson.end],
-      ];
       let w = await readWindow(page);
       assert.equal(w.caption, tr(kLesson.introCaption));
       assert.equal(w.controls["btnTallerShorter-0"].text, tr("Taller"));
       assert.equal(w.controls["btnTallerShorter-1"].text, tr("Shorter"));
-      for (const [[input, control], lesson, said] of kSteps) {
+      for (const [[input, control], lesson, said] of kIntroSteps) {
         if (input === "click") await page.click(`#exercise-${control}`);
         else await page.keyboard.press(input);
         w = await readWindow(page);
@@ -133,4 +135,99 @@ test("the browser's languages choose, and the language menu's choice is remember
   assert.equal(await page.$eval("#welcome-caption", (c) => c.textContent), es(kProduct.welcomeCaption));
   assert.deepEqual(page.errors, []);
   await page.browserContext().close();
+});
+
+// What of the exercise window's texts reaches out of its box or out of the window: the boxes of
+// its words, so that neither a finger's wider target nor a blank hanging at a wrap counts.
+function findTextsOutOfPlace(page) {
+  return page.evaluate(() => {
+    const faults = [];
+    const exercise = document.querySelector("#exercise");
+    const client = exercise.querySelector(".client").getBoundingClientRect();
+    const within = (box, outer) =>
+      box.left >= outer.left - 0.5 && box.right <= outer.right + 0.5 && box.top >= outer.top - 0.5 && box.bottom <= outer.bottom + 0.5;
+    const wordBoxes = (element) => {
+      const boxes = [];
+      const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        for (const word of node.data.matchAll(/\S+/g)) {
+          const range = document.createRange();
+          range.setStart(node, word.index);
+          range.setEnd(node, word.index + word[0].length);
+          boxes.push(...range.getClientRects());
+        }
+      }
+      return boxes;
+    };
+    const check = (element, named, outer) => {
+      const boxes = wordBoxes(element);
+      if (boxes.some((box) => !within(box, element.getBoundingClientRect()))) faults.push(`${named} overflows its box`);
+      if (outer && boxes.some((box) => !within(box, outer))) faults.push(`${named} lies outside the window`);
+    };
+    for (const element of exercise.querySelectorAll(".control")) {
+      if (element.closest("[hidden]") || element.classList.contains("silent")) continue;
+      if (getComputedStyle(element).display !== "none") check(element, `${element.id} "${element.textContent}"`, client);
+    }
+    const picture = exercise.querySelector(".caption-picture");
+    for (const letter of picture?.querySelectorAll("span") ?? []) {
+      if (!within(letter.getBoundingClientRect(), picture.getBoundingClientRect())) faults.push(`the vertical caption's "${letter.textContent}"`);
+    }
+    check(exercise.querySelector("#exercise-caption"), "the window's caption");
+    return faults;
+  });
+}
+
+const kArrangements = [
+  { name: "large", screen: kScreens.large, ratio: 1 },
+  { name: "small", screen: kScreens.small, ratio: 1 },
+  { name: "narrow", screen: { width: 390, height: 844, isMobile: true, hasTouch: true }, ratio: 3 },
+];
+
+describe("every text in its box", () => {
+  for (const language of ["en", "es", "de"]) {
+    for (const arrangement of kArrangements) {
+      test(`${language}, ${arrangement.name}: the introduction and a whole practice, both wrong picks of every problem, to the closing`, async () => {
+        const tr = translator(language);
+        const page = await openPage(site, { screen: arrangement.screen, deviceScaleFactor: arrangement.ratio, address: `?lang=${language}&seed=7` });
+        const layout = await page.evaluate(() => document.documentElement.dataset.layout);
+        const check = async (when) => assert.deepEqual(await findTextsOutOfPlace(page), [], when);
+        await openProgram(page, "introduction");
+        await check("the introduction's first step");
+        for (const [[input, control]] of kIntroSteps) {
+          if (input === "click") await page.click(`#exercise-${control}`);
+          else await page.keyboard.press(input);
+          await check(`the introduction after ${input} ${control ?? ""}`);
+        }
+        await page.keyboard.press("Enter");
+        // Every problem missed twice in the first pass, then the review pass answered right.
+        let w;
+        for (const pass of ["first", "review"]) {
+          for (let turn = 0; turn < 20; ++turn) {
+            const { problem, slots } = readTranslatedProblem(await readWindow(page), tr, layout);
+            await check(`problem ${problem.number} in the ${pass} pass`);
+            for (const slot of pass === "first" ? [2, 3] : []) {
+              await page.keyboard.press(String(slots[slot]));
+              const [line1, line2] = problem.messages[slot];
+              w = await readWindow(page);
+              assert.equal(w.controls["lblErrorMess-0"].text, tr(`Graph {number}${line1}\n${line2}`, { number: slots[slot] }));
+              assert.equal(w.controls[`lblNo-${slots[slot]}`].text, tr("no"));
+              await check(`problem ${problem.number}, a wrong pick of its slot ${slot}`);
+            }
+            await page.keyboard.press(String(slots[1]));
+            w = await readWindow(page);
+            assert.equal(w.controls[`lblRight-${slots[1]}`].text, tr("Right!"));
+            await check(`problem ${problem.number}, answered`);
+            const next = turn < 19 ? "btnNextProblem" : pass === "first" ? "btnReviewMissed" : null;
+            if (next === null) break;
+            assert.equal(w.controls[`${next}-0`].text, tr(next === "btnNextProblem" ? "Next Problem" : "Review Missed Problems"));
+            await page.keyboard.press("Enter");
+          }
+        }
+        const closing = kLesson.closing[layout].split("\n").map((line) => tr(line)).join("\n");
+        assert.equal(w.controls["lblErrorMess-0"].text, closing);
+        assert.deepEqual(page.errors, []);
+        await page.browserContext().close();
+      });
+    }
+  }
 });

@@ -30,11 +30,12 @@ export function readCatalogue(language) {
   return entries;
 }
 
-// A text as the page shows it in the language: translated, its placeholders filled in.
+// A text as the page shows it in the language: translated, its placeholders filled in. English,
+// the source, is every text as it stands.
 export function translator(language) {
-  const entries = readCatalogue(language);
+  const entries = language === "en" ? null : readCatalogue(language);
   return (english, values = {}) => {
-    const text = entries.get(english);
+    const text = entries ? entries.get(english) : english;
     if (text === undefined) throw new Error(`po/${language}.po has no "${english}"`);
     return Object.entries(values).reduce((t, [name, value]) => t.replaceAll(`{${name}}`, value), text);
   };
