@@ -1,5 +1,6 @@
 #include "exercise/control_names.h"
 
+#include "exercise/curve_descriptions.h"
 #include "ui/catalogue.h"
 
 namespace curvata {
@@ -19,7 +20,7 @@ std::string NumberLabelDescription(Control control, int index) {
     case Control::lblAnsClick:
     case Control::lblGRAnsClick: return Tr(N_("Graph {number}"), {{"number", std::to_string(index)}});
     case Control::lblIntAnsClick:
-    case Control::lblIntGRAnsCk: return Tr(N_("Part {number}"), {{"number", std::to_string(index)}});
+    case Control::lblIntGRAnsCk: return PartDescription(index);
     default: return "";
   }
 }

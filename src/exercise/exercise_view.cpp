@@ -1,7 +1,9 @@
 #include "exercise/exercise_view.h"
-#include "ui/catalogue.h"
 
 #include <cassert>
+
+#include "exercise/control_names.h"
+#include "ui/catalogue.h"
 
 namespace curvata {
 
@@ -15,7 +17,8 @@ void ExerciseView::Reset() {
   for (const ControlSpec& row : ControlTable()) {
     const TwipsRect& r = RectFor(row, layout_);
     controls_.push_back({std::string(Tr(row.caption)), row.visible, row.enabled, StyleFor(row, layout_).border,
-                         static_cast<double>(r.left), static_cast<double>(r.top)});
+                         static_cast<double>(r.left), static_cast<double>(r.top),
+                         NumberLabelDescription(row.control, row.index)});
   }
   caption.clear();
   defaultButton = Control::btnContinue;

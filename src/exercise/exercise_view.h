@@ -16,6 +16,7 @@ struct ControlState {
   bool border = false;
   double left = 0;  // twips
   double top = 0;   // twips
+  std::string description;  // what a screen reader says of a number label besides its digit
 };
 
 class ExerciseView {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exercise/curve_descriptions.h"
 #include "exercise/curve_shapes.h"
 #include "exercise/drawing_units.h"
 #include "ui/numbers.h"
@@ -68,6 +69,12 @@ void SetUpFrame(ExerciseState& s, Layout layout) {
   s.CurveColor[3] = kBlue;
 }
 
+void DescribeGraph(ExerciseView& view, int number, int shape) {
+  const std::string description = GraphDescription(number, shape);
+  view(Control::lblGRAnsClick, number).description = description;
+  view(Control::lblAnsClick, number).description = description;
+}
+
 void DrawAxes(ExerciseState& s, DrawingSurface& surface) {
   const double top = s.OriginY - s.GraphHeight;
   const double right = s.OriginX + s.GraphWidth;
@@ -108,6 +115,7 @@ void DrawProblemCurves(ExerciseContext& ctx) {
     const int number = s.GraphNumber[static_cast<std::size_t>(k)];
     s.DrawColor = s.CurveColor[static_cast<std::size_t>(number)];
     DrawThick(s, ctx.surface, s.CurveShape[static_cast<std::size_t>(k)]);
+    DescribeGraph(ctx.view, number, s.CurveShape[static_cast<std::size_t>(k)]);
     const ExactPoint anchor = LabelAnchor(s, k);
     s.LabelLeft = RoundTo16(anchor.x);
     s.LabelTop = RoundTo16(anchor.y);

@@ -6,6 +6,8 @@
 namespace curvata {
 
 void SetUpFrame(ExerciseState& s, Layout layout);
+// Number n's labels, on the graph and under it, describe the curve of shape `shape` it names.
+void DescribeGraph(ExerciseView& view, int number, int shape);
 void DrawAxes(ExerciseState& s, DrawingSurface& surface);
 void ShowAxisCaptions(ExerciseContext& ctx);
 // Draws shape `shape` twice, the second time one unit lower.

@@ -111,6 +111,9 @@ void ShowThreeHeightGraphs(ExerciseContext& ctx) {
   DrawThick(s, ctx.surface, kLevelLine);
   ShowLabelAt(ctx, Control::lblGRAnsClick, kHeightGraphLabels[1]);
   ShowLabelAt(ctx, Control::lblGRAnsClick, kHeightGraphLabels[2]);
+  DescribeGraph(view, 1, kFallingLine);
+  DescribeGraph(view, 2, kRisingLine);
+  DescribeGraph(view, 3, kLevelLine);
   ShowLesson(view, kQuestion1Text);
   view.EnableAndShowRow(Control::lblAnsClick);
   OpenQuestion(s, 1);

@@ -37,7 +37,7 @@ std::vector<std::string> PlainTexts(const ExerciseWindow& window) {
     const auto& shown = window.View()(row.control, row.index);
     const std::string name = std::string(ControlName(row.control)) + "(" + std::to_string(row.index) + ")";
     if (shown.visible) check(name, shown.text);
-    check(name + " description", NumberLabelDescription(row.control, row.index));
+    check(name + " description", shown.description);
   }
   return plain;
 }

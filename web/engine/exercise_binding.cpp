@@ -146,7 +146,8 @@ EMSCRIPTEN_BINDINGS(curvata) {
       .field("enabled", &ControlSnapshot::enabled)
       .field("border", &ControlSnapshot::border)
       .field("left", &ControlSnapshot::left)
-      .field("top", &ControlSnapshot::top);
+      .field("top", &ControlSnapshot::top)
+      .field("description", &ControlSnapshot::description);
   value_object<ViewSnapshot>("ViewSnapshot")
       .field("caption", &ViewSnapshot::caption)
       .field("defaultButton", &ViewSnapshot::defaultButton)

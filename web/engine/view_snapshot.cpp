@@ -13,7 +13,7 @@ ViewSnapshot SnapshotOf(const ExerciseWindow& window, const CaptionLog& vaxis) {
   for (const ControlSpec& row : ControlTable()) {
     const ControlState& c = view(row.control, row.index);
     snapshot.controls.push_back(
-        {PageText(c.text), c.visible, c.enabled, c.border, CssPixels(c.left), CssPixels(c.top)});
+        {PageText(c.text), c.visible, c.enabled, c.border, CssPixels(c.left), CssPixels(c.top), c.description});
   }
   return snapshot;
 }

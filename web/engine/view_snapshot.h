@@ -16,6 +16,7 @@ struct ControlSnapshot {
   bool border;
   int left;
   int top;
+  std::string description;  // a number label's, for screen readers
 };
 
 struct CaptionLine {

@@ -99,7 +99,8 @@ function createPicture() {
   return picture;
 }
 
-// The hidden texts that number labels point to as their descriptions ("Graph 1", "Part 2").
+// The hidden texts that number labels point to as their descriptions ("Graph 1", "Part 2: …"),
+// which the view changes with each graph drawn.
 export function createDescriptions(controls, idPrefix) {
   const holder = document.createElement("div");
   holder.hidden = true;
@@ -176,7 +177,7 @@ function renderCaption(picture, view) {
   picture.replaceChildren(...spans);
 }
 
-const kStateFields = ["text", "visible", "enabled", "border", "left", "top"];
+const kStateFields = ["text", "visible", "enabled", "border", "left", "top", "description"];
 
 // Copies one control's state onto its element; `was` is the state copied last time, and a
 // control whose state stayed is left alone.
@@ -184,6 +185,8 @@ export function renderControl(element, spec, state, was, view) {
   if (spec.kind === "picture") renderCaption(element, view);
   if (kStateFields.every((field) => was[field] === state[field])) return;
   if (was.left !== state.left || was.top !== state.top) placeBox(element, spec, state.left, state.top);
+  const describedBy = element.getAttribute("aria-describedby");
+  if (describedBy && was.description !== state.description) document.getElementById(describedBy).textContent = state.description;
   if (spec.kind === "picture") {
     // Its letters follow the view's caption lines.
   } else if (isLive(element)) {

@@ -139,7 +139,6 @@ void ExerciseForm::CreateControls() {
     widget->installEventFilter(this);
     widget->setVisible(false);
     widgets_.push_back(widget);
-    widget->setAccessibleDescription(QString::fromStdString(NumberLabelDescription(row.control, row.index)));
     Connect(row, widget);
   }
   StackControls(widgets_);
@@ -219,6 +218,8 @@ bool ExerciseForm::RenderControl(const ControlSpec& row, QWidget* widget) {
   const QPoint at = PixelPoint(state.left, state.top, screen_);
   if (widget->pos() != at) widget->move(at);
   widget->setEnabled(state.enabled);
+  const QString description = QString::fromStdString(state.description);
+  if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
   if (auto* label = qobject_cast<ClickableLabel*>(widget)) {
     const QString text = LabelText(state.text);
     const QFrame::Shape frame = state.border ? QFrame::Box : QFrame::NoFrame;
