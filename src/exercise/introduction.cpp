@@ -95,6 +95,15 @@ void OfferContinue(ExerciseContext& ctx, Int16 nextStep) {
   ctx.state.AcceptAnswer = 0;
 }
 
+}  // namespace
+
+int HeightGraphShape(int number) {
+  constexpr int kShapes[] = {kFallingLine, kRisingLine, kLevelLine};
+  return number >= 1 && number <= 3 ? kShapes[number - 1] : 0;
+}
+
+namespace {
+
 // --- the steps that Continue performs, in order ---
 
 void ShowThreeHeightGraphs(ExerciseContext& ctx) {
@@ -111,9 +120,7 @@ void ShowThreeHeightGraphs(ExerciseContext& ctx) {
   DrawThick(s, ctx.surface, kLevelLine);
   ShowLabelAt(ctx, Control::lblGRAnsClick, kHeightGraphLabels[1]);
   ShowLabelAt(ctx, Control::lblGRAnsClick, kHeightGraphLabels[2]);
-  DescribeGraph(view, 1, kFallingLine);
-  DescribeGraph(view, 2, kRisingLine);
-  DescribeGraph(view, 3, kLevelLine);
+  for (int n = 1; n <= 3; ++n) DescribeGraph(view, n, HeightGraphShape(n));
   ShowLesson(view, kQuestion1Text);
   view.EnableAndShowRow(Control::lblAnsClick);
   OpenQuestion(s, 1);

@@ -5,6 +5,10 @@
 
 namespace curvata {
 
+// The shape of the lesson's height graph number n (1 to 3): the falling, the rising and the
+// level line; the rising one is also the first graph, before it has a number.
+int HeightGraphShape(int number);
+
 // Action 12, after the frame is set up.
 void StartIntroduction(ExerciseContext& ctx);
 // Actions 6 and 7: option 0 is "Taller", option 1 "Shorter".

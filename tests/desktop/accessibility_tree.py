@@ -34,6 +34,7 @@ ABOUT_TEXTS = [
 PRACTICE_TITLE = LESSON["captions"]["practice"]
 INTRO_TITLE = LESSON["captions"]["introduction"]
 GRAPH_NAME = re.compile(r"Graph of (.+) against (.+)")
+CURVES = LESSON["curveDescriptions"]
 
 
 class Missing(Exception):
@@ -224,9 +225,11 @@ def check_problem(window):
         if not any(a.name == digit for a in numbers):
             raise Missing(f"no number label {digit!r}")
     for number in numbers:
-        if number.description != f"Graph {number.name}":
+        # "Graph 1, red: " and the shape of one of the curves
+        prefix = CURVES["graphs"][number.name]
+        if not number.description.startswith(prefix) or number.description[len(prefix):] not in CURVES["shapes"].values():
             raise Missing(f"number label {number.name!r} is described as {number.description!r}, "
-                          f"not 'Graph {number.name}'")
+                          f"not {prefix!r} and the shape of a curve")
     expect_texts(graph, ["Which graph?"], "practice problem")
     stories = [a.name for a in labels if a not in numbers and a.name not in ("Which graph?", *captions)]
     if len(stories) != 1 or not stories[0].strip():

@@ -18,6 +18,21 @@ namespace {
 
 using testing::ProblemTable;
 
+// A text's words, in lower case.
+std::vector<std::string> WordsOf(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (const char c : text + " ") {
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    } else if (!word.empty()) {
+      words.push_back(word);
+      word.clear();
+    }
+  }
+  return words;
+}
+
 // Heights by the words a sighted student would use, in hundredths of the graph's height.
 enum class Band { Bottom, Low, Middle, High, Top };
 
@@ -63,16 +78,7 @@ Reading Read(const CurveProfile& profile, int from, int to) {
 // The same, from the description's words: the first and last words of height, and the words
 // of direction in their order.
 Reading Read(const std::string& description) {
-  std::vector<std::string> words;
-  std::string word;
-  for (const char c : description + " ") {
-    if (std::isalpha(static_cast<unsigned char>(c))) {
-      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    } else if (!word.empty()) {
-      words.push_back(word);
-      word.clear();
-    }
-  }
+  const std::vector<std::string> words = WordsOf(description);
   const std::vector<std::pair<std::string, Band>> kBands = {
       {"bottom", Band::Bottom}, {"low", Band::Low}, {"middle", Band::Middle}, {"high", Band::High}, {"top", Band::Top}};
   const std::vector<std::pair<std::string, Course>> kCourses = {
@@ -137,14 +143,8 @@ std::set<std::string> StoryWords() {
                                          "then", "to",   "up",  "in",   "on",   "more", "and",  "again",
                                          "same", "way",  "is",  "there", "for", "than", "first", "near", "level", "as"};
   std::set<std::string> words;
-  std::string word;
-  for (const char c : all + " ") {
-    if (std::isalpha(static_cast<unsigned char>(c))) {
-      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    } else if (!word.empty()) {
-      if (kShared.count(word) == 0) words.insert(word);
-      word.clear();
-    }
+  for (const std::string& word : WordsOf(all)) {
+    if (kShared.count(word) == 0) words.insert(word);
   }
   return words;
 }
@@ -155,24 +155,24 @@ TEST(CurveDescriptions, UseNoWordOfAnyStoryOrMessage) {
   for (int shape = 1; shape <= 20; ++shape) descriptions.emplace_back(ShapeDescription(shape));
   for (int part = 1; part <= 3; ++part) descriptions.emplace_back(CarPartDescription(part));
   for (const std::string& description : descriptions) {
-    std::string word;
-    for (const char c : description + " ") {
-      if (std::isalpha(static_cast<unsigned char>(c))) {
-        word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      } else if (!word.empty()) {
-        EXPECT_EQ(stories.count(word), 0u) << "\"" << word << "\" tells a story in: " << description;
-        word.clear();
-      }
+    for (const std::string& word : WordsOf(description)) {
+      EXPECT_EQ(stories.count(word), 0u) << "\"" << word << "\" tells a story in: " << description;
     }
   }
 }
 
+// The texts as the lesson's fixture writes them out: each graph named by its number and colour,
+// each part by its number, then the shape.
 TEST(CurveDescriptions, NameEachGraphByNumberAndColourAndEachPartByNumber) {
-  const std::string kNames[] = {"Graph 1, red: ", "Graph 2, green: ", "Graph 3, blue: "};
-  for (int number = 1; number <= 3; ++number) {
-    EXPECT_EQ(GraphDescription(number, 13), kNames[number - 1] + std::string(ShapeDescription(13)));
+  const auto fixture = [](const std::string& pointer) { return testing::ShownLessonText("/curveDescriptions/" + pointer); };
+  for (int shape = 1; shape <= 20; ++shape) {
+    EXPECT_EQ(ShapeDescription(shape), fixture("shapes/" + std::to_string(shape)));
   }
-  EXPECT_EQ(PartDescription(2), "Part 2: " + std::string(CarPartDescription(2)));
+  for (int number = 1; number <= 3; ++number) {
+    const std::string n = std::to_string(number);
+    EXPECT_EQ(GraphDescription(number, 13), fixture("graphs/" + n) + fixture("shapes/13"));
+    EXPECT_EQ(PartDescription(number), "Part " + n + ": " + fixture("parts/" + n));
+  }
   EXPECT_EQ(GraphDescription(4, 1), "");
   EXPECT_EQ(ShapeDescription(21), "");
   EXPECT_EQ(CarPartDescription(0), "");

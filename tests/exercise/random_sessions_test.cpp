@@ -10,6 +10,7 @@
 #include "support/exercise_session.h"
 #include "support/layout_name.h"
 #include "support/session_invariants.h"
+#include "support/window_snapshot.h"
 
 namespace curvata::testing {
 namespace {
@@ -31,7 +32,9 @@ void PlaySession(std::uint64_t seed, Layout layout, SessionChecker& checker) {
   RecordingCaptionBox vaxis;
   for (int step = 1; step <= kEventsPerSession; ++step) {
     const SessionEvent e = ChooseEvent(choices, window);
+    const Snapshot before = SnapshotOf(window, surface);
     Apply(e, window, surface, vaxis);
+    if (e.move == Move::Listen) ExpectSame(SnapshotOf(window, surface), before);
     std::vector<std::string> errors = checker.Check(window);
     for (std::string& drawing : checker.CheckDrawing(window, surface, vaxis)) errors.push_back(std::move(drawing));
     if (!errors.empty()) {

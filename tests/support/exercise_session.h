@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "exercise/curve_to_hear.h"
 #include "exercise/exercise_window.h"
 #include "ui/caption_box.h"
 #include "ui/drawing_surface.h"
@@ -48,6 +49,7 @@ enum class Move : std::uint8_t {
   NextProblem,
   ReviewMissed,
   Enter,
+  Listen,  // a = number: a listening key, which plays a graph and changes nothing
 };
 
 struct SessionEvent {
@@ -65,7 +67,7 @@ struct MoveWeight {
 inline constexpr MoveWeight kMoveWeights[] = {
     {Move::Load, 10},          {Move::Unload, 3},       {Move::Key, 120},         {Move::RightKey, 170},
     {Move::ClickNumber, 120},  {Move::ClickRight, 90},  {Move::TallerShorter, 80}, {Move::Continue, 70},
-    {Move::NextProblem, 60},   {Move::ReviewMissed, 47}, {Move::Enter, 230},
+    {Move::NextProblem, 60},   {Move::ReviewMissed, 47}, {Move::Enter, 220},       {Move::Listen, 10},
 };
 inline constexpr int kTotalWeight = 1000;
 
@@ -94,6 +96,7 @@ inline SessionEvent ChooseEvent(ChoiceSource& c, const ExerciseWindow& window) {
       break;
     case Move::ClickRight: e.a = c.Below(2); break;
     case Move::TallerShorter: e.b = c.Below(4) - 1; break;
+    case Move::Listen: e.a = c.Below(5); break;
     default: break;
   }
   return e;
@@ -113,13 +116,14 @@ inline void Apply(const SessionEvent& e, ExerciseWindow& window, DrawingSurface&
     case Move::NextProblem: window.ClickNextProblem(); break;
     case Move::ReviewMissed: window.ClickReviewMissed(); break;
     case Move::Enter: window.PressDefaultButton(); break;
+    case Move::Listen: static_cast<void>(ToneOfNumber(window, e.a)); break;
   }
 }
 
 inline std::string Describe(const SessionEvent& e) {
   static constexpr const char* kNames[] = {"Load",          "Unload",   "Key",         "RightKey",
                                            "ClickNumber",   "ClickRight", "TallerShorter", "Continue",
-                                           "NextProblem",   "ReviewMissed", "Enter"};
+                                           "NextProblem",   "ReviewMissed", "Enter",         "Listen"};
   return std::string(kNames[static_cast<int>(e.move)]) + "(" + std::to_string(e.a) + ", " + std::to_string(e.b) + ")";
 }
 

@@ -6,7 +6,8 @@ import { after, before, describe, test } from "node:test";
 import { liveTexts, nodesOf, readAccessibilityTree, spoken } from "./support/accessibility.js";
 import { kScreens, openPage, startSite } from "./support/browser.js";
 import { clickControl, openProgram, readWindow } from "./support/exercise-page.js";
-import { kLesson, kProduct } from "./support/expected-texts.js";
+import { graphDescription, kLesson, kProduct, partDescription } from "./support/expected-texts.js";
+import { readProblem } from "./support/problem-reading.js";
 
 let site;
 before(async () => (site = await startSite()));
@@ -48,8 +49,13 @@ describe("the accessibility tree", () => {
     assert.equal(nodesOf(tree, "radio", "Taller")[0].checked, "true");
     assert.ok(liveTexts(tree).includes(kLesson.taller), "the message is a live region");
     assert.equal(nodesOf(tree, "button", "Continue").length, 1);
-    // On to the speed graph's parts.
+    // The three height graphs: 1 the falling line (shape 13), 2 the rising one (11), 3 the level one (14).
     await page.keyboard.press("Enter");
+    tree = await readAccessibilityTree(page);
+    for (const [n, shape] of [[1, 13], [2, 11], [3, 14]]) {
+      assert.equal(nodesOf(tree, "button", String(n))[0].description, graphDescription(n, shape));
+    }
+    // On to the speed graph's parts.
     await page.keyboard.press("1");
     await page.keyboard.press("Enter");
     await page.keyboard.press("3");
@@ -60,7 +66,7 @@ describe("the accessibility tree", () => {
     for (const n of [1, 2, 3]) {
       const numbers = nodesOf(tree, "button", String(n));
       assert.equal(numbers.length, 1, `part ${n} once, though it stands on the graph and under it`);
-      assert.equal(numbers[0].description, `Part ${n}`);
+      assert.equal(numbers[0].description, partDescription(n));
     }
   });
 
@@ -68,10 +74,11 @@ describe("the accessibility tree", () => {
     await page.click("#exercise .close-box");
     await openProgram(page, "practice");
     let tree = await readAccessibilityTree(page);
+    const { problem, slots } = readProblem(await readWindow(page), "large");
     for (const n of [1, 2, 3]) {
       const numbers = nodesOf(tree, "button", String(n));
       assert.equal(numbers.length, 1, `number ${n} once, though it stands on the graph and under it`);
-      assert.equal(numbers[0].description, `Graph ${n}`);
+      assert.equal(numbers[0].description, graphDescription(n, problem.shapes[slots.indexOf(n) - 1]), "its colour and its curve's shape");
     }
     const story = (await readWindow(page)).controls["lblStory-0"].text;
     assert.ok(liveTexts(tree).includes(story), "the story is a live region");

@@ -155,19 +155,29 @@ TEST_P(ExerciseFormTest, EveryControlSitsAtItsTwipsRoundedToPixels) {
   EXPECT_EQ(Label(Control::lblErrorMess)->x(), GetParam() == Layout::Large ? 96 : 18);
 }
 
-// Every number label of every row, in the lesson and in practice, tells a screen reader
-// what it picks; the placeholders say nothing.
+// Every number label of every row tells a screen reader what it picks: the speed graph's parts
+// their shapes from the start, the graphs theirs once drawn (the lesson's three height graphs:
+// 1 the falling line, shape 13; 2 the rising one, 11; 3 the level one, 14); the placeholders
+// say nothing.
 TEST_P(ExerciseFormTest, EveryNumberLabelIsDescribed) {
-  const std::pair<Control, const char*> rows[] = {{Control::lblAnsClick, "Graph %1"},
-                                                  {Control::lblGRAnsClick, "Graph %1"},
-                                                  {Control::lblIntAnsClick, "Part %1"},
-                                                  {Control::lblIntGRAnsCk, "Part %1"}};
-  for (const auto& [row, description] : rows) {
-    EXPECT_TRUE(form_->Widget(row, 0)->accessibleDescription().isEmpty());
-    for (int n = 1; n <= 3; ++n) {
-      EXPECT_EQ(form_->Widget(row, n)->accessibleDescription(), QString::fromLatin1(description).arg(n))
-          << static_cast<int>(row) << "(" << n << ")";
-    }
+  const auto described = [&](Control row, int n) { return form_->Widget(row, n)->accessibleDescription().toStdString(); };
+  const auto curve = [](const std::string& pointer) { return ShownLessonText("/curveDescriptions/" + pointer); };
+  for (const Control row : {Control::lblAnsClick, Control::lblGRAnsClick, Control::lblIntAnsClick, Control::lblIntGRAnsCk}) {
+    EXPECT_TRUE(described(row, 0).empty());
+  }
+  for (int n = 1; n <= 3; ++n) {
+    const std::string part = "Part " + std::to_string(n) + ": " + curve("parts/" + std::to_string(n));
+    EXPECT_EQ(described(Control::lblIntAnsClick, n), part);
+    EXPECT_EQ(described(Control::lblIntGRAnsCk, n), part);
+    EXPECT_EQ(described(Control::lblAnsClick, n), "Graph " + std::to_string(n));
+  }
+  QTest::mouseClick(form_->Widget(Control::btnTallerShorter, 0), Qt::LeftButton);
+  QTest::mouseClick(form_->Widget(Control::btnContinue), Qt::LeftButton);
+  const std::pair<int, const char*> kShapes[] = {{1, "13"}, {2, "11"}, {3, "14"}};
+  for (const auto& [n, shape] : kShapes) {
+    const std::string graph = curve("graphs/" + std::to_string(n)) + curve(std::string("shapes/") + shape);
+    EXPECT_EQ(described(Control::lblAnsClick, n), graph);
+    EXPECT_EQ(described(Control::lblGRAnsClick, n), graph);
   }
 }
 

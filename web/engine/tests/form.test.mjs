@@ -4,6 +4,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 
 import { makeExercise } from "./engine.mjs";
+import { lesson } from "./lesson.mjs";
 
 const px = (twips) => twips / 15;
 
@@ -48,8 +49,8 @@ test("every control of the table, in its order, with kind, face, colour, descrip
     ["lblGRAnsClick", 1, { kind: "label", caption: "1", color: "#ff0000", transparent: true, description: "Graph 1" }],
     ["lblAnsClick", 2, { caption: "2", color: "#00ff00", transparent: false, align: "center", description: "Graph 2" }],
     ["lblAnsClick", 3, { color: "#0000ff", description: "Graph 3" }],
-    ["lblIntAnsClick", 3, { color: "#000000", description: "Part 3" }],
-    ["lblIntGRAnsCk", 2, { description: "Part 2" }],
+    ["lblIntAnsClick", 3, { color: "#000000", description: `Part 3: ${lesson.curveDescriptions.parts[3]}` }],
+    ["lblIntGRAnsCk", 2, { description: `Part 2: ${lesson.curveDescriptions.parts[2]}` }],
     ["lblAnsClick", 0, { description: "", announced: false }],
     ["lblErrorMess", 0, { announced: true }],
     ["lblStoryIntro", 0, { announced: true }],
