@@ -12,6 +12,7 @@
 #include <span>
 
 #include "exercise/control_names.h"
+#include "exercise/curve_to_hear.h"
 #include "exercise/qt/caption_picture.h"
 #include "ui/catalogue.h"
 #include "ui/qt/font_aliases.h"
@@ -97,6 +98,7 @@ ExerciseForm::~ExerciseForm() {
 // The window is closed at once; Qt deletes the widgets a little later, and by then
 // a new window may already draw for the same exercise.
 void ExerciseForm::closeEvent(QCloseEvent* event) {
+  emit ToneStopped();
   if (loaded_) exercise_.Unload();
   loaded_ = false;
   QWidget::closeEvent(event);
@@ -146,6 +148,9 @@ void ExerciseForm::CreateControls() {
 
 void ExerciseForm::Connect(const ControlSpec& row, QWidget* widget) {
   if (row.press == Press::None) return;
+  if (auto* label = qobject_cast<ClickableLabel*>(widget); label != nullptr && IsNumberLabel(row.control)) {
+    connect(label, &ClickableLabel::listened, this, [this, index = row.index] { Listen(index); });
+  }
   const auto click = [this, control = row.control, index = row.index] {
     Handle([&] { exercise_.Click(control, index); });
   };
@@ -246,9 +251,34 @@ bool ExerciseForm::RenderControl(const ControlSpec& row, QWidget* widget) {
 
 void ExerciseForm::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0, surface_->Image()); }
 
+void ExerciseForm::Listen(int number) {
+  const std::vector<float> tone = ToneOfNumber(exercise_, number);
+  if (!tone.empty()) emit ToneAsked(tone);
+}
+
+namespace {
+
+// The graph a listening key names: Alt with the key of digit 1, 2 or 3, found by its place on
+// the keyboard too, since Alt with that key types "&", "é" or a quote on a French layout.
+int ListeningNumber(const QKeyEvent& key) {
+  if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier) return 0;
+  if (key.key() >= Qt::Key_1 && key.key() <= Qt::Key_3) return key.key() - Qt::Key_0;
+  // X11 and evdev key codes of the digit row's first three keys.
+  constexpr quint32 kDigitRow1 = 10;
+  const quint32 code = key.nativeScanCode();
+  return code >= kDigitRow1 && code < kDigitRow1 + 3 ? static_cast<int>(code - kDigitRow1) + 1 : 0;
+}
+
+}  // namespace
+
 bool ExerciseForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (const int number = ListeningNumber(*key); number != 0) {
+      Listen(number);
+      return true;
+    }
+    if (key->key() == Qt::Key_Escape) emit ToneStopped();
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       bool pressed = false;
       Handle([&] { pressed = exercise_.PressDefaultButton(); });

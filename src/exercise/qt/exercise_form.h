@@ -32,6 +32,10 @@ class ExerciseForm final : public QWidget {
   // After an action, where on the form controls appeared or changed their words (the
   // graph's own parts aside), so that a scrolling view can bring them into sight.
   void Appeared(const QRect& rect);
+  // A listening key or a number label's "Listen" asks for a graph's tone (samples at
+  // kToneRate); Escape and the window's closing stop it.
+  void ToneAsked(const std::vector<float>& samples);
+  void ToneStopped();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -45,6 +49,7 @@ class ExerciseForm final : public QWidget {
   // Returns whether the control appeared or shows new words.
   bool RenderControl(const ControlSpec& row, QWidget* widget);
   void MoveFocus();
+  void Listen(int number);
   template <typename Action>
   void Handle(Action action) {
     action();

@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 #include <QTimer>
 
+#include "exercise/curve_tone.h"
 #include "exercise/program.h"
 #include "exercise/qt/exercise_form.h"
 #include "shell/qt/about_dialog.h"
@@ -21,6 +22,7 @@
 #include "shell/qt/qt_placement.h"
 #include "ui/qt/follow_in_view.h"
 #include "ui/qt/form_geometry.h"
+#include "ui/qt/tone_output.h"
 
 namespace curvata {
 namespace {
@@ -114,6 +116,13 @@ void MainWindow::OpenExercise(std::int16_t programMode) {
   // Queued: the first state is rendered before the window is shown and placed.
   connect(form, &ExerciseForm::Appeared, form, [this, form](QRect rect) { follow_->Show(*form, rect); },
           Qt::QueuedConnection);
+  connect(form, &ExerciseForm::ToneAsked, this, [this](const std::vector<float>& samples) {
+    if (!tones_) tones_ = std::make_unique<ToneOutput>();
+    tones_->Play(samples, kToneRate);
+  });
+  connect(form, &ExerciseForm::ToneStopped, this, [this] {
+    if (tones_) tones_->Stop();
+  });
   form->Load(globals_.ProgramMode);
   window->show();
   form->setFocus();

@@ -19,6 +19,7 @@ namespace curvata {
 
 class ExerciseForm;
 class FollowInView;
+class ToneOutput;
 
 class MainWindow final : public QMainWindow {
   Q_OBJECT
@@ -53,6 +54,7 @@ class MainWindow final : public QMainWindow {
   RandomSource& random_;
   std::unique_ptr<ExerciseWindow> exercise_;  // the behaviour: created at first load, kept for the run
   QPointer<QMdiSubWindow> exerciseSubWindow_;  // the frame that holds the exercise form
+  std::unique_ptr<ToneOutput> tones_;  // made when the first graph is heard
 };
 
 }  // namespace curvata

@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QMetaMethod>
 
+#include "ui/catalogue.h"
+
 namespace curvata {
 namespace {
 
@@ -25,13 +27,23 @@ class AccessibleClickableLabel final : public QAccessibleWidget {
     return QAccessibleWidget::text(t);
   }
   QStringList actionNames() const override {
-    return Label()->IsClickable() ? QStringList{pressAction()} : QStringList{};
+    QStringList names;
+    if (Label()->IsClickable()) names << pressAction();
+    if (Label()->IsListenable()) names << ListenAction();
+    return names;
+  }
+  QString localizedActionName(const QString& name) const override {
+    return name == ListenAction() ? QString::fromUtf8(Tr(ListenAction().toStdString()))
+                                  : QAccessibleWidget::localizedActionName(name);
   }
   void doAction(const QString& name) override {
-    if (name == pressAction() && actionNames().contains(name)) emit Label()->clicked();
+    if (!actionNames().contains(name)) return;
+    if (name == pressAction()) emit Label()->clicked();
+    if (name == ListenAction()) emit Label()->listened();
   }
 
  private:
+  static QString ListenAction() { return QStringLiteral(N_("Listen")); }
   ClickableLabel* Label() const { return static_cast<ClickableLabel*>(widget()); }
 };
 
@@ -47,6 +59,11 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
 bool ClickableLabel::IsClickable() const {
   static const QMetaMethod clicked = QMetaMethod::fromSignal(&ClickableLabel::clicked);
   return isSignalConnected(clicked);
+}
+
+bool ClickableLabel::IsListenable() const {
+  static const QMetaMethod listened = QMetaMethod::fromSignal(&ClickableLabel::listened);
+  return isSignalConnected(listened);
 }
 
 // A shown message whose text changes is shown anew to screen readers, which speak a

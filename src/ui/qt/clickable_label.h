@@ -5,13 +5,15 @@
 namespace curvata {
 
 // A label that reports a click (press and release of the left button on it).
-// Screen readers can press it too, through its accessible "press" action. An empty label
-// is left out of what a screen reader reads; an announced one is read out at each new text.
+// Screen readers can press it too, through its accessible "press" action, and, where anything
+// listens for it, ask it to be heard through its "Listen" action. An empty label is left out
+// of what a screen reader reads; an announced one is read out at each new text.
 class ClickableLabel final : public QLabel {
   Q_OBJECT
  public:
   explicit ClickableLabel(QWidget* parent = nullptr);
   bool IsClickable() const;
+  bool IsListenable() const;
   // The label is a message: screen readers speak it when it shows or its text changes.
   void SetAnnounced(bool announced) { announced_ = announced; }
   bool IsAnnounced() const { return announced_; }
@@ -20,6 +22,7 @@ class ClickableLabel final : public QLabel {
 
  signals:
   void clicked();
+  void listened();
 
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override {

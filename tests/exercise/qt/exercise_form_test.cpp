@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "exercise/curve_to_hear.h"
 #include "support/recording_surface.h"
 #include "support/test_screens.h"
 #include "ui/numbers.h"
@@ -80,7 +81,8 @@ TEST_P(ExerciseFormTest, ClicksKeysAndEnterReachTheWindowWhateverHasTheFocus) {
 TEST_P(ExerciseFormTest, ScreenReadersHearTheGraphTheNumbersAndWhereTheFocusGoes) {
   EXPECT_EQ(form_->accessibleName(), "Graph of height against time");
   EXPECT_EQ(form_->Widget(Control::lblGRAnsClick, 2)->accessibleDescription(), "Graph 2");
-  EXPECT_EQ(form_->Widget(Control::lblIntGRAnsCk, 3)->accessibleDescription(), "Part 3");
+  EXPECT_EQ(form_->Widget(Control::lblIntGRAnsCk, 3)->accessibleDescription().toStdString(),
+            "Part 3: " + ShownLessonText("/curveDescriptions/parts/3"));
   EXPECT_EQ(Label(Control::lblAnsClick, 1)->text(), "1");
 
   QApplication::setActiveWindow(form_.get());
@@ -114,7 +116,8 @@ TEST_P(ExerciseFormTest, ScreenReadersPressTheNumbersThroughTheirAction) {
   QAccessibleInterface* two = QAccessible::queryAccessibleInterface(form_->Widget(Control::lblAnsClick, 2));
   ASSERT_NE(two, nullptr);
   EXPECT_EQ(two->text(QAccessible::Name), "2");
-  EXPECT_EQ(two->text(QAccessible::Description), "Graph 2");
+  EXPECT_EQ(two->text(QAccessible::Description).toStdString(),
+            ShownLessonText("/curveDescriptions/graphs/2") + ShownLessonText("/curveDescriptions/shapes/11"));
   ASSERT_NE(two->actionInterface(), nullptr);
   two->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_TRUE(Shown(Control::lblNo, 2));
@@ -190,6 +193,32 @@ TEST_P(ExerciseFormTest, KeypadDigitsAnswer) {
   EXPECT_EQ(Label(Control::lblErrorMess)->text(), QString::fromStdString(ShownLessonText("/introduction/question1Wrong")));
   QTest::keyClick(form_.get(), Qt::Key_3, Qt::KeypadModifier);
   EXPECT_TRUE(Shown(Control::lblNo, 3) || Shown(Control::lblRight, 3)) << "the keypad's 3 answered too";
+}
+
+// Alt with the key of a digit plays that graph's tone, as does a number label's "Listen" for a
+// screen reader, and answers nothing; Escape stops the tone. The key is found by its place too:
+// on a French keyboard it types "&".
+TEST_P(ExerciseFormTest, ListeningKeysPlayAGraphAndAnswerNothing) {
+  std::vector<std::vector<float>> asked;
+  int stopped = 0;
+  QObject::connect(form_.get(), &ExerciseForm::ToneAsked, [&](const std::vector<float>& tone) { asked.push_back(tone); });
+  QObject::connect(form_.get(), &ExerciseForm::ToneStopped, [&] { ++stopped; });
+  QTest::mouseClick(form_->Widget(Control::btnTallerShorter, 0), Qt::LeftButton);
+  QTest::keyClick(form_.get(), Qt::Key_Return);  // question 1, the three height graphs
+  QTest::keyClick(form_.get(), Qt::Key_2, Qt::AltModifier);
+  QKeyEvent french(QEvent::KeyPress, Qt::Key_Ampersand, Qt::AltModifier, 10, 38, 0x8, "&");
+  QApplication::sendEvent(form_->Widget(Control::lblAnsClick, 2), &french);
+  QAccessible::queryAccessibleInterface(form_->Widget(Control::lblAnsClick, 3))->actionInterface()->doAction("Listen");
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked[0], ToneOfNumber(exercise_, 2));
+  EXPECT_EQ(asked[1], ToneOfNumber(exercise_, 1));
+  EXPECT_EQ(asked[2], ToneOfNumber(exercise_, 3));
+  EXPECT_NE(asked[0], asked[1]);
+  for (int n = 1; n <= 3; ++n) EXPECT_FALSE(Shown(Control::lblNo, n) || Shown(Control::lblRight, n)) << "no answer";
+  QTest::keyClick(form_.get(), Qt::Key_Escape);
+  EXPECT_EQ(stopped, 1);
+  const QStringList actions = QAccessible::queryAccessibleInterface(form_->Widget(Control::lblAnsClick, 1))->actionInterface()->actionNames();
+  EXPECT_TRUE(actions.contains("Listen")) << actions.join(", ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, ExerciseFormTest, ::testing::Values(Layout::Large, Layout::Small));
