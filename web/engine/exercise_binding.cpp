@@ -1,4 +1,4 @@
-// The page's API: `Module.shell()`, `Module.layoutFor(width, height)` and
+// The page's API: `Module.shell()`, `Module.layoutFor(width, height)`, `Module.toneRate()` and
 // `new Module.Exercise(layout, seed, devicePixelRatio, captionAdvances)` with its methods.
 // Forms, the frame and views cross as embind value objects: plain JavaScript objects, their
 // lists arrays and an absent colour null.
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "css_pixels.h"
+#include "exercise/curve_tone.h"
 #include "shell/layout_choice.h"
 #include "shell_description.h"
 #include "ui/catalogue.h"
@@ -60,6 +61,14 @@ std::string FocusAfterInput(const WebExercise& exercise, const std::string& name
 }
 int CanvasWidth(const WebExercise& exercise) { return exercise.Canvas().Width(); }
 int CanvasHeight(const WebExercise& exercise) { return exercise.Canvas().Height(); }
+
+// The tone of graph n as a Float32Array of its own, empty when there is nothing to hear.
+val Listen(const WebExercise& exercise, int number) {
+  const std::vector<float> tone = exercise.Tone(number);
+  return val(emscripten::typed_memory_view(tone.size(), tone.data())).call<val>("slice");
+}
+
+int ToneRate() { return kToneRate; }
 
 // A view of the pixels inside wasm memory: valid until memory grows.
 val CanvasPixels(const WebExercise& exercise) {
@@ -125,7 +134,8 @@ EMSCRIPTEN_BINDINGS(curvata) {
       .field("closeWindow", &PageTexts::closeWindow)
       .field("newVersion", &PageTexts::newVersion)
       .field("reload", &PageTexts::reload)
-      .field("seedRefused", &PageTexts::seedRefused);
+      .field("seedRefused", &PageTexts::seedRefused)
+      .field("hearingGraphs", &PageTexts::hearingGraphs);
   value_object<LanguageChoice>("LanguageChoice").field("code", &LanguageChoice::code).field("name", &LanguageChoice::name);
   value_object<ShellDescription>("ShellDescription")
       .field("productName", &ShellDescription::productName)
@@ -161,6 +171,7 @@ EMSCRIPTEN_BINDINGS(curvata) {
   emscripten::function("chooseLanguage", &ChooseLanguageOf);
   emscripten::function("shell", &DescribeShell);
   emscripten::function("layoutFor", &LayoutFor);
+  emscripten::function("toneRate", &ToneRate);
   emscripten::class_<WebExercise>("Exercise")
       .constructor(&MakeExercise, emscripten::allow_raw_pointers())
       .function("form", &WebExercise::Form)
@@ -170,6 +181,7 @@ EMSCRIPTEN_BINDINGS(curvata) {
       .function("key", &WebExercise::Key)
       .function("click", &Click)
       .function("pressDefault", &WebExercise::PressDefault)
+      .function("listen", &Listen)
       .function("focusAfterInput", &FocusAfterInput)
       .function("canvasWidth", &CanvasWidth)
       .function("canvasHeight", &CanvasHeight)

@@ -52,7 +52,8 @@ ShellDescription DescribeShell() {
   for (const LanguageName& language : Languages()) shell.languages.push_back({std::string(language.code), std::string(language.name)});
   using namespace page_text;
   shell.texts = {std::string(Tr(kMenus)),   std::string(Tr(kLanguage)), std::string(Tr(kCloseWindow)),
-                 std::string(Tr(kNewVersion)), std::string(Tr(kReload)), std::string(Tr(kSeedRefused))};
+                 std::string(Tr(kNewVersion)), std::string(Tr(kReload)), std::string(Tr(kSeedRefused)),
+                 std::string(Tr(kHearingGraphs))};
   bool inPageMenu = false;
   for (const MenuEntry& entry : MenuTable()) {
     if (entry.level == 0) {

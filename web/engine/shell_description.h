@@ -32,6 +32,7 @@ struct PageTexts {
   std::string newVersion;
   std::string reload;
   std::string seedRefused;  // {seed}
+  std::string hearingGraphs;
 };
 
 // A language the page offers: its code and its name in itself.

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "advance_caption_box.h"
 #include "counting_surface.h"
+#include "exercise/curve_to_hear.h"
 #include "exercise/exercise_window.h"
 #include "form_description.h"
 #include "ui/raster_surface.h"
@@ -31,6 +33,8 @@ class WebExercise {
   // A click on a control by its name and index; unknown names are ignored.
   void Click(std::string_view name, int index);
   bool PressDefault() { return window_.PressDefaultButton(); }
+  // The tone of the graph number n names now (kToneRate samples a second); empty: none.
+  std::vector<float> Tone(int number) const { return ToneOfNumber(window_, number); }
   // After the last input: "default", "window" or "stay"; `name` and `index` say which control
   // holds the focus (no name: none).
   std::string FocusAfterInput(std::string_view name, int index) const;

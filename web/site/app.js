@@ -8,6 +8,7 @@ import { buildLanguageMenu, preferredLanguages } from "./language-menu.js";
 import { setUpMenu } from "./menu.js";
 import { RecordedExercise, storedSession } from "./recorded-exercise.js";
 import { buildAbout, buildMenu, buildWelcome } from "./shell-windows.js";
+import { TonePlayer } from "./tone-player.js";
 import { watchForNewVersion } from "./site-update.js";
 import { fitStaticWindow } from "./window-fit.js";
 
@@ -59,7 +60,7 @@ async function start() {
   const exerciseWindow = exerciseMaker(engine, layout, seed).then((make) => {
     const run = { search: location.search, layout, seed };
     const exercise = new RecordedExercise(make, run, window.devicePixelRatio, resumed?.inputs);
-    return new ExerciseWindow(exercise, workspace, focusMenus, shell.texts);
+    return new ExerciseWindow(exercise, workspace, focusMenus, shell.texts, new TonePlayer(engine.toneRate()));
   });
   const programs = new Map();
   for (const menu of shell.menus) for (const item of menu.items) if (item.program) programs.set(item.command, item.program);

@@ -11,6 +11,12 @@ import { widthFor } from "./window-fit.js";
 const isDigitKey = (event) =>
   ["1", "2", "3"].includes(event.key) && !event.ctrlKey && !event.altKey && !event.metaKey;
 
+// The graph a listening key names: Alt with the key of digit 1, 2 or 3, by the key's place, since
+// Alt with it types another character on some layouts and systems; 0 for any other key.
+const kListeningKeys = ["Digit1", "Digit2", "Digit3"];
+const listeningNumber = (event) =>
+  event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey ? kListeningKeys.indexOf(event.code) + 1 : 0;
+
 // Whether a key pressed outside the open exercise window should reach it: not while a menu or a
 // dialog is open, and Enter not when a control out there (a menu button, a close box) has it.
 const isForTheWindow = (event) =>
@@ -18,9 +24,11 @@ const isForTheWindow = (event) =>
   (event.key !== "Enter" || !event.target.closest?.("button, input, a"));
 
 export class ExerciseWindow {
-  // onClosed: where the focus goes once the window is closed; texts: the page's own words.
-  constructor(exercise, workspace, onClosed, texts) {
+  // onClosed: where the focus goes once the window is closed; texts: the page's own words;
+  // tones: what plays a graph's tone.
+  constructor(exercise, workspace, onClosed, texts, tones) {
     this.exercise = exercise;
+    this.tones = tones;
     this.texts = texts;
     this.workspace = workspace;
     this.onClosed = onClosed;
@@ -86,6 +94,7 @@ export class ExerciseWindow {
 
   close() {
     if (!this.isOpen) return;
+    this.tones.stop();
     this.exercise.unload();
     this.section.remove();
     this.section = null;
@@ -175,7 +184,13 @@ export class ExerciseWindow {
   // close box keeps Enter and Space, which close the window.
   onKey(event) {
     if (event.target.closest?.(".close-box")) return;
-    if (isDigitKey(event)) {
+    const listening = listeningNumber(event);
+    if (listening !== 0) {
+      event.preventDefault();
+      this.tones.play(this.exercise.listen(listening));
+    } else if (event.key === "Escape") {
+      this.tones.stop();
+    } else if (isDigitKey(event)) {
       event.preventDefault();
       this.handle(event, () => this.exercise.key(event.key.charCodeAt(0)));
     } else if (event.key === "Enter" && !event.ctrlKey && !event.altKey && !event.metaKey) {

@@ -86,6 +86,8 @@ export class RecordedExercise {
   form() { return this.engine.form(); }
   view() { return this.engine.view(); }
   focusAfterInput(name, index) { return this.engine.focusAfterInput(name, index); }
+  // Hearing a graph changes nothing, so it is not an input to replay.
+  listen(number) { return this.engine.listen(number); }
   canvasWidth() { return this.engine.canvasWidth(); }
   canvasHeight() { return this.engine.canvasHeight(); }
   canvasPixels() { return this.engine.canvasPixels(); }

@@ -61,7 +61,11 @@ export function buildWelcome(form, texts) {
   section.id = "welcome";
   section.className = "window";
   section.setAttribute("aria-labelledby", "welcome-caption");
-  section.append(titleBar(form, "welcome-caption", texts), createStaticClient(form));
+  const help = document.createElement("p");
+  help.id = "hearing-graphs";
+  help.className = "window-note";
+  help.textContent = texts.hearingGraphs;
+  section.append(titleBar(form, "welcome-caption", texts), createStaticClient(form), help);
   return section;
 }
 

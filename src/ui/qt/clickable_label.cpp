@@ -43,6 +43,7 @@ class AccessibleClickableLabel final : public QAccessibleWidget {
   }
 
  private:
+  // Translators: what a screen reader offers on a graph's number: to hear the graph as a tone.
   static QString ListenAction() { return QStringLiteral(N_("Listen")); }
   ClickableLabel* Label() const { return static_cast<ClickableLabel*>(widget()); }
 };

@@ -1,0 +1,90 @@
+// Hearing a graph: Alt with the key of digit 1, 2 or 3 plays that graph as a tone through the Web
+// Audio API, whose pitch follows the curve (two octaves, 220 Hz at the bottom of the graph, 880 Hz
+// at its top), and answers nothing; Escape stops it. The tones are caught where the page starts
+// them, so no sound device is needed.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import { kScreens, openPage, startSite } from "./support/browser.js";
+import { looksOf, openProgram, readWindow } from "./support/exercise-page.js";
+
+let site;
+before(async () => (site = await startSite()));
+after(() => site.close());
+
+const pitchOf = (height) => 220 * 4 ** (height / 100);
+
+// Every buffer the page starts, and how often it stops one.
+function catchTones() {
+  window.played = [];
+  window.stops = 0;
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...args) {
+    window.played.push({ rate: this.buffer.sampleRate, samples: Array.from(this.buffer.getChannelData(0)) });
+    return start.apply(this, args);
+  };
+  const stop = AudioBufferSourceNode.prototype.stop;
+  AudioBufferSourceNode.prototype.stop = function (...args) {
+    window.stops += 1;
+    return stop.apply(this, args);
+  };
+}
+
+// The pitch heard in a tenth of a second from `at` (a fraction of the tone), by its zero crossings.
+function heardPitch({ rate, samples }, at) {
+  const first = Math.round(at * samples.length);
+  const last = first + Math.round(rate / 10);
+  let crossings = 0;
+  for (let j = first + 1; j < last; ++j) if (samples[j - 1] < 0 !== samples[j] < 0) crossings += 1;
+  return crossings / 2 / 0.1;
+}
+
+const near = (heard, expected, what) => assert.ok(Math.abs(heard - expected) <= expected * 0.08 + 10, `${what}: heard ${heard} Hz, expected ${expected}`);
+
+test("Alt with a digit plays that graph, whose pitch follows its curve, and answers nothing; Escape stops it", async () => {
+  const page = await openPage(site, { screen: kScreens.large });
+  await page.evaluateOnNewDocument(catchTones);
+  await page.reload({ waitUntil: "load" });
+  await page.waitForSelector("html[data-ready]");
+  await openProgram(page, "introduction");
+  // The first graph, the rising line from the bottom to the top at 80 % of the width, for any key.
+  await page.keyboard.down("Alt");
+  await page.keyboard.press("Digit3");
+  await page.keyboard.up("Alt");
+  let played = await page.evaluate(() => window.played);
+  assert.equal(played.length, 1);
+  assert.equal(played[0].samples.length, 2 * played[0].rate, "two seconds");
+  near(heardPitch(played[0], 0.02), pitchOf(2.5), "the rising line at its start");
+  near(heardPitch(played[0], 0.6), pitchOf(77.5), "the rising line at 62 %");
+  assert.equal(heardPitch(played[0], 0.9), 0, "nothing after the line's end at 80 %");
+
+  await page.click("#exercise-btnTallerShorter-0");
+  await page.keyboard.press("Enter");
+  const before = looksOf(await readWindow(page));
+  // Graph 1 falls in a straight line from 90 % of the height to 10 %; graph 3 stays at 60 %.
+  for (const key of ["Digit1", "Digit3"]) {
+    await page.keyboard.down("Alt");
+    await page.keyboard.press(key);
+    await page.keyboard.up("Alt");
+  }
+  played = await page.evaluate(() => window.played);
+  assert.equal(played.length, 3);
+  for (const at of [0.05, 0.3, 0.55, 0.8]) {
+    near(heardPitch(played[1], at), pitchOf(90 - 80 * (at + 0.025)), `graph 1 at ${at * 100} %`);
+    near(heardPitch(played[2], at), pitchOf(60), `graph 3 at ${at * 100} %`);
+  }
+  assert.equal(looksOf(await readWindow(page)), before, "a listening key answered or changed the window");
+  assert.ok((await page.evaluate(() => window.stops)) >= 1, "a new tone stops the one before");
+  const stops = await page.evaluate(() => window.stops);
+  await page.keyboard.press("Escape");
+  assert.equal(await page.evaluate(() => window.stops), stops + 1, "Escape stops the tone");
+  assert.deepEqual(page.errors, []);
+  await page.browserContext().close();
+});
+
+test("the welcome window says how to hear and read a graph", async () => {
+  const page = await openPage(site, { screen: kScreens.large });
+  const note = await page.$eval("#hearing-graphs", (p) => p.textContent);
+  assert.match(note, /Alt\+1, Alt\+2 or Alt\+3/);
+  assert.match(note, /Escape/);
+  await page.browserContext().close();
+});
