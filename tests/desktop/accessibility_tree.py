@@ -230,6 +230,10 @@ def check_problem(window):
         if not number.description.startswith(prefix) or number.description[len(prefix):] not in CURVES["shapes"].values():
             raise Missing(f"number label {number.name!r} is described as {number.description!r}, "
                           f"not {prefix!r} and the shape of a curve")
+        actions = number.queryAction()
+        names = [actions.getName(i) for i in range(actions.nActions)]
+        if "Listen" not in names:
+            raise Missing(f"number label {number.name!r} offers {names!r}, not the action 'Listen' that plays its graph")
     expect_texts(graph, ["Which graph?"], "practice problem")
     stories = [a.name for a in labels if a not in numbers and a.name not in ("Which graph?", *captions)]
     if len(stories) != 1 or not stories[0].strip():
