@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { kScreens, openPage, startSite } from "./support/browser.js";
-import { openProgram, readWindow } from "./support/exercise-page.js";
+import { looksOf, openProgram, readWindow } from "./support/exercise-page.js";
 import { SessionChecker } from "./support/session-checker.js";
 
 const kSessions = Number(process.env.CURVATA_WEB_SESSIONS ?? 6);
@@ -28,7 +28,8 @@ const kStrayKeys = ["0", "4", "9", "a", "q", "Escape", "Backspace"];
 
 // Events with weights out of 100, biased so that sessions get through the programs.
 const kEvents = [
-  { weight: 30, name: "digit", play: (page, pick) => page.keyboard.press(String(1 + pick(3))) },
+  { weight: 27, name: "digit", play: (page, pick) => page.keyboard.press(String(1 + pick(3))) },
+  { weight: 3, name: "listen", play: listen },
   { weight: 8, name: "stray key", play: (page, pick) => page.keyboard.press(kStrayKeys[pick(kStrayKeys.length)]) },
   { weight: 25, name: "Enter", play: (page) => page.keyboard.press("Enter") },
   { weight: 5, name: "Tab", play: (page) => page.keyboard.press("Tab") },
@@ -38,6 +39,13 @@ const kEvents = [
   { weight: 2, name: "menu", play: (page, pick) => openProgram(page, pick(2) ? "practice" : "introduction") },
 ];
 const kMenuEvent = kEvents.at(-1);
+
+// A listening key, Alt with digit 1, 2 or 3: it plays a graph and changes nothing.
+async function listen(page, pick) {
+  await page.keyboard.down("Alt");
+  await page.keyboard.press(`Digit${1 + pick(3)}`);
+  await page.keyboard.up("Alt");
+}
 
 async function clickVisibleControl(page, pick) {
   const ids = await page.$$eval("#exercise [data-name]", (all) =>
@@ -82,7 +90,9 @@ for (const layout of ["large", "small"]) {
           const before = await readWindow(page);
           const event = before.caption === undefined ? kMenuEvent : chooseEvent(pick);
           await event.play(page, pick);
-          const errors = checker.check(await readWindow(page), before, event.name);
+          const now = await readWindow(page);
+          if (event.play === listen) assert.equal(looksOf(now), looksOf(before), `seed ${seed}, event ${step}: listening changed the window`);
+          const errors = checker.check(now, before, event.name);
           assert.deepEqual(errors, [], `seed ${seed}, ${layout} layout, event ${step} (${event.name}); ` +
             `replay: CURVATA_WEB_SEED=${seed} CURVATA_WEB_SESSIONS=1 web/tests/run random-sessions`);
         }

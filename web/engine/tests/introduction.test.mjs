@@ -150,3 +150,20 @@ test("the canvas version grows when the drawing changes", () => {
   exercise.pressDefault();
   assert.ok(exercise.canvasVersion() > start, "step 1 draws two graphs");
 });
+
+test("listen: the graph a number names now, as two seconds of tone at Module.toneRate(); nothing before load", async () => {
+  const { Module } = await import("./engine.mjs");
+  const exercise = makeExercise();
+  assert.equal(exercise.listen(1).length, 0, "no window, no tone");
+  exercise.load(1);
+  const first = exercise.listen(1);
+  assert.ok(first instanceof Float32Array);
+  assert.equal(first.length, 2 * Module.toneRate());
+  assert.deepEqual(exercise.listen(3), first, "the first graph is the only one, for every key");
+  exercise.click("btnTallerShorter", 0);
+  exercise.pressDefault();
+  assert.deepEqual(exercise.listen(2), first, "graph 2 is the first graph, still drawn");
+  assert.notDeepEqual(exercise.listen(1), first, "graph 1 is the falling line");
+  assert.equal(exercise.listen(4).length, 0);
+  assert.equal(controlOf(exercise, exercise.view(), "lblNo", 1).visible, false, "listening answered nothing");
+});
