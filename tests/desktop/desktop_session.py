@@ -591,6 +591,24 @@ def check_wayland(session):
         session.fail("the program printed a crash")
 
 
+def check_listening(session):
+    """Alt with a digit's key plays a graph (on a machine without sound, nothing) and answers
+    nothing, nor does Escape; the program goes on."""
+    window = session.open_exercise(PRACTICE_ITEM, PRACTICE_TITLE)
+    wait_for(f"practice: {WHICH_GRAPH!r}", lambda: shows(WHICH_GRAPH)(window))
+    before = sorted(a.name for a in shown(window, TEXT_ROLES))
+    keys("alt+1", "alt+2", "alt+3", "Escape", "alt+ampersand")
+    time.sleep(1)
+    pump()
+    if session.process.poll() is not None:
+        raise Missing(f"the program ended after the listening keys: {session.printed()[-400:]}")
+    now = sorted(a.name for a in shown(window, TEXT_ROLES))
+    if now != before:
+        session.fail(f"the listening keys changed the window: {before!r} became {now!r}")
+    keys("1", "2", "3")
+    wait_for("the digits still answer", lambda: verdict(window, "1") or verdict(window, "2") or verdict(window, "3"))
+
+
 CHECKS = {  # name: the Qt platform, the check
     "menus": ("xcb", check_menus),
     "close-key": ("xcb", check_close_key),
@@ -600,6 +618,7 @@ CHECKS = {  # name: the Qt platform, the check
     "reach": ("xcb", check_reach),
     "fixed-border": ("xcb", check_fixed_border),
     "screen-reader": ("xcb", check_screen_reader),
+    "listening": ("xcb", check_listening),
     "wayland": ("wayland", check_wayland),
 }
 
