@@ -70,6 +70,16 @@ TEST(CurveTone, ItsPitchFollowsTheCurveOfEveryShape) {
   }
 }
 
+// The introduction's graph 1, the straight fall from 90 % of the height to 10 %, sounds the same
+// contour as the page plays it (web/tests/listening.test.js checks the same windows).
+TEST(CurveTone, SoundsTheStraightFallFromNinetyToTenPercent) {
+  const std::vector<float> tone = CurveTone(ProfileOfShape(Layout::Small, 13));
+  for (const double at : {0.05, 0.3, 0.55, 0.8}) {
+    const double expected = 220 * std::pow(4, (90 - 80 * (at + 0.025)) / 100);
+    EXPECT_NEAR(HeardPitch(tone, at * kToneSeconds), expected, expected * 0.08 + 10) << "at " << at * 100 << " %";
+  }
+}
+
 // A tick where the curve comes down to the time axis: the places are the shapes' own points
 // on the axis, as hundredths of the width, at two seconds for the whole width.
 TEST(CurveTone, TicksWhereTheCurveComesDownToTheAxis) {
