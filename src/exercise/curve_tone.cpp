@@ -11,19 +11,22 @@ constexpr double kLoudness = 0.3;
 constexpr double kTickLoudness = 0.35;
 constexpr double kTickPitch = 2400;
 constexpr double kTickSeconds = 0.012;
-// The tone fades in and out over this long, at its ends and where the curve breaks off, so
-// that it never clicks by itself.
+// The tone fades in and out over this long, at its ends and where the curve begins or breaks
+// off, going on at its last pitch while it fades, so that it never clicks by itself.
 constexpr double kFadeSeconds = 0.008;
 // A height this close to the axis is on it.
 constexpr double kOnAxis = 0.5;
 
 int SampleCount() { return static_cast<int>(kToneRate * kToneSeconds); }
 
-// The height at a fraction of the way across, between two places; NaN beside a gap.
+// The height at a fraction of the way across, between two places; a curve holds its height up
+// to the next place where it has none, and NaN is left only between two such places.
 double HeightAt(const CurveProfile& profile, double across) {
   const double place = across * (static_cast<double>(profile.size()) - 1);
   const auto left = static_cast<std::size_t>(std::floor(place));
   const std::size_t right = std::min(left + 1, profile.size() - 1);
+  if (std::isnan(profile[right])) return profile[left];
+  if (std::isnan(profile[left])) return profile[right];
   const double t = place - static_cast<double>(left);
   return profile[left] + t * (profile[right] - profile[left]);
 }
@@ -37,6 +40,7 @@ double PitchOfHeight(double height) {
 
 std::vector<double> AxisTicks(const CurveProfile& profile) {
   std::vector<double> ticks;
+  if (profile.size() < 2) return ticks;
   bool wasOn = false;  // a curve that starts on the axis ticks at once
   for (std::size_t i = 0; i < profile.size(); ++i) {
     const bool on = !std::isnan(profile[i]) && profile[i] <= kOnAxis;
@@ -52,6 +56,7 @@ std::vector<float> CurveTone(const CurveProfile& profile) {
   if (profile.size() < 2) return samples;
   const double fadeStep = 1.0 / (kFadeSeconds * kToneRate);
   double phase = 0;
+  double pitch = kBottomPitch;
   double loudness = 0;
   for (int j = 0; j < count; ++j) {
     const double across = static_cast<double>(j) / (count - 1);
@@ -61,7 +66,8 @@ std::vector<float> CurveTone(const CurveProfile& profile) {
     const double toEnd = (count - 1 - j) / (kFadeSeconds * kToneRate);
     const double target = sounds ? std::min(1.0, toEnd) : 0.0;
     loudness = std::clamp(target, loudness - fadeStep, loudness + fadeStep);
-    if (sounds) phase += 2 * std::numbers::pi * PitchOfHeight(height) / kToneRate;
+    if (sounds) pitch = PitchOfHeight(height);
+    phase += 2 * std::numbers::pi * pitch / kToneRate;
     samples[static_cast<std::size_t>(j)] = static_cast<float>(kLoudness * loudness * std::sin(phase));
   }
   const int tickLength = static_cast<int>(kTickSeconds * kToneRate);

@@ -21,6 +21,7 @@ void ExerciseView::Reset() {
                          NumberLabelDescription(row.control, row.index)});
   }
   caption.clear();
+  graphDescription.clear();
   defaultButton = Control::btnContinue;
 }
 

@@ -46,6 +46,8 @@ class ExerciseView {
   void PlaceAt(Control control, int index, PointF at);
 
   std::string caption;
+  // The shape of the graph's curve, for screen readers, while it is one curve with no number.
+  std::string graphDescription;
   Control defaultButton = Control::btnContinue;
 
  private:

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exercise/control_names.h"
 #include "exercise/curve_descriptions.h"
 #include "exercise/curve_shapes.h"
 #include "exercise/drawing_units.h"
@@ -137,6 +138,9 @@ void IsolateCorrectCurve(ExerciseContext& ctx) {
     DrawThick(s, ctx.surface, s.CurveShape[static_cast<std::size_t>(slot)]);
     ClearLabelSpot(ctx, slot);
     ctx.view.Hide(Control::lblGRAnsClick, slot);
+    // Its number under the graph no longer names a curve to hear or read.
+    const int number = s.GraphNumber[static_cast<std::size_t>(slot)];
+    ctx.view(Control::lblAnsClick, number).description = NumberLabelDescription(Control::lblAnsClick, number);
     if (s.AxisRedraw != 0) HorizontalAxisPair(s, ctx.surface);
   }
   VerticalAxisPair(s, ctx.surface);

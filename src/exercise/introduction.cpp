@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "exercise/action_codes.h"
+#include "exercise/curve_descriptions.h"
 #include "exercise/curve_shapes.h"
 #include "exercise/graph_canvas.h"
 #include "exercise/shape_drawing.h"
@@ -121,6 +122,7 @@ void ShowThreeHeightGraphs(ExerciseContext& ctx) {
   ShowLabelAt(ctx, Control::lblGRAnsClick, kHeightGraphLabels[1]);
   ShowLabelAt(ctx, Control::lblGRAnsClick, kHeightGraphLabels[2]);
   for (int n = 1; n <= 3; ++n) DescribeGraph(view, n, HeightGraphShape(n));
+  view.graphDescription.clear();
   ShowLesson(view, kQuestion1Text);
   view.EnableAndShowRow(Control::lblAnsClick);
   OpenQuestion(s, 1);
@@ -254,6 +256,7 @@ void StartIntroduction(ExerciseContext& ctx) {
   s.VAxisLabel = Tr(N_("height"));
   ShowAxisCaptions(ctx);
   DrawThick(s, ctx.surface, kRisingLine);
+  ctx.view.graphDescription = ShapeDescription(kRisingLine);
   ShowLesson(ctx.view, kFirstGraphText);
   ctx.view.Show(Control::btnTallerShorter, 0);
   ctx.view.Show(Control::btnTallerShorter, 1);

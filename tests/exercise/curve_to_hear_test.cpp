@@ -6,6 +6,7 @@
 
 #include "exercise/curve_tone.h"
 #include "practice_harness.h"
+#include "support/lesson_data.h"
 #include "support/recording_surface.h"
 #include "support/test_screens.h"
 
@@ -55,8 +56,15 @@ TEST(CurveToHear, ThePracticesGraphsWhileTheyAreDrawn) {
   }
   practice.Solve(1);
   EXPECT_EQ(ToneOfNumber(practice.window, practice.NumberOfSlot(1)), ToneOfShape(s.CurveShape[1]));
-  EXPECT_TRUE(ToneOfNumber(practice.window, practice.NumberOfSlot(2)).empty());
-  EXPECT_TRUE(ToneOfNumber(practice.window, practice.NumberOfSlot(3)).empty());
+  const std::string right = practice.View()(Control::lblAnsClick, practice.NumberOfSlot(1)).description;
+  EXPECT_NE(right.find(ShownLessonText("/curveDescriptions/shapes/" + std::to_string(s.CurveShape[1]))), std::string::npos)
+      << "the right number still names its curve: " << right;
+  for (int slot = 2; slot <= 3; ++slot) {
+    const int number = practice.NumberOfSlot(slot);
+    EXPECT_TRUE(ToneOfNumber(practice.window, number).empty());
+    EXPECT_EQ(practice.View()(Control::lblAnsClick, number).description, "Graph " + std::to_string(number))
+        << "an erased curve is neither heard nor described";
+  }
   practice.window.Unload();
   EXPECT_TRUE(ToneOfNumber(practice.window, 1).empty());
 }

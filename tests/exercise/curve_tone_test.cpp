@@ -70,6 +70,21 @@ TEST(CurveTone, ItsPitchFollowsTheCurveOfEveryShape) {
   }
 }
 
+// Where a curve breaks off (the first graph's line ends at 80 % of the width), the tone fades out
+// smoothly: no sample bends the wave more sharply than a sine at the top pitch does (a click is a
+// sudden bend), and then it is silent.
+TEST(CurveTone, FadesOutWithoutAClickWhereTheCurveEnds) {
+  const std::vector<float> tone = CurveTone(ProfileOfShape(Layout::Large, 11));
+  const double step = 2 * 3.14159265 * kTopPitch / kToneRate;
+  const double sharpest = 0.3 * step * step * 1.05 + 0.003;  // the fade's own bend is the 0.003
+  for (auto j = static_cast<std::size_t>(1.5 * kToneRate); j < static_cast<std::size_t>(1.8 * kToneRate); ++j) {
+    ASSERT_LE(std::abs(tone[j] - 2 * tone[j - 1] + tone[j - 2]), sharpest)
+        << "a click at " << static_cast<double>(j) / kToneRate << " s";
+  }
+  EXPECT_GT(HeardPitch(tone, 1.45), 0) << "the line sounds up to its end";
+  EXPECT_EQ(HeardPitch(tone, 1.7), 0) << "and is silent after it";
+}
+
 // The introduction's graph 1, the straight fall from 90 % of the height to 10 %, sounds the same
 // contour as the page plays it (web/tests/listening.test.js checks the same windows).
 TEST(CurveTone, SoundsTheStraightFallFromNinetyToTenPercent) {

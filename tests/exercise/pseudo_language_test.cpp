@@ -33,6 +33,7 @@ std::vector<std::string> PlainTexts(const ExerciseWindow& window) {
   };
   check("caption", window.View().caption);
   check("graph name", window.GraphName());
+  check("graph description", window.View().graphDescription);
   for (const ControlSpec& row : ControlTable()) {
     const auto& shown = window.View()(row.control, row.index);
     const std::string name = std::string(ControlName(row.control)) + "(" + std::to_string(row.index) + ")";

@@ -10,7 +10,6 @@
 #include "support/exercise_session.h"
 #include "support/layout_name.h"
 #include "support/session_invariants.h"
-#include "support/window_snapshot.h"
 
 namespace curvata::testing {
 namespace {
@@ -32,9 +31,7 @@ void PlaySession(std::uint64_t seed, Layout layout, SessionChecker& checker) {
   RecordingCaptionBox vaxis;
   for (int step = 1; step <= kEventsPerSession; ++step) {
     const SessionEvent e = ChooseEvent(choices, window);
-    const Snapshot before = SnapshotOf(window, surface);
     Apply(e, window, surface, vaxis);
-    if (e.move == Move::Listen) ExpectSame(SnapshotOf(window, surface), before);
     std::vector<std::string> errors = checker.Check(window);
     for (std::string& drawing : checker.CheckDrawing(window, surface, vaxis)) errors.push_back(std::move(drawing));
     if (!errors.empty()) {

@@ -162,6 +162,7 @@ EMSCRIPTEN_BINDINGS(curvata) {
       .field("caption", &ViewSnapshot::caption)
       .field("defaultButton", &ViewSnapshot::defaultButton)
       .field("graphName", &ViewSnapshot::graphName)
+      .field("graphDescription", &ViewSnapshot::graphDescription)
       .field("answersAccepted", &ViewSnapshot::answersAccepted)
       .field("captionLines", &ListOf<ViewSnapshot, CaptionLine, &ViewSnapshot::captionLines>,
              &ReadOnly<ViewSnapshot>)

@@ -7,7 +7,8 @@ namespace curvata {
 
 ViewSnapshot SnapshotOf(const ExerciseWindow& window, const CaptionLog& vaxis) {
   const ExerciseView& view = window.View();
-  ViewSnapshot snapshot{view.caption, ControlName(view.defaultButton), window.GraphName(), window.AcceptsAnswers(),
+  ViewSnapshot snapshot{view.caption,         ControlName(view.defaultButton), window.GraphName(),
+                        view.graphDescription, window.AcceptsAnswers(),
                         {}, view(Control::picVaxis).text, {}};
   for (const PrintedLine& line : vaxis.lines) snapshot.captionLines.push_back({line.at.x, line.at.y, line.text});
   for (const ControlSpec& row : ControlTable()) {

@@ -29,6 +29,7 @@ struct ViewSnapshot {
   std::string caption;
   std::string defaultButton;
   std::string graphName;  // for screen readers
+  std::string graphDescription;  // its one curve's shape, while it has no number
   bool answersAccepted;   // a number picked now is taken as an answer
   std::vector<CaptionLine> captionLines;
   std::string verticalWord;

@@ -183,14 +183,15 @@ export class ExerciseWindow {
   // The window sees every key before the focused control, as the desktop's key preview does; its
   // close box keeps Enter and Space, which close the window.
   onKey(event) {
-    if (event.target.closest?.(".close-box")) return;
     const listening = listeningNumber(event);
     if (listening !== 0) {
       event.preventDefault();
       this.tones.play(this.exercise.listen(listening));
-    } else if (event.key === "Escape") {
-      this.tones.stop();
-    } else if (isDigitKey(event)) {
+      return;
+    }
+    if (event.key === "Escape") this.tones.stop();
+    if (event.target.closest?.(".close-box")) return;
+    if (isDigitKey(event)) {
       event.preventDefault();
       this.handle(event, () => this.exercise.key(event.key.charCodeAt(0)));
     } else if (event.key === "Enter" && !event.ctrlKey && !event.altKey && !event.metaKey) {
@@ -257,6 +258,10 @@ export class ExerciseWindow {
       this.defaultIndex = defaultIndex;
     }
     if (this.canvas.getAttribute("aria-label") !== view.graphName) this.canvas.setAttribute("aria-label", view.graphName);
+    if ((this.canvas.getAttribute("aria-description") ?? "") !== view.graphDescription) {
+      if (view.graphDescription) this.canvas.setAttribute("aria-description", view.graphDescription);
+      else this.canvas.removeAttribute("aria-description");
+    }
     // A number a screen reader offers is one that would answer now.
     const inactive = String(!view.answersAccepted);
     if (this.client.dataset.answers !== inactive) {

@@ -6,7 +6,7 @@ import { after, before, describe, test } from "node:test";
 import { liveTexts, nodesOf, readAccessibilityTree, spoken } from "./support/accessibility.js";
 import { kScreens, openPage, startSite } from "./support/browser.js";
 import { clickControl, openProgram, readWindow } from "./support/exercise-page.js";
-import { graphDescription, kLesson, kProduct, partDescription } from "./support/expected-texts.js";
+import { graphDescription, kLesson, kProduct, partDescription, shapeDescription } from "./support/expected-texts.js";
 import { readProblem } from "./support/problem-reading.js";
 
 let site;
@@ -34,6 +34,8 @@ describe("the accessibility tree", () => {
     await openProgram(page, "introduction");
     let tree = await readAccessibilityTree(page);
     assert.equal(nodesOf(tree, "image", "Graph of height against time").length, 1, "the graph");
+    assert.equal(nodesOf(tree, "image", "Graph of height against time")[0].description, shapeDescription(11),
+      "the first graph's one curve, the rising line, described by the graph itself");
     assert.equal(nodesOf(tree, "image", "height").length, 1, "the vertical caption reads as its word");
     assert.equal(nodesOf(tree, "group", kLesson.introCaption).length, 1, "the window's client area");
     assert.equal(nodesOf(tree, "radio", "Taller").length, 1);

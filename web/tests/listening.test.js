@@ -73,10 +73,9 @@ test("Alt with a digit plays that graph, whose pitch follows its curve, and answ
     near(heardPitch(played[2], at), pitchOf(60), `graph 3 at ${at * 100} %`);
   }
   assert.equal(looksOf(await readWindow(page)), before, "a listening key answered or changed the window");
-  assert.ok((await page.evaluate(() => window.stops)) >= 1, "a new tone stops the one before");
-  const stops = await page.evaluate(() => window.stops);
+  assert.equal(await page.evaluate(() => window.stops), 2, "each new tone stops the one before");
   await page.keyboard.press("Escape");
-  assert.equal(await page.evaluate(() => window.stops), stops + 1, "Escape stops the tone");
+  assert.equal(await page.evaluate(() => window.stops), 3, "Escape stops the tone");
   assert.deepEqual(page.errors, []);
   await page.browserContext().close();
 });

@@ -184,6 +184,7 @@ void ExerciseForm::Render() {
   const QString caption = QString::fromStdString(view.caption);
   setWindowTitle(caption);
   setAccessibleName(QString::fromStdString(exercise_.GraphName()));
+  setAccessibleDescription(QString::fromStdString(view.graphDescription));
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->setWindowTitle(caption);
   QRect appeared;
   for (const ControlSpec& row : ControlTable()) {
@@ -258,15 +259,19 @@ void ExerciseForm::Listen(int number) {
 
 namespace {
 
-// The graph a listening key names: Alt with the key of digit 1, 2 or 3, found by its place on
-// the keyboard too, since Alt with that key types "&", "é" or a quote on a French layout.
+// The graph a listening key names: Alt with the key of digit 1, 2 or 3, found on Linux by its
+// place on the keyboard too, since Alt with that key types "&", "é" or a quote on a French layout.
 int ListeningNumber(const QKeyEvent& key) {
   if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier) return 0;
   if (key.key() >= Qt::Key_1 && key.key() <= Qt::Key_3) return key.key() - Qt::Key_0;
-  // X11 and evdev key codes of the digit row's first three keys.
+#ifdef Q_OS_LINUX
+  // The xkb key codes (evdev's plus 8) of the digit row's first three keys, under X11 and Wayland.
   constexpr quint32 kDigitRow1 = 10;
   const quint32 code = key.nativeScanCode();
   return code >= kDigitRow1 && code < kDigitRow1 + 3 ? static_cast<int>(code - kDigitRow1) + 1 : 0;
+#else
+  return 0;
+#endif
 }
 
 }  // namespace

@@ -174,8 +174,11 @@ TEST_P(ExerciseFormTest, EveryNumberLabelIsDescribed) {
     EXPECT_EQ(described(Control::lblIntGRAnsCk, n), part);
     EXPECT_EQ(described(Control::lblAnsClick, n), "Graph " + std::to_string(n));
   }
+  // The first graph has no number: the graph itself tells its one curve's shape, the rising line's.
+  EXPECT_EQ(form_->accessibleDescription().toStdString(), curve("shapes/11"));
   QTest::mouseClick(form_->Widget(Control::btnTallerShorter, 0), Qt::LeftButton);
   QTest::mouseClick(form_->Widget(Control::btnContinue), Qt::LeftButton);
+  EXPECT_TRUE(form_->accessibleDescription().isEmpty()) << "its numbers tell the curves now";
   const std::pair<int, const char*> kShapes[] = {{1, "13"}, {2, "11"}, {3, "14"}};
   for (const auto& [n, shape] : kShapes) {
     const std::string graph = curve("graphs/" + std::to_string(n)) + curve(std::string("shapes/") + shape);

@@ -50,9 +50,10 @@ export const kProblems = Object.fromEntries(data.problems.map((p) => [p.number, 
   anchors: p.anchors.map(([x, y]) => ({ x, y })),
   messages: p.messages,
 }]));
-// What a screen reader says of number n's label when it names a graph of the shape, or part n
-// of the introduction's speed graph.
-export const graphDescription = (n, shape) => data.curveDescriptions.graphs[n] + data.curveDescriptions.shapes[shape];
+// What a screen reader says of a curve's shape; of number n's label when it names a graph of the
+// shape; of part n of the introduction's speed graph.
+export const shapeDescription = (shape) => data.curveDescriptions.shapes[shape];
+export const graphDescription = (n, shape) => data.curveDescriptions.graphs[n] + shapeDescription(shape);
 export const partDescription = (n) => `Part ${n}: ${data.curveDescriptions.parts[n]}`;
 
 export const problemOfStory = (story) => Object.values(kProblems).find((p) => p.story === story);
