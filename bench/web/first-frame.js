@@ -1,17 +1,31 @@
 // Time from navigation start to the first canvas frame, over loads with the cache off and no
 // service worker (a fresh browser context each load): the page opening the practice at once
-// (#practice) against the floor page that draws three polylines with plain JavaScript.
-import { spawn } from "node:child_process";
+// (#practice) against the floor page that draws three polylines with plain JavaScript. Both are
+// served over HTTP/2 with TLS, as static hosts serve them (a certificate made for the run), and
+// over HTTP/1.1 beside it; the target holds for HTTP/2.
+import { execFileSync, spawn } from "node:child_process";
 import { once } from "node:events";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { kScreens, launchBrowser, kSiteDir } from "../../web/tests/support/browser.js";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 
+// A key and a self-signed certificate for 127.0.0.1, from Debian's openssl, for this run only.
+function makeCertificate(dir) {
+  const key = path.join(dir, "key.pem");
+  const cert = path.join(dir, "cert.pem");
+  execFileSync("openssl", ["req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+    "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", cert],
+  { stdio: "ignore" });
+  return [key, cert];
+}
+
 // A server in a process of its own, as a host answers, whatever the browser's driver does meanwhile.
-async function startServer(root) {
-  const child = spawn(process.execPath, [path.join(here, "../../web/tests/support/serve.js"), root]);
+async function startServer(root, tls = []) {
+  const child = spawn(process.execPath, [path.join(here, "../../web/tests/support/serve.js"), root, ...tls]);
   const [line] = await once(child.stdout, "data");
   return { url: String(line).trim(), close: () => child.kill() };
 }
@@ -20,10 +34,15 @@ const kLoads = Number(process.env.LOADS ?? 20);
 const kTargetRatio = 1.3;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-const site = await startServer(kSiteDir);
-const floor = await startServer(here);
-const browser = await launchBrowser();
+const certificateDir = mkdtempSync(path.join(tmpdir(), "curvata-bench-"));
+const tls = makeCertificate(certificateDir);
+const servers = {
+  "HTTP/2": { site: await startServer(kSiteDir, tls), floor: await startServer(here, tls), protocol: "h2" },
+  "HTTP/1.1": { site: await startServer(kSiteDir), floor: await startServer(here), protocol: "http/1.1" },
+};
+const browser = await launchBrowser({ insecure: true });
 
+// The first frame's time, and the protocol the page came over.
 async function firstFrame(address) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
@@ -31,28 +50,42 @@ async function firstFrame(address) {
   await page.setCacheEnabled(false);
   await page.goto(address);
   await page.waitForFunction(() => performance.getEntriesByName("curvata-first-frame").length > 0, { timeout: 20000 });
-  const ms = await page.evaluate(() => performance.getEntriesByName("curvata-first-frame")[0].startTime);
+  const [ms, protocol] = await page.evaluate(() => [
+    performance.getEntriesByName("curvata-first-frame")[0].startTime,
+    performance.getEntriesByType("navigation")[0].nextHopProtocol,
+  ]);
   await context.close();
-  return ms;
+  return { ms, protocol };
 }
 
-const times = { floor: [], page: [] };
-// Alternating, so that the machine's load hits both alike; one warm-up each, dropped.
+const times = Object.fromEntries(Object.keys(servers).map((name) => [name, { floor: [], page: [] }]));
+// Alternating, so that the machine's load hits all alike; one warm-up each, dropped.
 for (let i = -1; i < kLoads; ++i) {
-  const f = await firstFrame(`${floor.url}floor.html`);
-  const p = await firstFrame(`${site.url}#practice`);
-  if (i >= 0) {
-    times.floor.push(f);
-    times.page.push(p);
+  for (const [name, { site, floor, protocol }] of Object.entries(servers)) {
+    const f = await firstFrame(`${floor.url}floor.html`);
+    const p = await firstFrame(`${site.url}#practice`);
+    for (const load of [f, p]) {
+      if (load.protocol !== protocol) throw new Error(`${name} loads came over ${load.protocol}`);
+    }
+    if (i < 0) continue;
+    times[name].floor.push(f.ms);
+    times[name].page.push(p.ms);
   }
 }
 await browser.close();
-await site.close();
-await floor.close();
-
-const ratio = median(times.page) / median(times.floor);
-console.log(`First canvas frame after navigation start, ${kLoads} loads each, cache off (ms)`);
-for (const [name, values] of Object.entries(times)) {
-  console.log(`  ${name.padEnd(6)} median ${median(values).toFixed(1)}  best ${Math.min(...values).toFixed(1)}  worst ${Math.max(...values).toFixed(1)}`);
+for (const { site, floor } of Object.values(servers)) {
+  site.close();
+  floor.close();
 }
-console.log(`  ratio page / floor (medians) ${ratio.toFixed(2)} (target at most ${kTargetRatio}: ${ratio <= kTargetRatio ? "met" : "missed"})`);
+rmSync(certificateDir, { recursive: true });
+
+console.log(`First canvas frame after navigation start, ${kLoads} loads each, cache off (ms)`);
+for (const [name, pages] of Object.entries(times)) {
+  console.log(`  ${name}`);
+  for (const [page, values] of Object.entries(pages)) {
+    console.log(`    ${page.padEnd(6)} median ${median(values).toFixed(1)}  best ${Math.min(...values).toFixed(1)}  worst ${Math.max(...values).toFixed(1)}`);
+  }
+  const ratio = median(pages.page) / median(pages.floor);
+  const target = name === "HTTP/2" ? ` (target at most ${kTargetRatio}: ${ratio <= kTargetRatio ? "met" : "missed"})` : "";
+  console.log(`    ratio page / floor (medians) ${ratio.toFixed(2)}${target}`);
+}

@@ -14,8 +14,10 @@ export const kScreens = {
   small: { width: 900, height: 700 },
 };
 
-export async function launchBrowser() {
+// `insecure`: certificates made for one run are taken as they are (the benchmarks' HTTP/2 server).
+export async function launchBrowser({ insecure = false } = {}) {
   const args = ["--disable-gpu", "--disable-features=Translate"];
+  if (insecure) args.push("--ignore-certificate-errors");
   // Chromium's sandbox needs user namespaces that root in a container does not get.
   if (process.getuid?.() === 0) args.push("--no-sandbox");
   return puppeteer.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium", headless: true, args });

@@ -1,9 +1,11 @@
 // A static file server as a plain web host runs one: the right content types, gzip for text,
-// validators for revalidation. It counts the bytes it sends, so benchmarks read what a
+// validators for revalidation; over HTTP/1.1, or over HTTP/2 with TLS as static hosts serve
+// (given a key and a certificate). It counts the bytes it sends, so benchmarks read what a
 // first visit transfers, and it can be stopped to take the network away.
 import { createHash } from "node:crypto";
 import { readFile, stat } from "node:fs/promises";
 import { createServer } from "node:http";
+import { createSecureServer } from "node:http2";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
 
@@ -30,9 +32,9 @@ function compressed(body, tag) {
   return compressedBodies.get(tag);
 }
 
-export async function startServer(root, { gzip = true } = {}) {
+export async function startServer(root, { gzip = true, tls = null } = {}) {
   const sent = { bytes: 0, requests: [] };
-  const server = createServer(async (request, response) => {
+  const serve = async (request, response) => {
     const url = new URL(request.url, "http://localhost");
     let file = path.join(root, decodeURIComponent(url.pathname));
     if (!file.startsWith(root)) return end(response, 403);
@@ -54,12 +56,20 @@ export async function startServer(root, { gzip = true } = {}) {
     } catch {
       end(response, 404);
     }
+  };
+  const server = tls ? createSecureServer({ ...tls, allowHTTP1: true }, serve) : createServer(serve);
+  // An HTTP/2 server has no closeAllConnections: its sessions are closed one by one.
+  const sessions = new Set();
+  server.on("session", (session) => {
+    sessions.add(session);
+    session.on("close", () => sessions.delete(session));
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  const closeConnections = () => (tls ? sessions.forEach((session) => session.destroy()) : server.closeAllConnections());
   return {
-    url: `http://127.0.0.1:${server.address().port}/`,
+    url: `${tls ? "https" : "http"}://127.0.0.1:${server.address().port}/`,
     sent,
-    close: () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); }),
+    close: () => new Promise((resolve) => { closeConnections(); server.close(resolve); }),
   };
 }
 
