@@ -13,6 +13,8 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 // Every module at once, rather than each after the one that imports it; app.js is the page's
 // script and sw.js the service worker's.
 const modules = readdirSync(site).filter((f) => f.endsWith(".js") && !["app.js", "sw.js", "precache.js"].includes(f));
+// The font's module: the caption's advances, read from the font file when the site was built.
+modules.push(...readdirSync(path.join(site, "fonts")).filter((f) => f.endsWith(".js")).map((f) => `fonts/${f}`));
 const links = [...modules.sort(), "engine/curvata.js"].map((f) => `  <link rel="modulepreload" href="${f}">`).join("\n");
 const indexFile = path.join(site, "index.html");
 const marker = "  <!-- modulepreload: written when the site is built -->";

@@ -57,7 +57,7 @@ async function start() {
   if (refused !== null) showSeedNotice(shell.texts, refused);
   // A window that closes hands the focus to the first menu, where the student goes on.
   const focusMenus = () => document.querySelector("#menus .menu-button")?.focus();
-  const exerciseWindow = exerciseMaker(engine, layout, seed).then((make) => {
+  const exerciseWindow = Promise.resolve(exerciseMaker(engine, layout, seed)).then((make) => {
     const run = { search: location.search, layout, seed };
     const exercise = new RecordedExercise(make, run, window.devicePixelRatio, resumed?.inputs);
     return new ExerciseWindow(exercise, workspace, focusMenus, shell.texts, new TonePlayer(engine.toneRate()));

@@ -1,8 +1,7 @@
 // Loads the exercise engine (WebAssembly), which describes the menus and windows and runs the
 // exercise window, and says in plain words what went wrong when it cannot load.
 
-// The vertical caption's face: Arial 12 bold on the desktop, the metric twin at 16 CSS px here.
-export const kCaptionFont = 'bold 16px "Curvata Sans"';
+import { kCaptionAdvances } from "./fonts/caption-advances.js";
 
 const kEngineUrl = new URL("engine/curvata.wasm", import.meta.url);
 
@@ -13,15 +12,6 @@ function failure(reason) {
   return new EngineLoadError(reason);
 }
 
-// Advance widths in CSS px of the characters 32 to 255 (ASCII and Latin-1, which the program's
-// languages write), as this browser lays them out.
-function captionAdvances() {
-  const context = document.createElement("canvas").getContext("2d");
-  context.font = kCaptionFont;
-  const advances = new Float64Array(224);
-  for (let c = 32; c <= 255; ++c) advances[c - 32] = context.measureText(String.fromCharCode(c)).width;
-  return advances;
-}
 
 // A seed for the problems' order: from the address (?seed=n, for tests and screenshots) or the
 // platform's random source; `refused` is a seed the address gave that is none.
@@ -64,7 +54,6 @@ const compiledEngine = compileEngine();
 const loader = import("./engine/curvata.js").catch(() => {
   throw failure("The server has no engine/curvata.js. Publish the whole folder build-web/site, not only some of its files.");
 });
-const captionFontLoaded = document.fonts.load(kCaptionFont);
 // Reported once, by loadEngine.
 compiledEngine.catch(() => {});
 loader.catch(() => {});
@@ -80,9 +69,10 @@ export async function loadEngine() {
   return createCurvata({ instantiateWasm });
 }
 
-// Makes the run's exercise at a given pixel ratio, once the caption's face has loaded.
-export async function exerciseMaker(engine, layout, seed) {
-  await captionFontLoaded;
-  const advances = captionAdvances();
+// Makes the run's exercise at a given pixel ratio. The caption's advances (characters 32 to 255,
+// ASCII and Latin-1, which the program's languages write) come from the font file, read when the
+// site was built: nothing waits for the web font.
+export function exerciseMaker(engine, layout, seed) {
+  const advances = Float64Array.from(kCaptionAdvances);
   return (ratio) => new engine.Exercise(layout, seed, ratio, advances);
 }

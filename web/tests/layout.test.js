@@ -69,3 +69,25 @@ describe("device pixel ratios", () => {
     });
   }
 });
+
+test("the caption's advances, read from the font file when the site was built, are the browser's own", async () => {
+  const page = await openPage(site, { screen: { width: 1280, height: 900 } });
+  const differences = await page.evaluate(async () => {
+    const { kCaptionAdvances } = await import("./fonts/caption-advances.js");
+    const face = 'bold 16px "Curvata Sans"';
+    await document.fonts.load(face);
+    const context = document.createElement("canvas").getContext("2d");
+    context.font = face;
+    const off = [];
+    // The web font's characters: ASCII and Latin-1 without the control characters.
+    for (let c = 32; c <= 255; ++c) {
+      if (c >= 127 && c < 160) continue;
+      const width = context.measureText(String.fromCharCode(c)).width;
+      if (Math.abs(width - kCaptionAdvances[c - 32]) > 0.01) off.push(`${String.fromCharCode(c)}: ${width} in the browser, ${kCaptionAdvances[c - 32]} in the table`);
+    }
+    return off;
+  });
+  assert.deepEqual(differences, []);
+  assert.deepEqual(page.errors, []);
+  await page.browserContext().close();
+});
