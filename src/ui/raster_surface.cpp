@@ -77,7 +77,14 @@ Color RasterSurface::At(int x, int y) const {
   return static_cast<Color>(p[0]) | static_cast<Color>(p[1]) << 8 | static_cast<Color>(p[2]) << 16;
 }
 
+PixelRect RasterSurface::TakeChanged() {
+  const PixelRect changed = changed_;
+  changed_ = {};
+  return changed;
+}
+
 void RasterSurface::Erase() {
+  changed_ = {0, 0, width_, height_};
   if (pixels_.empty()) return;
   const std::uint8_t pixel[4] = {static_cast<std::uint8_t>(RedOf(back_)), static_cast<std::uint8_t>(GreenOf(back_)),
                                  static_cast<std::uint8_t>(BlueOf(back_)), 255};
@@ -92,6 +99,12 @@ void RasterSurface::Span(int y, int x1, int x2) {
   x1 = std::max(x1, 0);
   x2 = std::min(x2, width_ - 1);
   if (x1 > x2) return;
+  if (changed_.Empty()) {
+    changed_ = {x1, y, x2 + 1, y + 1};
+  } else {
+    changed_ = {std::min(changed_.left, x1), std::min(changed_.top, y), std::max(changed_.right, x2 + 1),
+                std::max(changed_.bottom, y + 1)};
+  }
   const auto r = static_cast<std::uint8_t>(RedOf(ink_));
   const auto g = static_cast<std::uint8_t>(GreenOf(ink_));
   const auto b = static_cast<std::uint8_t>(BlueOf(ink_));

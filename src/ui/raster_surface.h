@@ -20,6 +20,15 @@
 
 namespace curvata {
 
+// Device pixels from (left, top) up to, not including, (right, bottom).
+struct PixelRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  bool Empty() const { return right <= left || bottom <= top; }
+};
+
 class RasterSurface final : public DrawingSurface {
  public:
   // `logicalWidth` by `logicalHeight` pixels; one drawing unit is pxPerUnitX by
@@ -36,6 +45,8 @@ class RasterSurface final : public DrawingSurface {
   double DevicePixelRatio() const { return ratio_; }
   // The colour of a device pixel inside the image.
   Color At(int x, int y) const;
+  // The pixels written since the last call, so that a copy of the image need take only those.
+  PixelRect TakeChanged();
 
  protected:
   void Paint(Stroke kind, PointF from, PointF to, Color color) override;
@@ -67,6 +78,7 @@ class RasterSurface final : public DrawingSurface {
   Color back_;
   Color ink_ = 0;    // the colour of the stroke being drawn
   std::vector<std::uint8_t> pixels_;
+  PixelRect changed_;
 };
 
 }  // namespace curvata

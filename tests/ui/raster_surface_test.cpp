@@ -9,6 +9,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace curvata {
@@ -60,6 +61,38 @@ TEST(RasterSurface, StartsFilledWithTheBackColourAsOpaqueRgba) {
     ASSERT_EQ(s.Pixels()[i * 4 + 2], 0x33);
     ASSERT_EQ(s.Pixels()[i * 4 + 3], 255);
   }
+}
+
+// What a copy of the image must take: everything at first and after a clear, then the bounds of
+// the pixels each stroke wrote, and nothing when nothing was drawn.
+TEST(RasterSurface, ReportsThePixelsWrittenSinceItWasLastAsked) {
+  RasterSurface s(40, 30, 1, 1, kBack, 2);
+  const auto expectRect = [&](PixelRect want) {
+    const PixelRect got = s.TakeChanged();
+    EXPECT_EQ(std::make_tuple(got.left, got.top, got.right, got.bottom), std::make_tuple(want.left, want.top, want.right, want.bottom));
+  };
+  expectRect({0, 0, 80, 60});
+  EXPECT_TRUE(s.TakeChanged().Empty());
+  s.Line({5, 10}, {15, 10}, kRed);  // 2 device pixels a unit, a pen 4 wide, square caps
+  const Pixels inked = Inked(s);
+  int left = 1000, top = 1000, right = 0, bottom = 0;
+  for (const auto& [x, y] : inked) {
+    left = std::min(left, x);
+    top = std::min(top, y);
+    right = std::max(right, x + 1);
+    bottom = std::max(bottom, y + 1);
+  }
+  ASSERT_FALSE(inked.empty());
+  expectRect({left, top, right, bottom});
+  s.Point({30, 25}, kBlue);
+  s.Line({2, 2}, {3, 3}, kGreen);
+  const PixelRect both = s.TakeChanged();
+  EXPECT_LE(both.left, 2 * 2);
+  EXPECT_LE(both.top, 2 * 2);
+  EXPECT_GE(both.right, 2 * 30 + 1);
+  EXPECT_GE(both.bottom, 2 * 25 + 1);
+  s.Clear();
+  expectRect({0, 0, 80, 60});
 }
 
 TEST(RasterSurface, DevicePixelsAreTheLogicalSizeTimesTheRatioRounded) {

@@ -60,6 +60,17 @@ std::string FocusAfterInput(const WebExercise& exercise, const std::string& name
   return exercise.FocusAfterInput(name, index);
 }
 int CanvasWidth(const WebExercise& exercise) { return exercise.Canvas().Width(); }
+
+// The device pixels written since the last call, as { left, top, width, height } (width 0: none).
+val TakeCanvasChange(WebExercise& exercise) {
+  const PixelRect changed = exercise.TakeCanvasChange();
+  val rect = val::object();
+  rect.set("left", changed.left);
+  rect.set("top", changed.top);
+  rect.set("width", changed.Empty() ? 0 : changed.right - changed.left);
+  rect.set("height", changed.Empty() ? 0 : changed.bottom - changed.top);
+  return rect;
+}
 int CanvasHeight(const WebExercise& exercise) { return exercise.Canvas().Height(); }
 
 // The tone of graph n as a Float32Array of its own, empty when there is nothing to hear.
@@ -187,6 +198,7 @@ EMSCRIPTEN_BINDINGS(curvata) {
       .function("canvasWidth", &CanvasWidth)
       .function("canvasHeight", &CanvasHeight)
       .function("canvasPixels", &CanvasPixels)
+      .function("takeCanvasChange", &TakeCanvasChange)
       .function("canvasVersion", &WebExercise::CanvasVersion);
 }
 

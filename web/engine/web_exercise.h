@@ -40,6 +40,8 @@ class WebExercise {
   std::string FocusAfterInput(std::string_view name, int index) const;
 
   const RasterSurface& Canvas() const { return canvas_; }
+  // The canvas's pixels written since the last call.
+  PixelRect TakeCanvasChange() { return canvas_.TakeChanged(); }
   // Grows with every stroke and clear.
   unsigned CanvasVersion() const { return counter_.Changes(); }
 

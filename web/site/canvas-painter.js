@@ -11,15 +11,17 @@ export class CanvasPainter {
     this.painted = false;
   }
 
-  // Paints only when the drawing changed since the last paint.
+  // Paints only when the drawing changed since the last paint, and only the pixels that changed.
   paint() {
     const version = this.exercise.canvasVersion();
     if (version === this.version) return;
     const { width, height } = this.context.canvas;
+    const changed = this.exercise.takeCanvasChange();
+    const { left, top, width: w, height: h } = this.painted ? changed : { left: 0, top: 0, width, height };
     // A view into the engine's memory, used at once: the next call into the engine may move it.
     const pixels = this.exercise.canvasPixels();
     const rgba = new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, width * height * 4);
-    this.context.putImageData(new ImageData(rgba, width, height), 0, 0);
+    if (w > 0 && h > 0) this.context.putImageData(new ImageData(rgba, width, height), 0, 0, left, top, w, h);
     this.version = version;
     if (!this.painted) {
       this.painted = true;

@@ -91,5 +91,6 @@ export class RecordedExercise {
   canvasWidth() { return this.engine.canvasWidth(); }
   canvasHeight() { return this.engine.canvasHeight(); }
   canvasPixels() { return this.engine.canvasPixels(); }
+  takeCanvasChange() { return this.engine.takeCanvasChange(); }
   canvasVersion() { return this.engine.canvasVersion(); }
 }
