@@ -12,7 +12,6 @@ function failure(reason) {
   return new EngineLoadError(reason);
 }
 
-
 // A seed for the problems' order: from the address (?seed=n, for tests and screenshots) or the
 // platform's random source; `refused` is a seed the address gave that is none.
 export function chooseSeed(search) {
