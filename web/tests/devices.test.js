@@ -145,7 +145,9 @@ describe("a window resized, turned and zoomed keeps the student's place", () => 
     const before = texts(await readWindow(page));
     for (const [width, height, ratio] of [[390, 844, 3], [844, 390, 3], [640, 450, 2], [1280, 900, 1]]) {
       await page.setViewport({ width, height, deviceScaleFactor: ratio });
-      // Re-fitted within a frame or two of the resize.
+      // Re-fitted within a frame or two of the resize: the frames first, since the canvas of a
+      // turn at the same ratio already meets the condition below before its re-fit.
+      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
       await page.waitForFunction(() => {
         const c = document.querySelector("#exercise canvas");
         const box = c.getBoundingClientRect();

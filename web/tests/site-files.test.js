@@ -18,11 +18,11 @@ const filesOf = (dir) =>
     .filter((entry) => entry.isFile())
     .map((entry) => path.relative(dir, path.join(entry.parentPath ?? entry.path, entry.name)));
 
-test("the index page preloads every module of the page and the engine", () => {
+test("the index page preloads every module of the page, the caption's advances from the font and the engine", () => {
   const index = readFileSync(site("index.html"), "utf8");
   const preloaded = [...index.matchAll(/<link rel="modulepreload" href="([^"]+)">/g)].map((m) => m[1]).sort();
   const modules = readdirSync(path.join(kRepoDir, "web/site")).filter((f) => f.endsWith(".js") && f !== "sw.js" && f !== "app.js");
-  assert.deepEqual(preloaded, [...modules, "engine/curvata.js"].sort());
+  assert.deepEqual(preloaded, [...modules, "fonts/caption-advances.js", "engine/curvata.js"].sort());
 });
 
 test("the service worker's list holds every file of the site", () => {
