@@ -1,29 +1,21 @@
-// Writes what a built site takes from its own files and from the engine: the index page's
-// preload links for every module, and the web app manifest with the program's name and its
-// programs as shortcuts.
+// Writes what a built site takes from its own files and from the engine: the web app manifest
+// with the program's name and its programs as shortcuts, and the page in three requests before
+// its first frame: the index page with its styles inlined, one script bundling the page's
+// modules with the engine's loader, and the engine itself. The sources stay plain modules and
+// style sheets that run as they are.
 //
 //   node web/complete-site.mjs SITE_DIR
-import { readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { readFileSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 const site = path.resolve(process.argv[2]);
 const here = path.dirname(fileURLToPath(import.meta.url));
-
-// Every module at once, rather than each after the one that imports it; app.js is the page's
-// script and sw.js the service worker's.
-const modules = readdirSync(site).filter((f) => f.endsWith(".js") && !["app.js", "sw.js", "precache.js"].includes(f));
-// The font's module: the caption's advances, read from the font file when the site was built.
-modules.push(...readdirSync(path.join(site, "fonts")).filter((f) => f.endsWith(".js")).map((f) => `fonts/${f}`));
-const links = [...modules.sort(), "engine/curvata.js"].map((f) => `  <link rel="modulepreload" href="${f}">`).join("\n");
-const indexFile = path.join(site, "index.html");
-const marker = "  <!-- modulepreload: written when the site is built -->";
-const index = readFileSync(indexFile, "utf8");
-if (!index.includes(marker)) throw new Error("index.html has no place for the preload links");
-writeFileSync(indexFile, index.replace(marker, links));
+const inSite = (file) => path.join(site, file);
 
 // Node has no fetch of files: the engine's loader reads its .wasm from the disk.
-const { default: createCurvata } = await import(path.join(site, "engine/curvata.js"));
+const { default: createCurvata } = await import(inSite("engine/curvata.js"));
 const engine = await createCurvata();
 const shell = engine.shell();
 const programs = shell.menus.flatMap((menu) => menu.items).filter((item) => item.program);
@@ -33,4 +25,30 @@ const manifest = {
   ...JSON.parse(readFileSync(path.join(here, "manifest.template.json"), "utf8")),
   shortcuts: programs.map((item) => ({ name: item.caption.replace(/\s+/g, " "), url: `./#${item.command}` })),
 };
-writeFileSync(path.join(site, "manifest.webmanifest"), `${JSON.stringify(manifest, null, 2)}\n`);
+writeFileSync(inSite("manifest.webmanifest"), `${JSON.stringify(manifest, null, 2)}\n`);
+
+// One script: app.js with every module it imports, the engine's loader included; what Node
+// alone needs of the loader stays a dynamic import the browser never makes.
+const metafile = inSite("bundle-inputs.json");
+execFileSync("esbuild", ["app.js", "--bundle", "--format=esm", "--outfile=app.js", "--allow-overwrite",
+  "--external:node:*", "--minify-whitespace", "--minify-syntax", "--log-level=warning", `--metafile=${metafile}`],
+{ cwd: site, stdio: "inherit" });
+const bundled = Object.keys(JSON.parse(readFileSync(metafile, "utf8")).inputs);
+rmSync(metafile);
+for (const file of bundled.filter((f) => f !== "app.js")) rmSync(inSite(file));
+
+// The style sheets inlined, in their order; a sheet's addresses are relative to its own folder.
+const indexFile = inSite("index.html");
+let index = readFileSync(indexFile, "utf8");
+index = index.replace(/ *<link rel="stylesheet" href="([^"]+)">\n/g, (link, sheet) => {
+  const folder = path.posix.dirname(sheet);
+  const rules = readFileSync(inSite(sheet), "utf8").replace(/url\("([^"]+)"\)/g, (url, address) =>
+    `url("${path.posix.join(folder, address)}")`);
+  rmSync(inSite(sheet));
+  return `  <style>\n${rules.trimEnd()}\n  </style>\n`;
+});
+if (index.includes('rel="stylesheet"')) throw new Error("index.html has a style sheet link not inlined");
+// The tab's icon in the page too, a request fewer while the page starts.
+index = index.replace(/(<link rel="icon" href=")([^"]+\.svg)"/, (link, start, icon) =>
+  `${start}data:image/svg+xml,${encodeURIComponent(readFileSync(inSite(icon), "utf8").trim())}"`);
+writeFileSync(indexFile, index);

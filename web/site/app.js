@@ -23,20 +23,11 @@ function showSeedNotice(texts, given) {
   document.querySelector(".top-bar").append(notice);
 }
 
-// When the program cannot start, the page says why and what to do, in place of the windows.
+// When the program cannot start, the page says why and what to do (the index page shows it).
 function showLoadError(error) {
-  const message = document.createElement("div");
-  message.className = "load-error";
-  message.setAttribute("role", "alert");
-  const title = document.createElement("h1");
-  title.textContent = "The program could not start";
-  const reason = document.createElement("p");
-  reason.textContent = error instanceof EngineLoadError ? error.message :
+  showStartFailure(error instanceof EngineLoadError ? error.message :
     `Something went wrong while it started (${error.message}). Reload the page; if this happens again, ` +
-    "please report it on the project's issue tracker.";
-  message.append(title, reason);
-  workspace.replaceChildren(message);
-  document.documentElement.dataset.ready = "failed";
+    "please report it on the project's issue tracker.");
 }
 
 async function start() {

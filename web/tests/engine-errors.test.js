@@ -62,9 +62,9 @@ const kFailures = [
     words: ['"no type"', "as application/wasm"],
   },
   {
-    cause: "the server without engine/curvata.js",
-    setUp: answer("engine/curvata.js", (request) => request.respond({ status: 404 })),
-    words: ["engine/curvata.js", "whole folder build-web/site"],
+    cause: "the server without the page's script",
+    setUp: answer("/app.js", (request) => request.respond({ status: 404 })),
+    words: ["app.js", "whole folder build-web/site"],
     noise: /status of 404/,
   },
 ];

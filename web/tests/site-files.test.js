@@ -9,7 +9,7 @@ import path from "node:path";
 import { test } from "node:test";
 import vm from "node:vm";
 import { gzipSync } from "node:zlib";
-import { kRepoDir, kSiteDir } from "./support/browser.js";
+import { kRepoDir, kScreens, kSiteDir, startSite } from "./support/browser.js";
 import { programTexts } from "./support/expected-texts.js";
 
 const site = (file) => path.join(kSiteDir, file);
@@ -18,11 +18,38 @@ const filesOf = (dir) =>
     .filter((entry) => entry.isFile())
     .map((entry) => path.relative(dir, path.join(entry.parentPath ?? entry.path, entry.name)));
 
-test("the index page preloads every module of the page, the caption's advances from the font and the engine", () => {
+// Three requests before the first frame: the page, one script and the engine.
+test("the index page holds its styles, loads one script bundling the page's modules and preloads the engine", () => {
   const index = readFileSync(site("index.html"), "utf8");
-  const preloaded = [...index.matchAll(/<link rel="modulepreload" href="([^"]+)">/g)].map((m) => m[1]).sort();
-  const modules = readdirSync(path.join(kRepoDir, "web/site")).filter((f) => f.endsWith(".js") && f !== "sw.js" && f !== "app.js");
-  assert.deepEqual(preloaded, [...modules, "fonts/caption-advances.js", "engine/curvata.js"].sort());
+  assert.doesNotMatch(index, /rel="(stylesheet|modulepreload)"/);
+  assert.match(index, /<style>[^]*\.window \{[^]*<\/style>/);
+  assert.deepEqual([...index.matchAll(/<script type="module" src="([^"]+)"/g)].map((m) => m[1]), ["app.js"]);
+  assert.match(index, /<link rel="preload" href="engine\/curvata.wasm" as="fetch"/);
+  // No module of the sources is fetched on its own, nor the engine's loader.
+  const sources = readdirSync(path.join(kRepoDir, "web/site")).filter((f) => f.endsWith(".js") && !["app.js", "sw.js"].includes(f));
+  for (const file of [...sources, "fonts/caption-advances.js", "engine/curvata.js", "style.css", "fonts/fonts.css"]) {
+    assert.ok(!existsSync(site(file)), file);
+  }
+});
+
+// The fonts load beside the frame, which draws no text and never waits for them.
+test("a first visit to the practice fetches the script and the engine, and no other file, before its first frame", async () => {
+  const served = await startSite();
+  try {
+    const page = await (await served.browser.createBrowserContext()).newPage();
+    await page.setViewport(kScreens.large);
+    await page.setCacheEnabled(false);
+    await page.goto(`${served.server.url}#practice`);
+    await page.waitForFunction(() => performance.getEntriesByName("curvata-first-frame").length > 0);
+    const before = await page.evaluate(() => {
+      const frame = performance.getEntriesByName("curvata-first-frame")[0].startTime;
+      return performance.getEntriesByType("resource").filter((r) => r.startTime < frame)
+        .map((r) => new URL(r.name).pathname.slice(1)).filter((file) => !file.endsWith(".woff2")).sort();
+    });
+    assert.deepEqual(before, ["app.js", "engine/curvata.wasm"]);
+  } finally {
+    await served.close();
+  }
 });
 
 test("the service worker's list holds every file of the site", () => {
@@ -63,8 +90,9 @@ test("the manifest's icons and the fonts with their licences are there", () => {
   assert.equal(manifest.name, "Curvata");
   for (const icon of manifest.icons) assert.ok(existsSync(site(icon.src)), icon.src);
   assert.ok(manifest.icons.some((icon) => icon.sizes === "512x512") && manifest.icons.some((icon) => icon.sizes === "192x192"));
-  const fontRules = readFileSync(site("fonts/fonts.css"), "utf8");
-  for (const [, file] of fontRules.matchAll(/url\("([^"]+)"\)/g)) assert.ok(existsSync(site(`fonts/${file}`)), file);
+  const fontFiles = [...readFileSync(site("index.html"), "utf8").matchAll(/url\("([^"]+)"\)/g)].map((m) => m[1]);
+  assert.equal(fontFiles.length, 3);
+  for (const file of fontFiles) assert.ok(existsSync(site(file)), file);
   for (const licence of ["LICENSE-fonts-liberation2.txt", "LICENSE-fonts-crosextra-caladea.txt"]) {
     assert.match(readFileSync(site(`fonts/${licence}`), "utf8"), /SIL Open Font License|OFL/);
   }
@@ -78,7 +106,7 @@ test("the whole site, gzipped as a static host sends it, stays within a first vi
 // The page takes every text of the program from the engine: a copy in the page's sources would
 // drift from the desktop's.
 test("no source file of the page holds a text of the program", async () => {
-  const { default: createCurvata } = await import(path.join(kSiteDir, "engine/curvata.js"));
+  const { default: createCurvata } = await import(path.join(kRepoDir, "build-web/engine/module/curvata.js"));
   // The binary handed over: Node's fetch takes no file paths.
   const shell = (await createCurvata({ wasmBinary: readFileSync(site("engine/curvata.wasm")) })).shell();
   const texts = [...programTexts()];
