@@ -27,6 +27,10 @@ const browser = await launchBrowser();
 
 const lastAction = (page) =>
   page.evaluate(() => performance.getEntriesByName("curvata-action").at(-1).duration);
+// A student's next input comes long after the page drew the last one: each input waits for the
+// frame after the last, and a click holds the button as a hand does.
+const settled = (page) => page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => setTimeout(drawn))));
+const kPressMs = 60;
 
 async function playPractice(run) {
   const page = await (await browser.createBrowserContext()).newPage();
@@ -41,18 +45,22 @@ async function playPractice(run) {
     const w = await readWindow(page);
     if (w.controls["lblErrorMess-0"].text.startsWith("Congratulations")) break;
     if (w.controls["btnReviewMissed-0"].visible || w.controls["btnNextProblem-0"].visible) {
+      await settled(page);
       await page.keyboard.press("Enter");
       samples[w.controls["btnReviewMissed-0"].visible ? "review (Enter)" : "next problem (Enter)"].push(await lastAction(page));
       continue;
     }
     const { slots } = readProblem(w, run.layout);
     if (turn < 40) {
-      await page.click(`#exercise-lblAnsClick-${slots[2]}`);
+      await settled(page);
+      await page.click(`#exercise-lblAnsClick-${slots[2]}`, { delay: kPressMs });
       samples["wrong pick (click)"].push(await lastAction(page));
     }
+    await settled(page);
     await page.keyboard.press(String(slots[1]));
     samples["right pick (key)"].push(await lastAction(page));
     // The fixed cost of an input: the problem is answered, the engine ignores the digit.
+    await settled(page);
     await page.keyboard.press(String(slots[3]));
     samples["ignored digit (key)"].push(await lastAction(page));
   }

@@ -68,8 +68,9 @@ RasterSurface::RasterSurface(int logicalWidth, int logicalHeight, double pxPerUn
       ratio_(devicePixelRatio),
       penWidth_(kLineWidthPx * devicePixelRatio),
       back_(back),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4) {
-  Erase();
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4),
+      changed_{0, 0, width_, height_} {
+  Fill(changed_);
 }
 
 Color RasterSurface::At(int x, int y) const {
@@ -84,14 +85,29 @@ PixelRect RasterSurface::TakeChanged() {
 }
 
 void RasterSurface::Erase() {
-  changed_ = {0, 0, width_, height_};
-  if (pixels_.empty()) return;
+  // Only what strokes wrote since the last erase can differ from the background.
+  const PixelRect inked = std::exchange(inked_, {});
+  Grow(changed_, inked);
+  Fill(inked);
+}
+
+void RasterSurface::Fill(PixelRect rect) {
+  if (rect.Empty()) return;
   const std::uint8_t pixel[4] = {static_cast<std::uint8_t>(RedOf(back_)), static_cast<std::uint8_t>(GreenOf(back_)),
                                  static_cast<std::uint8_t>(BlueOf(back_)), 255};
+  const std::size_t stride = static_cast<std::size_t>(width_) * 4;
+  const std::size_t length = static_cast<std::size_t>(rect.right - rect.left) * 4;
+  std::uint8_t* first = &pixels_[static_cast<std::size_t>(rect.top) * stride + static_cast<std::size_t>(rect.left) * 4];
   // One row pixel by pixel, then the others copied from it.
-  const std::size_t row = static_cast<std::size_t>(width_) * 4;
-  for (std::size_t i = 0; i < row; i += 4) std::memcpy(&pixels_[i], pixel, 4);
-  for (std::size_t at = row; at < pixels_.size(); at += row) std::memcpy(&pixels_[at], pixels_.data(), row);
+  for (std::size_t i = 0; i < length; i += 4) std::memcpy(first + i, pixel, 4);
+  for (int y = rect.top + 1; y < rect.bottom; ++y) std::memcpy(first + static_cast<std::size_t>(y - rect.top) * stride, first, length);
+}
+
+void RasterSurface::Grow(PixelRect& rect, PixelRect more) {
+  if (more.Empty()) return;
+  rect = rect.Empty() ? more
+                      : PixelRect{std::min(rect.left, more.left), std::min(rect.top, more.top),
+                                  std::max(rect.right, more.right), std::max(rect.bottom, more.bottom)};
 }
 
 void RasterSurface::Span(int y, int x1, int x2) {
@@ -99,12 +115,8 @@ void RasterSurface::Span(int y, int x1, int x2) {
   x1 = std::max(x1, 0);
   x2 = std::min(x2, width_ - 1);
   if (x1 > x2) return;
-  if (changed_.Empty()) {
-    changed_ = {x1, y, x2 + 1, y + 1};
-  } else {
-    changed_ = {std::min(changed_.left, x1), std::min(changed_.top, y), std::max(changed_.right, x2 + 1),
-                std::max(changed_.bottom, y + 1)};
-  }
+  Grow(changed_, {x1, y, x2 + 1, y + 1});
+  Grow(inked_, {x1, y, x2 + 1, y + 1});
   const auto r = static_cast<std::uint8_t>(RedOf(ink_));
   const auto g = static_cast<std::uint8_t>(GreenOf(ink_));
   const auto b = static_cast<std::uint8_t>(BlueOf(ink_));

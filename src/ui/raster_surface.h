@@ -45,7 +45,8 @@ class RasterSurface final : public DrawingSurface {
   double DevicePixelRatio() const { return ratio_; }
   // The colour of a device pixel inside the image.
   Color At(int x, int y) const;
-  // The pixels written since the last call, so that a copy of the image need take only those.
+  // The pixels written since the last call, so that a copy of the image need take only those:
+  // the whole image at first; a clear puts back only what strokes wrote.
   PixelRect TakeChanged();
 
  protected:
@@ -68,6 +69,9 @@ class RasterSurface final : public DrawingSurface {
   };
   void FillWinding(const std::vector<Edge>& edges);
   void StrokeBox(Pt a, Pt b);
+  // Sets the pixels of `rect` to the background.
+  void Fill(PixelRect rect);
+  static void Grow(PixelRect& rect, PixelRect more);
 
   int width_;
   int height_;
@@ -79,6 +83,7 @@ class RasterSurface final : public DrawingSurface {
   Color ink_ = 0;    // the colour of the stroke being drawn
   std::vector<std::uint8_t> pixels_;
   PixelRect changed_;
+  PixelRect inked_;  // bounds of what strokes wrote since the last clear
 };
 
 }  // namespace curvata

@@ -63,8 +63,9 @@ TEST(RasterSurface, StartsFilledWithTheBackColourAsOpaqueRgba) {
   }
 }
 
-// What a copy of the image must take: everything at first and after a clear, then the bounds of
-// the pixels each stroke wrote, and nothing when nothing was drawn.
+// What a copy of the image must take: everything at first, then the bounds of the pixels each
+// stroke wrote, nothing when nothing was drawn, and after a clear the bounds of all that was
+// drawn since the one before.
 TEST(RasterSurface, ReportsThePixelsWrittenSinceItWasLastAsked) {
   RasterSurface s(40, 30, 1, 1, kBack, 2);
   const auto expectRect = [&](PixelRect want) {
@@ -92,7 +93,14 @@ TEST(RasterSurface, ReportsThePixelsWrittenSinceItWasLastAsked) {
   EXPECT_GE(both.right, 2 * 30 + 1);
   EXPECT_GE(both.bottom, 2 * 25 + 1);
   s.Clear();
-  expectRect({0, 0, 80, 60});
+  expectRect({std::min(left, both.left), std::min(top, both.top), std::max(right, both.right), std::max(bottom, both.bottom)});
+  EXPECT_TRUE(Inked(s).empty()) << "every pixel a stroke wrote is the background again";
+  s.Clear();
+  EXPECT_TRUE(s.TakeChanged().Empty()) << "a clear of a blank image changes nothing";
+  s.Line({5, 10}, {15, 10}, kRed);
+  s.TakeChanged();
+  s.Clear();
+  expectRect({left, top, right, bottom});
 }
 
 TEST(RasterSurface, DevicePixelsAreTheLogicalSizeTimesTheRatioRounded) {

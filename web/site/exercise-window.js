@@ -174,7 +174,8 @@ export class ExerciseWindow {
 
   connect(element, spec) {
     if (!spec.press) return;
-    const click = (event) => this.handle(event, () => this.exercise.click(spec.name, spec.index));
+    const ignored = () => spec.press === "number" && !this.view?.answersAccepted;
+    const click = (event) => this.handle(event, () => this.exercise.click(spec.name, spec.index), ignored());
     // A screen reader checks an option without a click; an option already checked sends nothing.
     if (spec.kind === "option") element.firstChild.addEventListener("change", click);
     else element.addEventListener("click", click);
@@ -193,7 +194,7 @@ export class ExerciseWindow {
     if (event.target.closest?.(".close-box")) return;
     if (isDigitKey(event)) {
       event.preventDefault();
-      this.handle(event, () => this.exercise.key(event.key.charCodeAt(0)));
+      this.handle(event, () => this.exercise.key(event.key.charCodeAt(0)), !this.view?.answersAccepted);
     } else if (event.key === "Enter" && !event.ctrlKey && !event.altKey && !event.metaKey) {
       let pressed = false;
       this.handle(event, () => (pressed = this.exercise.pressDefault()));
@@ -205,16 +206,42 @@ export class ExerciseWindow {
   }
 
   // Runs one action and shows its result; the time from the input event to the updated page is
-  // recorded for the benchmarks.
-  handle(event, action) {
+  // recorded for the benchmarks. A number that would not answer now changes nothing, so the
+  // engine is not asked.
+  handle(event, action, ignored = false) {
     if (!this.isOpen) return;
-    const before = this.view;
-    const focused = document.activeElement;
-    action();
-    this.render();
-    this.moveFocus(this.defaultIndex, focused);
+    if (!ignored) {
+      this.settleFocus();
+      const before = this.view;
+      const focused = document.activeElement;
+      action();
+      this.render();
+      this.afterFrame(before, focused);
+    }
     performance.measure("curvata-action", { start: event.timeStamp, end: performance.now() });
-    if (this.mayScroll) this.showWhatChanged(before);
+  }
+
+  // Where the focus goes after the input, as the engine says, and what to scroll into view: done
+  // once the input's frame is drawn, since both make the browser lay out the page first.
+  afterFrame(before, focused) {
+    const at = this.elements.findIndex((element) => element.contains(focused));
+    const spec = this.form.controls[at];
+    const move = this.exercise.focusAfterInput(spec?.name ?? "", spec?.index ?? 0);
+    this.pending = { before, focused, inWindow: at >= 0, target: { default: this.elements[this.defaultIndex], window: this.client }[move] };
+    this.settling ??= requestAnimationFrame(() => this.settleFocus());
+  }
+
+  // A focus the browser took away from a control it hid returns to the window too. The next input
+  // settles what the last one left, so that it finds the focus where the student would.
+  settleFocus() {
+    cancelAnimationFrame(this.settling);
+    this.settling = null;
+    const pending = this.pending;
+    this.pending = null;
+    if (!pending || !this.isOpen) return;
+    if (pending.target) pending.target.focus({ preventScroll: true });
+    else if (pending.inWindow && document.activeElement !== pending.focused) this.client.focus({ preventScroll: true });
+    if (this.mayScroll) this.showWhatChanged(pending.before);
   }
 
   // Where the window is taller than the screen, what an input brought up ("no", "Right!", the
@@ -248,6 +275,11 @@ export class ExerciseWindow {
       this.closeBox.setAttribute("aria-label", closeBoxName(this.texts, view.caption));
     }
     const states = view.controls;
+    // A focused control that hides or goes inactive would make the browser lay the page out at
+    // once to move the focus away; let go of first, it costs little, and the focus lands where
+    // the engine says once the frame is drawn.
+    const focusedAt = this.elements.findIndex((element) => element.contains(document.activeElement));
+    if (focusedAt >= 0 && !(states[focusedAt].visible && states[focusedAt].enabled)) document.activeElement.blur();
     controls.forEach((spec, i) => {
       renderControl(this.elements[i], spec, states[i], shown[i] ?? {}, view);
     });
@@ -269,18 +301,5 @@ export class ExerciseWindow {
       for (const number of this.client.querySelectorAll(".number")) number.setAttribute("aria-disabled", inactive);
     }
     this.painter.paint();
-  }
-
-  // The engine says where the focus goes after the input; a focus the browser took away from a
-  // control it hid returns to the window too.
-  moveFocus(defaultIndex, focused) {
-    const at = this.elements.findIndex((element) => element.contains(focused));
-    const spec = this.form.controls[at];
-    const move = this.exercise.focusAfterInput(spec?.name ?? "", spec?.index ?? 0);
-    if (move === "default") {
-      this.elements[defaultIndex].focus({ preventScroll: true });
-    } else if (move === "window" || (at >= 0 && document.activeElement !== focused)) {
-      this.client.focus({ preventScroll: true });
-    }
   }
 }

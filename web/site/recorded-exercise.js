@@ -71,9 +71,13 @@ export class RecordedExercise {
     return result;
   }
 
+  // Kept for a reload just after the input is handled: nothing the student sees waits for it.
   apply(input) {
     const result = this.run(input);
-    store(this.open ? this.session : null);
+    this.saving ??= setTimeout(() => {
+      this.saving = null;
+      store(this.open ? this.session : null);
+    });
     return result;
   }
 
