@@ -7,7 +7,7 @@
 // its repetitions (on a shared machine noise only adds), and the table gives the median and the
 // worst of those; "all samples" gives the median and the slowest of every sample, noise included.
 import { kScreens, kSiteDir, launchBrowser, waitUntilReady } from "../../web/tests/support/browser.js";
-import { openProgram, readWindow } from "../../web/tests/support/exercise-page.js";
+import { openProgram, readWindow, settled } from "../../web/tests/support/exercise-page.js";
 import { readProblem } from "../../web/tests/support/problem-reading.js";
 import { startServer } from "../../web/tests/support/static-server.js";
 
@@ -29,7 +29,6 @@ const lastAction = (page) =>
   page.evaluate(() => performance.getEntriesByName("curvata-action").at(-1).duration);
 // A student's next input comes long after the page drew the last one: each input waits for the
 // frame after the last, and a click holds the button as a hand does.
-const settled = (page) => page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => setTimeout(drawn))));
 const kPressMs = 60;
 
 async function playPractice(run) {

@@ -3,7 +3,9 @@
 // pixels at any pixel ratio.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { openPage, startSite } from "./support/browser.js";
+import { readFileSync } from "node:fs";
+import path from "node:path";
+import { kRepoDir, openPage, startSite } from "./support/browser.js";
 import { openProgram, readCanvas, readWindow } from "./support/exercise-page.js";
 import { kFrames } from "./support/expected-texts.js";
 
@@ -72,8 +74,11 @@ describe("device pixel ratios", () => {
 
 test("the caption's advances, read from the font file when the site was built, are the browser's own", async () => {
   const page = await openPage(site, { screen: { width: 1280, height: 900 } });
-  const differences = await page.evaluate(async () => {
-    const { kCaptionAdvances } = await import("./fonts/caption-advances.js");
+  // The module the site's script bundles.
+  const module = readFileSync(path.join(kRepoDir, "build-web/fonts/caption-advances.js"), "utf8");
+  const table = JSON.parse(module.match(/kCaptionAdvances = (\[[^\]]*\])/)[1]);
+  assert.equal(table.length, 224);
+  const differences = await page.evaluate(async (kCaptionAdvances) => {
     const face = 'bold 16px "Curvata Sans"';
     await document.fonts.load(face);
     const context = document.createElement("canvas").getContext("2d");
@@ -86,7 +91,7 @@ test("the caption's advances, read from the font file when the site was built, a
       if (Math.abs(width - kCaptionAdvances[c - 32]) > 0.01) off.push(`${String.fromCharCode(c)}: ${width} in the browser, ${kCaptionAdvances[c - 32]} in the table`);
     }
     return off;
-  });
+  }, table);
   assert.deepEqual(differences, []);
   assert.deepEqual(page.errors, []);
   await page.browserContext().close();

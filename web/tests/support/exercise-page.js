@@ -11,9 +11,14 @@ export async function openProgram(page, command) {
   await page.waitForSelector("#exercise canvas");
 }
 
+// Once the page has drawn the frame of the last input: the focus and the scrolling it brings
+// settle then.
+export const settled = (page) => page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => setTimeout(drawn))));
+
 // Every control of the exercise window as the student sees it, by "name-index", with the
 // window's caption and the names the screen reader hears for the graph and the vertical caption.
-export function readWindow(page) {
+export async function readWindow(page) {
+  await settled(page);
   return page.evaluate(() => {
     const controls = {};
     for (const element of document.querySelectorAll("#exercise [data-name]")) {
