@@ -57,7 +57,7 @@ export class ExerciseWindow {
     this.fit();
     this.exercise.load(programMode);
     this.render();
-    this.client.focus();
+    this.settleOnceDrawn({ target: this.client, scroll: true });
   }
 
   // Shows the program the exercise already runs (a reload that kept the student's place).
@@ -66,7 +66,7 @@ export class ExerciseWindow {
     this.build();
     this.fit();
     this.render();
-    this.client.focus();
+    this.settleOnceDrawn({ target: this.client, scroll: true });
   }
 
   // Fits the window to the workspace's width and draws the graph at the pixels it now covers;
@@ -227,7 +227,13 @@ export class ExerciseWindow {
     const at = this.elements.findIndex((element) => element.contains(focused));
     const spec = this.form.controls[at];
     const move = this.exercise.focusAfterInput(spec?.name ?? "", spec?.index ?? 0);
-    this.pending = { before, focused, inWindow: at >= 0, target: { default: this.elements[this.defaultIndex], window: this.client }[move] };
+    this.settleOnceDrawn({ before, focused, inWindow: at >= 0, target: { default: this.elements[this.defaultIndex], window: this.client }[move] });
+  }
+
+  // The frame comes first, then the focus that makes the browser lay the page out; a window just
+  // opened scrolls into view with it.
+  settleOnceDrawn(pending) {
+    this.pending = pending;
     this.settling ??= requestAnimationFrame(() => this.settleFocus());
   }
 
@@ -239,9 +245,9 @@ export class ExerciseWindow {
     const pending = this.pending;
     this.pending = null;
     if (!pending || !this.isOpen) return;
-    if (pending.target) pending.target.focus({ preventScroll: true });
+    if (pending.target) pending.target.focus({ preventScroll: !pending.scroll });
     else if (pending.inWindow && document.activeElement !== pending.focused) this.client.focus({ preventScroll: true });
-    if (this.mayScroll) this.showWhatChanged(pending.before);
+    if (this.mayScroll && pending.before) this.showWhatChanged(pending.before);
   }
 
   // Where the window is taller than the screen, what an input brought up ("no", "Right!", the
