@@ -2,7 +2,8 @@
 // page records it (a "curvata-action" measure from the event's time stamp to the end of its
 // handler): a practice played by real keys and clicks, each problem missed once by a click and
 // answered by a key, a digit after the answer (which the window ignores), Enter for the next
-// problem, in both layouts, at pixel ratios 1 and 2, and on a phone (the narrow window).
+// problem, in both layouts, at pixel ratios 1 and 2, and on a phone (the narrow window). Each
+// input comes once the page has drawn the last one's frame, a click held as a hand holds it.
 // The same seeded session is played REPEATS times (default 5); each action's time is the best of
 // its repetitions (on a shared machine noise only adds), and the table gives the median and the
 // worst of those; "all samples" gives the median and the slowest of every sample, noise included.
