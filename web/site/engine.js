@@ -48,8 +48,9 @@ async function compileEngine() {
   return WebAssembly.compileStreaming(response);
 }
 
-// Compiling starts as soon as the page's modules run, beside the loader's and the font's download.
-const compiledEngine = compileEngine();
+// Compiling started in the index page, while the page's modules loaded; without it, or when it
+// failed, it starts here, where a failure is explained.
+const compiledEngine = (globalThis.curvataEngine ?? Promise.reject()).catch(() => compileEngine());
 const loader = import("./engine/curvata.js").catch(() => {
   throw failure("The server has no engine/curvata.js. Publish the whole folder build-web/site, not only some of its files.");
 });

@@ -221,8 +221,8 @@ export class ExerciseWindow {
     performance.measure("curvata-action", { start: event.timeStamp, end: performance.now() });
   }
 
-  // Where the focus goes after the input, as the engine says, and what to scroll into view: done
-  // once the input's frame is drawn, since both make the browser lay out the page first.
+  // Where the focus goes after the input, as the engine says, and what to scroll into view: both
+  // make the browser lay the page out, which in the handler it would do twice.
   afterFrame(before, focused) {
     const at = this.elements.findIndex((element) => element.contains(focused));
     const spec = this.form.controls[at];
@@ -230,15 +230,15 @@ export class ExerciseWindow {
     this.settleOnceDrawn({ before, focused, inWindow: at >= 0, target: { default: this.elements[this.defaultIndex], window: this.client }[move] });
   }
 
-  // The frame comes first, then the focus that makes the browser lay the page out; a window just
-  // opened scrolls into view with it.
+  // Done at the start of the next frame, whose layout then serves both; a window just opened
+  // scrolls into view with its focus.
   settleOnceDrawn(pending) {
     this.pending = pending;
     this.settling ??= requestAnimationFrame(() => this.settleFocus());
   }
 
-  // A focus the browser took away from a control it hid returns to the window too. The next input
-  // settles what the last one left, so that it finds the focus where the student would.
+  // A focus that left a control as it hid returns to the window too. The next input settles what
+  // the last one left, so that it finds the focus where the student would.
   settleFocus() {
     cancelAnimationFrame(this.settling);
     this.settling = null;
@@ -283,7 +283,7 @@ export class ExerciseWindow {
     const states = view.controls;
     // A focused control that hides or goes inactive would make the browser lay the page out at
     // once to move the focus away; let go of first, it costs little, and the focus lands where
-    // the engine says once the frame is drawn.
+    // the engine says in the next frame.
     const focusedAt = this.elements.findIndex((element) => element.contains(document.activeElement));
     if (focusedAt >= 0 && !(states[focusedAt].visible && states[focusedAt].enabled)) document.activeElement.blur();
     controls.forEach((spec, i) => {
