@@ -42,8 +42,11 @@ const indexFile = inSite("index.html");
 let index = readFileSync(indexFile, "utf8");
 index = index.replace(/ *<link rel="stylesheet" href="([^"]+)">\n/g, (link, sheet) => {
   const folder = path.posix.dirname(sheet);
-  const rules = readFileSync(inSite(sheet), "utf8").replace(/url\("([^"]+)"\)/g, (url, address) =>
-    `url("${path.posix.join(folder, address)}")`);
+  const rules = readFileSync(inSite(sheet), "utf8").replace(/url\(([^)]*)\)/g, (url, quoted) => {
+    const address = /^"([^"]+)"$/.exec(quoted)?.[1];
+    if (!address) throw new Error(`${sheet}: write each address as url("…"): ${url}`);
+    return /^([a-z]+:|\/)/i.test(address) ? url : `url("${path.posix.join(folder, address)}")`;
+  });
   rmSync(inSite(sheet));
   return `  <style>\n${rules.trimEnd()}\n  </style>\n`;
 });

@@ -72,19 +72,20 @@ TEST(RasterSurface, ReportsThePixelsWrittenSinceItWasLastAsked) {
     const PixelRect got = s.TakeChanged();
     EXPECT_EQ(std::make_tuple(got.left, got.top, got.right, got.bottom), std::make_tuple(want.left, want.top, want.right, want.bottom));
   };
+  // The bounds of the pixels that are not the background.
+  const auto inkedBounds = [&] {
+    PixelRect bounds{1000, 1000, 0, 0};
+    for (const auto& [x, y] : Inked(s)) {
+      bounds = {std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x + 1), std::max(bounds.bottom, y + 1)};
+    }
+    return bounds;
+  };
   expectRect({0, 0, 80, 60});
   EXPECT_TRUE(s.TakeChanged().Empty());
   s.Line({5, 10}, {15, 10}, kRed);  // 2 device pixels a unit, a pen 4 wide, square caps
-  const Pixels inked = Inked(s);
-  int left = 1000, top = 1000, right = 0, bottom = 0;
-  for (const auto& [x, y] : inked) {
-    left = std::min(left, x);
-    top = std::min(top, y);
-    right = std::max(right, x + 1);
-    bottom = std::max(bottom, y + 1);
-  }
-  ASSERT_FALSE(inked.empty());
-  expectRect({left, top, right, bottom});
+  const PixelRect line = inkedBounds();
+  ASSERT_FALSE(line.Empty());
+  expectRect(line);
   s.Point({30, 25}, kBlue);
   s.Line({2, 2}, {3, 3}, kGreen);
   const PixelRect both = s.TakeChanged();
@@ -92,15 +93,19 @@ TEST(RasterSurface, ReportsThePixelsWrittenSinceItWasLastAsked) {
   EXPECT_LE(both.top, 2 * 2);
   EXPECT_GE(both.right, 2 * 30 + 1);
   EXPECT_GE(both.bottom, 2 * 25 + 1);
+  const PixelRect all = inkedBounds();
   s.Clear();
-  expectRect({std::min(left, both.left), std::min(top, both.top), std::max(right, both.right), std::max(bottom, both.bottom)});
+  expectRect(all);
   EXPECT_TRUE(Inked(s).empty()) << "every pixel a stroke wrote is the background again";
   s.Clear();
   EXPECT_TRUE(s.TakeChanged().Empty()) << "a clear of a blank image changes nothing";
-  s.Line({5, 10}, {15, 10}, kRed);
+  // A stroke cut off at the image's right and bottom edges.
+  s.Line({35, 25}, {45, 35}, kRed);
   s.TakeChanged();
   s.Clear();
-  expectRect({left, top, right, bottom});
+  const PixelRect corner = s.TakeChanged();
+  EXPECT_EQ(std::make_tuple(corner.right, corner.bottom), std::make_tuple(80, 60));
+  EXPECT_TRUE(Inked(s).empty());
 }
 
 TEST(RasterSurface, DevicePixelsAreTheLogicalSizeTimesTheRatioRounded) {

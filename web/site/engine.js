@@ -48,7 +48,7 @@ async function compileEngine() {
   return WebAssembly.compileStreaming(response);
 }
 
-// Compiling started in the index page, while the page's modules loaded; without it, or when it
+// Compiling started in the index page, while the page's script loaded; without it, or when it
 // failed, it starts here, where a failure is explained.
 const compiledEngine = (globalThis.curvataEngine ?? Promise.reject()).catch(() => compileEngine());
 const loader = import("./engine/curvata.js").catch(() => {

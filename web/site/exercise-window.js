@@ -233,20 +233,22 @@ export class ExerciseWindow {
   // Done at the start of the next frame, whose layout then serves both; a window just opened
   // scrolls into view with its focus.
   settleOnceDrawn(pending) {
-    this.pending = pending;
+    this.pending = { ...pending, from: document.activeElement };
     this.settling ??= requestAnimationFrame(() => this.settleFocus());
   }
 
-  // A focus that left a control as it hid returns to the window too. The next input settles what
-  // the last one left, so that it finds the focus where the student would.
+  // A focus that left a control as it hid returns to the window too. A focus the student moved
+  // meanwhile (Tab, a click, a dialog) stays. The next input settles what the last one left, so
+  // that it finds the focus where the student would.
   settleFocus() {
     cancelAnimationFrame(this.settling);
     this.settling = null;
     const pending = this.pending;
     this.pending = null;
     if (!pending || !this.isOpen) return;
-    if (pending.target) pending.target.focus({ preventScroll: !pending.scroll });
-    else if (pending.inWindow && document.activeElement !== pending.focused) this.client.focus({ preventScroll: true });
+    const untouched = document.activeElement === pending.from || document.activeElement === document.body;
+    if (untouched && pending.target) pending.target.focus({ preventScroll: !pending.scroll });
+    else if (untouched && pending.inWindow && document.activeElement !== pending.focused) this.client.focus({ preventScroll: true });
     if (this.mayScroll && pending.before) this.showWhatChanged(pending.before);
   }
 

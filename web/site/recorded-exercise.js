@@ -44,6 +44,8 @@ export class RecordedExercise {
       this.replay(ratio, []);  // a stored session that is none: a fresh start
     }
     if (!this.open) store(null);
+    // A page left before the input's turn to be stored (a reload at once) stores it on its way.
+    addEventListener("pagehide", () => this.saving && this.save());
   }
 
   // Makes the exercise again at another pixel ratio, at the same place.
@@ -74,11 +76,14 @@ export class RecordedExercise {
   // Kept for a reload just after the input is handled: nothing the student sees waits for it.
   apply(input) {
     const result = this.run(input);
-    this.saving ??= setTimeout(() => {
-      this.saving = null;
-      store(this.open ? this.session : null);
-    });
+    this.saving ??= setTimeout(() => this.save());
     return result;
+  }
+
+  save() {
+    clearTimeout(this.saving);
+    this.saving = null;
+    store(this.open ? this.session : null);
   }
 
   load(programMode) { this.apply(["load", programMode]); }

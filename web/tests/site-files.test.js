@@ -90,9 +90,9 @@ test("the manifest's icons and the fonts with their licences are there", () => {
   assert.equal(manifest.name, "Curvata");
   for (const icon of manifest.icons) assert.ok(existsSync(site(icon.src)), icon.src);
   assert.ok(manifest.icons.some((icon) => icon.sizes === "512x512") && manifest.icons.some((icon) => icon.sizes === "192x192"));
-  const fontFiles = [...readFileSync(site("index.html"), "utf8").matchAll(/url\("([^"]+)"\)/g)].map((m) => m[1]);
-  assert.equal(fontFiles.length, 3);
-  for (const file of fontFiles) assert.ok(existsSync(site(file)), file);
+  const faces = [...readFileSync(site("index.html"), "utf8").matchAll(/@font-face[^}]*url\("([^"]+)"\)/g)].map((m) => m[1]);
+  const fonts = readdirSync(site("fonts")).filter((f) => f.endsWith(".woff2")).map((f) => `fonts/${f}`);
+  assert.deepEqual(faces.sort(), fonts.sort());
   for (const licence of ["LICENSE-fonts-liberation2.txt", "LICENSE-fonts-crosextra-caladea.txt"]) {
     assert.match(readFileSync(site(`fonts/${licence}`), "utf8"), /SIL Open Font License|OFL/);
   }

@@ -9,6 +9,7 @@ export async function openProgram(page, command) {
   await page.click("#mnuCurvata-button");
   await page.click(`#mnuCurvata-menu [data-command="${command}"]`);
   await page.waitForSelector("#exercise canvas");
+  await settled(page);
 }
 
 // Once the page has drawn the frame of the last input: the focus and the scrolling it brings
