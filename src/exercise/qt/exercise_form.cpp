@@ -30,18 +30,24 @@ Qt::Alignment AlignmentOf(Align align) {
   return (align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
 }
 
+bool IsCentredLine(const QLabel& label, const LabelStyle& style) {
+  return (label.alignment() & Qt::AlignHCenter) && !style.wordWrap && !style.autoSize;
+}
+
 // The faces are metric twins of the ones the boxes were made for, whose last line's
 // descenders overhang the box by a pixel or two: a label of fixed size may grow to its text.
 // A box that reaches past the window's bottom edge is cut back to it as far as its text allows.
 // A box fitted to its text widens to a line of its own that is wider than the box (by a few
 // pixels in the small layout's messages), so that the message keeps its two lines and stays
-// above the window's bottom edge.
+// above the window's bottom edge. A centred word wider than its box ("nein" under a number)
+// widens the box on both sides, so that it stays centred under what it names.
 void FitToText(QLabel& label, const LabelStyle& style, QSize box, QSize form) {
   if (style.autoSize && !style.wordWrap) {
     label.adjustSize();
     return;
   }
   int width = box.width();
+  if (IsCentredLine(label, style)) width = std::max(width, label.sizeHint().width());
   if (style.autoSize) {
     const QFontMetricsF metrics(label.font());
     for (const QString& line : label.text().split(QLatin1Char('\n'))) {
@@ -221,8 +227,16 @@ bool ExerciseForm::RenderControl(const ControlSpec& row, QWidget* widget) {
   const ExerciseView& view = exercise_.View();
   const ControlState& state = view(row.control, row.index);
   bool newWords = false;
-  const QPoint at = PixelPoint(state.left, state.top, screen_);
-  if (widget->pos() != at) widget->move(at);
+  const LabelStyle style = StyleFor(row, view.layout());
+  const QSize box = PixelSize(RectFor(row, view.layout()), screen_);
+  // A centred line keeps the centre of its box, however wide its text made it.
+  const auto place = [&] {
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    const int widened = label != nullptr && IsCentredLine(*label, style) ? widget->width() - box.width() : 0;
+    const QPoint at = PixelPoint(state.left, state.top, screen_) - QPoint(widened / 2, 0);
+    if (widget->pos() != at) widget->move(at);
+  };
+  place();
   widget->setEnabled(state.enabled);
   const QString description = QString::fromStdString(state.description);
   if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
@@ -237,7 +251,8 @@ bool ExerciseForm::RenderControl(const ControlSpec& row, QWidget* widget) {
     // whose text and frame stay keeps its size and its pixels.
     if (newFrame) label->setFrameShape(frame);
     if (newText || newFrame) {
-      FitToText(*label, StyleFor(row, view.layout()), PixelSize(RectFor(row, view.layout()), screen_), size());
+      FitToText(*label, style, box, size());
+      place();
     }
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
     button->setDefault(row.control == view.defaultButton);

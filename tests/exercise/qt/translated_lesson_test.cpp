@@ -93,7 +93,11 @@ TEST_P(TranslatedLesson, TheIntroductionAndAProblemInTheLanguage) {
   const nlohmann::json& lines = problem->at("messages").at("2");
   EXPECT_EQ(message(), tr("Graph {number}" + lines.at(0).get<std::string>() + "\n" + lines.at(1).get<std::string>(),
                           {{"number", std::to_string(wrong)}}));
-  EXPECT_EQ(qobject_cast<QLabel*>(form.Widget(Control::lblNo, wrong))->text().toStdString(), tr("no"));
+  const QLabel* no = qobject_cast<QLabel*>(form.Widget(Control::lblNo, wrong));
+  EXPECT_EQ(no->text().toStdString(), tr("no"));
+  // Whole, and centred under the number it marks.
+  EXPECT_LE(no->sizeHint().width(), no->width()) << no->text().toStdString();
+  EXPECT_NEAR(no->geometry().center().x(), form.Widget(Control::lblAnsClick, wrong)->geometry().center().x(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, TranslatedLesson, ::testing::Values("es", "de"),
