@@ -36,7 +36,7 @@ WorksheetRequest FullSheet(const QString& path) {
 
 bool WriteWorksheet(const WorksheetRequest& request) {
   const RenderedSheet sheet = RenderWorksheet(request, {2026, Paper::A4, 2026});
-  return sheet.error.isEmpty() && SaveWholeFile(QString::fromStdString(request.path), sheet.pdf).isEmpty();
+  return sheet.error.isEmpty() && SaveWholeFile(QByteArray::fromStdString(request.path), sheet.pdf).isEmpty();
 }
 
 int PageCount(const QString& pdf) {

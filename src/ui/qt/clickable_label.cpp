@@ -32,9 +32,14 @@ class AccessibleClickableLabel final : public QAccessibleWidget {
     if (Label()->IsListenable()) names << ListenAction();
     return names;
   }
+  // Assistive technology shows an action's name as it is: "Listen" is named in the chosen language.
   QString localizedActionName(const QString& name) const override {
-    return name == ListenAction() ? QString::fromUtf8(Tr(ListenAction().toStdString()))
-                                  : QAccessibleWidget::localizedActionName(name);
+    return name == ListenAction() ? name : QAccessibleWidget::localizedActionName(name);
+  }
+  QString localizedActionDescription(const QString& name) const override {
+    // Translators: what the Listen action of a graph's number does, as a screen reader describes it.
+    return name == ListenAction() ? QString::fromUtf8(Tr(N_("Plays the graph as a tone that rises and falls with its curve.")))
+                                  : QAccessibleWidget::localizedActionDescription(name);
   }
   void doAction(const QString& name) override {
     if (!actionNames().contains(name)) return;
@@ -44,7 +49,7 @@ class AccessibleClickableLabel final : public QAccessibleWidget {
 
  private:
   // Translators: what a screen reader offers on a graph's number: to hear the graph as a tone.
-  static QString ListenAction() { return QStringLiteral(N_("Listen")); }
+  static QString ListenAction() { return QString::fromUtf8(Tr(N_("Listen"))); }
   ClickableLabel* Label() const { return static_cast<ClickableLabel*>(widget()); }
 };
 

@@ -7,7 +7,8 @@
 
 namespace curvata {
 
-// Returns why the file could not be written, or an empty string.
-QString SaveWholeFile(const QString& path, const QByteArray& bytes);
+// `path` as the system spells it, byte for byte (QFile::encodeName of a name the program has as
+// text). Returns why the file could not be written, or an empty string.
+QString SaveWholeFile(const QByteArray& path, const QByteArray& bytes);
 
 }  // namespace curvata

@@ -1,23 +1,32 @@
 #include "worksheet/qt/worksheet_command.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QHashSeed>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <random>
+#include <string_view>
+
+#ifdef __GLIBC__
+#include <clocale>
+#include <cstdint>
+#include <langinfo.h>
+#endif
 
 #include "ui/catalogue.h"
 #include "ui/qt/font_aliases.h"
 #include "ui/qt/app_icon.h"
 #include "ui/qt/qt_translations.h"
+#include "worksheet/default_paper.h"
 #include "worksheet/pdf_date.h"
 #include "worksheet/qt/save_file.h"
 #include "worksheet/qt/worksheet_pdf.h"
+#include "worksheet/sheet_texts.h"
 
 namespace curvata {
 namespace {
@@ -37,24 +46,52 @@ void FixRunToRunBytes() {
 // Not the clock: the file's date would then give the seed away, and with it the key.
 std::uint32_t RandomSeed() { return std::random_device()(); }
 
+std::string_view Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+// The paper's height in the C library's data for the LC_PAPER locale, where it has that locale.
+int LocalePaperHeightMm() {
+#ifdef __GLIBC__
+  const char* name = std::setlocale(LC_PAPER, "");
+  if (name == nullptr || std::string_view(name) == "C" || std::string_view(name).starts_with("C.") ||
+      std::string_view(name) == "POSIX") {
+    return 0;
+  }
+  return static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_HEIGHT)));
+#else
+  return 0;
+#endif
+}
+
 SheetSettings SettingsFor(const WorksheetRequest& request) {
   const std::uint32_t seed = request.seed ? *request.seed : RandomSeed();
-  const Paper paper = request.paper.value_or(
-      QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? Paper::Letter : Paper::A4);
+  const Paper paper = request.paper.value_or(DefaultPaper(
+      {LocalePaperHeightMm(), Environment("LC_ALL"), Environment("LC_PAPER"), Environment("LANG")}));
   return {seed, paper, SheetTime(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr))};
 }
 
 // Returns why the sheet was not written, or an empty string.
-QString Write(const WorksheetRequest& request, const QString& path) {
+QString Write(const WorksheetRequest& request, const SheetSettings& settings, const QByteArray& path) {
   InstallFontAliases();
-  const RenderedSheet sheet = RenderWorksheet(request, SettingsFor(request));
+  const RenderedSheet sheet = RenderWorksheet(request, settings);
   if (!sheet.error.isEmpty()) return sheet.error;
   return SaveWholeFile(path, sheet.pdf);
 }
 
-QString AskWithFileDialog(const QString& proposed) {
-  return QFileDialog::getSaveFileName(nullptr, QString::fromUtf8(Tr(N_("Make a worksheet"))), proposed,
-                                      QStringLiteral("PDF (*.pdf)"));
+// A sheet without its key, of a seed nobody chose, could never get its key: the terminal, not
+// the sheet a student holds, tells how to make it.
+void TellHowToMakeTheKey(const WorksheetRequest& request, const SheetSettings& settings) {
+  WorksheetRequest withKey = request;
+  withKey.answers = true;
+  // Translators: {file} is the worksheet's path; keep FILE.pdf as it is: the command under this
+  // line uses it.
+  const std::string told = Tr(N_("wrote {file} with a seed chosen at random. To make its answer key, run "
+                                 "this command with a file name of your choice for FILE.pdf:"),
+                              {{"file", request.path}});
+  std::fprintf(stderr, "curvata: %s\n  %s%s\n", told.c_str(), sheet_text::kRemakeCommand,
+               RemakeOptions(withKey, settings.seed, settings.paper).c_str());
 }
 
 // A text with its file's path in the chosen language.
@@ -64,14 +101,30 @@ QString Translated(const char* english, const QString& file) {
 
 }  // namespace
 
+QString AskWithFileDialog(const QString& proposed) {
+  QFileDialog dialog(nullptr, QString::fromUtf8(Tr(N_("Make a worksheet"))), QString(), QStringLiteral("PDF (*.pdf)"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  // A name typed without a suffix gets the one the filter promises, before the dialog asks
+  // whether to replace a file of that name.
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  dialog.selectFile(proposed);
+  return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
 int WriteWorksheetCommand(const WorksheetRequest& request, int& argc, char** argv) {
   // No window opens, so no display is needed.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   FixRunToRunBytes();
   QGuiApplication app(argc, argv);
-  const QString path = QString::fromLocal8Bit(request.path.c_str());
-  const QString why = Write(request, path);
-  if (why.isEmpty()) return 0;
+  // The system's reasons for a failed write, in the chosen language.
+  InstallQtTranslations();
+  const SheetSettings settings = SettingsFor(request);
+  // The name as given, byte for byte, whatever the system's encoding.
+  const QString why = Write(request, settings, QByteArray::fromStdString(request.path));
+  if (why.isEmpty()) {
+    if (!request.seed && !request.answers) TellHowToMakeTheKey(request, settings);
+    return 0;
+  }
   // Translators: {file} is the worksheet's path, {reason} why it cannot be written.
   const std::string message = Tr(N_("cannot write {file}: {reason}"), {{"file", request.path}, {"reason", why.toStdString()}});
   std::fprintf(stderr, "curvata: %s\n", message.c_str());
@@ -79,11 +132,13 @@ int WriteWorksheetCommand(const WorksheetRequest& request, int& argc, char** arg
 }
 
 int SaveWorksheetWithDialogs(const WorksheetRequest& request, const AskSavePath& ask) {
-  QString path = QStringLiteral("worksheet.pdf");
+  // Translators: the file name the save dialog proposes for a worksheet: letters, digits and
+  // hyphens, ending in .pdf.
+  QString path = QString::fromUtf8(Tr(N_("worksheet.pdf")));
   for (;;) {
     path = ask(path);
     if (path.isEmpty()) return 0;
-    const QString why = Write(request, path);
+    const QString why = Write(request, SettingsFor(request), QFile::encodeName(path));
     if (why.isEmpty()) {
       QMessageBox::information(nullptr, QStringLiteral("Curvata"),
                                Translated(N_("The worksheet and its answer key were written to {file}."), path));

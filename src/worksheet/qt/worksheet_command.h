@@ -11,6 +11,9 @@ namespace curvata {
 // Asks where to save, starting from a proposed path; an empty answer cancels.
 using AskSavePath = std::function<QString(const QString& proposed)>;
 
+// The save dialog, for PDF files.
+QString AskWithFileDialog(const QString& proposed);
+
 // `curvata --worksheet FILE.pdf ...`: needs no display. Returns the exit code.
 int WriteWorksheetCommand(const WorksheetRequest& request, int& argc, char** argv);
 // `curvata --make-worksheet`: a save dialog, then the worksheet with its key.

@@ -3,6 +3,7 @@
 // wrong-pick message, each from the language's file.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
@@ -98,6 +99,18 @@ TEST_P(TranslatedLesson, TheIntroductionAndAProblemInTheLanguage) {
   // Whole, and centred under the number it marks.
   EXPECT_LE(no->sizeHint().width(), no->width()) << no->text().toStdString();
   EXPECT_NEAR(no->geometry().center().x(), form.Widget(Control::lblAnsClick, wrong)->geometry().center().x(), 1);
+
+  // A screen reader names and describes the action that plays a graph in the language too.
+  QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(form.Widget(Control::lblAnsClick, 1))->actionInterface();
+  const QString listen = QString::fromStdString(tr("Listen"));
+  EXPECT_TRUE(actions->actionNames().contains(listen)) << actions->actionNames().join(", ").toStdString();
+  EXPECT_EQ(actions->localizedActionName(listen), listen);
+  EXPECT_EQ(actions->localizedActionDescription(listen).toStdString(),
+            tr("Plays the graph as a tone that rises and falls with its curve."));
+  int asked = 0;
+  QObject::connect(&form, &ExerciseForm::ToneAsked, [&] { ++asked; });
+  actions->doAction(listen);
+  EXPECT_EQ(asked, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, TranslatedLesson, ::testing::Values("es", "de"),

@@ -4,12 +4,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <vector>
 
+#include "support/language_choice.h"
+#include "support/po_file.h"
 #include "worksheet/qt/worksheet_command.h"
 
 namespace curvata {
@@ -89,6 +94,28 @@ TEST(SaveDialogs, AFailedSaveSaysWhyWithoutThePrefixAndOffersAnotherPlace) {
   QFile written(good);
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
   EXPECT_TRUE(written.read(5) == "%PDF-");
+}
+
+// The real save dialog: it proposes a name in the teacher's language, and a name typed without
+// ".pdf" gets it, as the dialog's PDF filter promises.
+TEST(SaveDialogs, TheSaveDialogProposesATranslatedNameAndAddsTheSuffix) {
+  const testing::LanguageChoice german({"de"});
+  const testing::PoFile tr("de");
+  QTemporaryDir dir;
+  QString proposed;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    proposed = name->text();
+    name->setText(dir.filePath(QStringLiteral("blatt")));
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  EXPECT_EQ(AskWithFileDialog(QString::fromStdString(tr("worksheet.pdf"))), dir.filePath(QStringLiteral("blatt.pdf")));
+  EXPECT_EQ(proposed.toStdString(), tr("worksheet.pdf"));
+  EXPECT_NE(tr("worksheet.pdf"), "worksheet.pdf");
 }
 
 TEST(SaveDialogs, CancelAfterAFailureEndsWithTheFailuresExitCode) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "support/po_file.h"
 #include "worksheet/qt/worksheet_run.h"
 
 namespace curvata::testing {
@@ -70,6 +71,29 @@ TEST(WorksheetCommand, AFullDiskFailsWithItsReasonAndTheDeviceStays) {
   const ProgramRun out = Curvata({"--worksheet", "/dev/stdout", "--seed", "3", "--problems", "1"});
   EXPECT_EQ(out.exitCode, 0) << out.err.constData();
   EXPECT_TRUE(out.out.startsWith("%PDF-"));
+}
+
+// In another language the reason is in that language too: the catalogue's, or the system's.
+TEST(WorksheetCommand, AFailureSaysWhyInTheChosenLanguage) {
+  QTemporaryDir dir;
+  for (const char* language : {"es", "de"}) {
+    const PoFile tr(language);
+    const ProgramRun full = Curvata({"--worksheet", "/dev/full", "--seed", "3", "--lang", language});
+    EXPECT_EQ(full.err.toStdString(),
+              "curvata: " + tr("cannot write {file}: {reason}", {{"file", "/dev/full"}, {"reason", tr("the disk is full")}}) + "\n");
+    const struct {
+      QString target;
+      const char* english;
+    } kSystemReasons[] = {{dir.filePath("missing/sheet.pdf"), "No such file or directory"},
+                          {dir.path(), "Filename refers to a directory"}};
+    for (const auto& c : kSystemReasons) {
+      const ProgramRun run = Curvata({"--worksheet", c.target, "--seed", "3", "--lang", language});
+      EXPECT_EQ(run.exitCode, 1);
+      const std::string told = tr("cannot write {file}: {reason}", {{"file", c.target.toStdString()}, {"reason", "|"}});
+      EXPECT_TRUE(run.err.startsWith(("curvata: " + told.substr(0, told.find('|'))).c_str())) << run.err.constData();
+      EXPECT_FALSE(run.err.contains(c.english)) << run.err.constData();
+    }
+  }
 }
 
 TEST(WorksheetCommand, ABadLineLeavesAnEarlierSheetAsItWas) {

@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "support/po_file.h"
 #include "worksheet/qt/worksheet_run.h"
@@ -46,7 +49,12 @@ class WorksheetFile : public ::testing::Test {
     options.prepend(QStringLiteral("--worksheet"));
     const ProgramRun run = Curvata(options, environment);
     EXPECT_EQ(run.exitCode, 0) << run.err.constData();
-    EXPECT_EQ(run.err, "");
+    // A sheet of a random seed without its key says on the terminal how to make the key.
+    if (options.contains("--seed") || options.contains("--answers")) {
+      EXPECT_EQ(run.err, "");
+    } else {
+      EXPECT_EQ(run.err.count('\n'), 2) << run.err.constData();
+    }
     return path;
   }
   QString Text(const QString& pdf, int page = 0) {
@@ -166,6 +174,62 @@ TEST_F(WorksheetFile, FollowsTheSystemsLanguagesUnlessAskedForAnother) {
 TEST_F(WorksheetFile, PrintsOnA4OrLetter) {
   EXPECT_TRUE(Info(Make("a4.pdf", {"--paper", "a4"})).contains(QStringLiteral("595 x 842 pts (A4)")));
   EXPECT_TRUE(Info(Make("letter.pdf", {"--paper", "letter"})).contains(QStringLiteral("612 x 792 pts (letter)")));
+}
+
+// Without --paper, the locale's paper: LC_PAPER where it is set, else the language's country.
+TEST_F(WorksheetFile, PrintsOnTheLocalesPaper) {
+  const QString letter = QStringLiteral("612 x 792 pts (letter)");
+  const QString a4 = QStringLiteral("595 x 842 pts (A4)");
+  const struct {
+    const char* lcPaper;
+    const char* lang;
+    const QString& paper;
+  } kCases[] = {
+      {"en_US.UTF-8", "en_GB.UTF-8", letter}, {"en_GB.UTF-8", "en_US.UTF-8", a4}, {"", "en_CA.UTF-8", letter},
+      {"", "fr_CA.UTF-8", letter},            {"", "es_MX.UTF-8", letter},        {"", "es_CO.UTF-8", letter},
+      {"", "en_PH.UTF-8", letter},            {"", "en_GB.UTF-8", a4},            {"", "de_DE.UTF-8", a4},
+  };
+  for (const auto& c : kCases) {
+    const QStringList environment = {"LC_ALL=", QStringLiteral("LC_PAPER=") + c.lcPaper, QStringLiteral("LANG=") + c.lang};
+    EXPECT_TRUE(Info(Make("paper.pdf", {"--seed", "1", "--problems", "1"}, environment)).contains(c.paper))
+        << environment.join(' ').toStdString();
+  }
+}
+
+// The key of a sheet whose seed nobody chose can still be made: the terminal says how, and
+// that command's student pages are the sheet's. The sheet itself never shows the seed.
+TEST_F(WorksheetFile, ARandomSheetWithoutItsKeyTellsHowToMakeTheKey) {
+  const QString sheet = Path("sheet.pdf");
+  const ProgramRun run = Curvata({"--worksheet", sheet, "--problems", "2-9"});
+  ASSERT_EQ(run.exitCode, 0);
+  const QStringList told = QString::fromUtf8(run.err).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(told.size(), 2) << run.err.constData();
+  EXPECT_EQ(told[0], "curvata: wrote " + sheet +
+                         " with a seed chosen at random. To make its answer key, run this command with a file "
+                         "name of your choice for FILE.pdf:");
+  QStringList command = told[1].simplified().split(' ');
+  ASSERT_GE(command.size(), 6);
+  EXPECT_EQ(command.mid(0, 5), (QStringList{"curvata", "--worksheet", "FILE.pdf", "--answers", "--seed"}));
+  const QString seed = command[5];
+  command[2] = Path("key.pdf");
+  const ProgramRun key = Curvata(command.mid(1));
+  ASSERT_EQ(key.exitCode, 0) << key.err.constData();
+  for (int page = 1; page <= 2; ++page) EXPECT_EQ(Text(Path("key.pdf"), page), Text(sheet, page)) << "page " << page;
+  EXPECT_FALSE(Text(sheet).contains(seed));
+  EXPECT_FALSE(Info(sheet).contains(seed));
+}
+
+// A name that is not valid in the system's encoding is written as given, not with its byte replaced.
+TEST_F(WorksheetFile, IsWrittenUnderTheNameGivenByteForByte) {
+  const ProgramRun run = RunProgram("/bin/sh", {"-c", "cd \"$1\" && exec \"$0\" --worksheet \"$(printf 'bad\\377.pdf')\" --seed 2 --problems 1",
+                                                QStringLiteral(CURVATA_BINARY), dir.path()});
+  EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+  // As the file system names it: Qt's own listing has no text for such a name.
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path().toStdString())) {
+    names.push_back(entry.path().filename().native());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"bad\xff.pdf"});
 }
 
 TEST_F(WorksheetFile, IsLinesAndTextInTheProgramsFaceWithNoPicture) {
