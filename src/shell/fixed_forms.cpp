@@ -16,6 +16,9 @@ constexpr FormLabel kWelcomeLabels[] = {
 
 constexpr FontSpec kArial{"Arial", 11.25};
 
+// As wide as an 800 x 600 screen shows of the window, so that its words need no scrolling.
+constexpr FormLabel kHearingNote{"lblHearing", kHearingGraphs, {1860, 4860, 10260, 1275}, kArial, {}, true, true, true};
+
 constexpr FormLabel kAboutLabels[] = {
     {"lblAbout", kAboutCaption, {840, 900, 7815, 255}, {"Arial", 11.25, false, false, true}},
     {"lblAboutVersionCopyright", "", {2010, 1650, 5535, 255}, kArial, {}, false, true, false, true, VersionLine},
@@ -28,7 +31,7 @@ constexpr FormButton kAboutButtons[] = {
     {"btnOK", kOk, {4260, 7080, 990, 375}, {"MS Sans Serif", 8.25, true}},
 };
 
-constexpr FixedForm kWelcome{"frmHello", kWelcomeCaption, 13980, 8205, kWelcomeLabels, {}};
+constexpr FixedForm kWelcome{"frmHello", kWelcomeCaption, 13980, 8205, kWelcomeLabels, {}, &kHearingNote};
 constexpr FixedForm kAbout{"frmAbout", kAboutCaption, 9510, 7920, kAboutLabels, kAboutButtons};
 
 }  // namespace

@@ -42,6 +42,8 @@ struct FixedForm {
   int clientHeight;
   std::span<const FormLabel> labels;
   std::span<const FormButton> buttons;  // the first is the default button
+  // A note the desktop shows in the window and the page under it, at a size a phone can read.
+  const FormLabel* note = nullptr;
 };
 
 const FixedForm& WelcomeForm();

@@ -10,10 +10,6 @@ inline constexpr const char* kLanguage = N_("Language");
 inline constexpr const char* kCloseWindow = N_("Close {window}");
 inline constexpr const char* kNewVersion = N_("A new version of this page is ready.");
 inline constexpr const char* kReload = N_("Reload");
-// Translators: under the welcome window; the keys are Alt with the digit keys 1, 2 and 3.
-inline constexpr const char* kHearingGraphs =
-    N_("To hear a graph as a tone that rises and falls with it, press Alt+1, Alt+2 or Alt+3, and Escape to stop; "
-       "a screen reader reads each graph's number with the shape of its curve.");
 // Translators: {seed} is what the page's address gave as the seed.
 inline constexpr const char* kSeedRefused =
     N_("The seed in the address, \"{seed}\", is not a whole number from 0 to 4294967295: the problems come in a "

@@ -11,6 +11,10 @@ namespace curvata {
 inline constexpr char kProductName[] = "Curvata";
 inline constexpr char kWelcomeCaption[] = N_("Welcome");
 inline constexpr char kChooseMenu[] = N_("Select from the Programs menu at the top of the screen.");
+// Translators: in the welcome window; the keys are Alt with the digit keys 1, 2 and 3.
+inline constexpr char kHearingGraphs[] =
+    N_("To hear a graph as a tone that rises and falls with it, press Alt+1, Alt+2 or Alt+3, and Escape to stop; "
+       "a screen reader reads each graph's number with the shape of its curve.");
 inline constexpr char kAboutCaption[] = N_("About \"Curvata\"");
 inline constexpr char kOk[] = N_("OK");
 

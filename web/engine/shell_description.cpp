@@ -53,7 +53,7 @@ ShellDescription DescribeShell() {
   using namespace page_text;
   shell.texts = {std::string(Tr(kMenus)),   std::string(Tr(kLanguage)), std::string(Tr(kCloseWindow)),
                  std::string(Tr(kNewVersion)), std::string(Tr(kReload)), std::string(Tr(kSeedRefused)),
-                 std::string(Tr(kHearingGraphs))};
+                 std::string(Tr(WelcomeForm().note->text))};
   bool inPageMenu = false;
   for (const MenuEntry& entry : MenuTable()) {
     if (entry.level == 0) {

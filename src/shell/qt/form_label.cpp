@@ -31,6 +31,7 @@ QWidget* CreateFixedForm(const FixedForm& data, const ScreenInfo& screen) {
   form->setAutoFillBackground(true);
   form->setFixedSize(PixelSize(data.clientWidth, data.clientHeight, screen));
   CreateLabels(*form, data.labels, screen);
+  if (data.note != nullptr) CreateLabels(*form, {data.note, 1}, screen);
   return form;
 }
 

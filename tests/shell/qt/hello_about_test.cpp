@@ -22,6 +22,7 @@
 #include "shell/qt/qt_placement.h"
 #include "ui/qt/label_text.h"
 #include "shown_main_window.h"
+#include "support/lesson_data.h"
 #include "support/language_choice.h"
 #include "support/shown_font.h"
 #include "support/what_shows.h"
@@ -89,6 +90,11 @@ TEST(WelcomeWindow, GreetsAtStartCenteredOrMaximisedOnAShortScreen) {
     EXPECT_EQ(Label(*hello, "lblTitle")->text(), "Curvata");
     EXPECT_EQ(Label(*hello, "lblCopyright")->text(), LabelText(ProductNotice()).mid(1)) << "no stray blank";
     EXPECT_EQ(Label(*hello, "lblCopyright")->text().count(QLatin1Char('\n')), 1) << "two lines";
+    // How to hear a graph, under the pointer to the menu.
+    const QLabel* hearing = Label(*hello, "lblHearing");
+    ASSERT_NE(hearing, nullptr);
+    EXPECT_EQ(hearing->text().toStdString(), testing::ShownLessonText("/product/hearing"));
+    EXPECT_GT(hearing->y(), Label(*hello, "lblChooseMenu")->geometry().bottom());
     EXPECT_EQ(Label(*hello, "lblTitle")->palette().color(QPalette::WindowText), QColor(0, 192, 0));
     EXPECT_EQ(hello->widget()->palette().color(QPalette::Window), QColor(Qt::white));
   }
