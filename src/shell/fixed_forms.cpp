@@ -16,8 +16,8 @@ constexpr FormLabel kWelcomeLabels[] = {
 
 constexpr FontSpec kArial{"Arial", 11.25};
 
-// As wide as an 800 x 600 screen shows of the window, so that its words need no scrolling.
-constexpr FormLabel kHearingNote{"lblHearing", kHearingGraphs, {1860, 4860, 10260, 1275}, kArial, {}, true, true, true};
+// As wide as a 640 x 480 screen shows of the window, so that its words need no scrolling.
+constexpr FormLabel kHearingNote{"lblHearing", kHearingGraphs, {2490, 4860, 9000, 1275}, kArial, {}, true, true, true};
 
 constexpr FormLabel kAboutLabels[] = {
     {"lblAbout", kAboutCaption, {840, 900, 7815, 255}, {"Arial", 11.25, false, false, true}},
