@@ -13,6 +13,7 @@
 
 #include "exercise/control_names.h"
 #include "exercise/curve_to_hear.h"
+#include "exercise/message_reach.h"
 #include "exercise/qt/caption_picture.h"
 #include "ui/catalogue.h"
 #include "ui/qt/font_aliases.h"
@@ -40,22 +41,24 @@ bool IsCentredLine(const QLabel& label, const LabelStyle& style) {
 // A box fitted to its text widens to a line of its own that is wider than the box (by a few
 // pixels in the small layout's messages), so that the message keeps its two lines and stays
 // above the window's bottom edge. A centred word wider than its box ("nein" under a number)
-// widens the box on both sides, so that it stays centred under what it names.
-void FitToText(QLabel& label, const LabelStyle& style, QSize box, QSize form) {
+// widens the box on both sides, so that it stays centred under what it names. No box reaches
+// past `reach` (pixels from the form's left): its lines wrap before it.
+void FitToText(QLabel& label, const LabelStyle& style, QSize box, QSize form, int reach) {
   if (style.autoSize && !style.wordWrap) {
     label.adjustSize();
     return;
   }
   int width = box.width();
   if (IsCentredLine(label, style)) width = std::max(width, label.sizeHint().width());
-  if (style.autoSize) {
-    const QFontMetricsF metrics(label.font());
-    for (const QString& line : label.text().split(QLatin1Char('\n'))) {
-      width = std::max(width, static_cast<int>(std::ceil(metrics.horizontalAdvance(line))) + 2 * label.frameWidth());
-    }
-    width = std::min(width, form.width() - label.x());
+  const QFontMetricsF metrics(label.font());
+  int longest = 0;
+  for (const QString& line : label.text().split(QLatin1Char('\n'))) {
+    longest = std::max(longest, static_cast<int>(std::ceil(metrics.horizontalAdvance(line))) + 2 * label.frameWidth());
   }
-  const int needed = style.wordWrap ? label.heightForWidth(width) : label.sizeHint().height();
+  if (style.autoSize) width = std::min(std::max(width, longest), form.width() - label.x());
+  width = std::min(width, reach - label.x());
+  label.setWordWrap(style.wordWrap || longest > width);
+  const int needed = label.wordWrap() ? label.heightForWidth(width) : label.sizeHint().height();
   const int room = form.height() - label.y();
   label.resize(width, style.autoSize ? needed : std::max(needed, std::min(box.height(), room)));
 }
@@ -250,8 +253,13 @@ bool ExerciseForm::RenderControl(const ControlSpec& row, QWidget* widget) {
     // Setting the frame repaints the label and measuring lays its text out again: a label
     // whose text and frame stay keeps its size and its pixels.
     if (newFrame) label->setFrameShape(frame);
-    if (newText || newFrame) {
-      FitToText(*label, style, box, size());
+    // The message wraps before a control shown to its right, which each action may show or hide.
+    const int reach = row.control == Control::lblErrorMess
+                          ? static_cast<int>(std::lround(MessageReach(view) / screen_.twipsPerPixelX))
+                          : width();
+    if (newText || newFrame || (row.control == Control::lblErrorMess && reach != messageReach_)) {
+      if (row.control == Control::lblErrorMess) messageReach_ = reach;
+      FitToText(*label, style, box, size(), reach);
       place();
     }
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {

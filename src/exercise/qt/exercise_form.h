@@ -62,6 +62,7 @@ class ExerciseForm final : public QWidget {
   std::unique_ptr<ImageCaptionBox> vaxis_;
   std::vector<QWidget*> widgets_;  // by FlatIndex
   bool loaded_ = false;  // the exercise draws on this form
+  int messageReach_ = 0;  // pixels: where the message was last made to wrap
 };
 
 }  // namespace curvata

@@ -26,9 +26,11 @@
 namespace curvata {
 namespace {
 
-// After each input: every text is wholly visible, and nothing covers a control the student uses.
-void ExpectAllShows(ExerciseForm& form, std::set<std::string>& seen) {
+// After each input: every text is wholly visible and apart from the others, and nothing covers a
+// control the student uses.
+void ExpectAllShows(ExerciseForm& form, std::set<std::string>& seen, const std::string& after) {
   testing::ExpectTextsFit(form, &seen);
+  testing::ExpectTextsApart(form, after);
   for (const ControlSpec& row : ControlTable()) {
     const QWidget* widget = form.Widget(row.control, row.index);
     const bool used =
@@ -51,13 +53,17 @@ void PlayCheckingEveryText(Layout layout) {
   form.show();
   form.Load(1);
   std::set<std::string> seen;
+  const auto after = [&](const std::string& input) {
+    const auto* shown = qobject_cast<QLabel*>(form.Widget(exercise.State().IntroMode ? Control::lblStoryIntro : Control::lblStory));
+    return input + " (" + shown->text().left(40).toStdString() + ")";
+  };
   auto key = [&](int k) {
     QTest::keyClick(&form, static_cast<Qt::Key>(k));
-    ExpectAllShows(form, seen);
+    ExpectAllShows(form, seen, after(std::string("the key ") + static_cast<char>(k)));
   };
   for (int option : {1, 0}) {
     testing::ClickWhereShown(form, *form.Widget(Control::btnTallerShorter, option));
-    ExpectAllShows(form, seen);
+    ExpectAllShows(form, seen, after("option " + std::to_string(option)));
   }
   // The one button on show is the default button (Continue, then Next Problem or Review
   // Missed Problems): it has the default frame, a screen reader hears it as the default, and a
@@ -70,8 +76,9 @@ void PlayCheckingEveryText(Layout layout) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown[0]->isDefault()) << shown[0]->text().toStdString();
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(shown[0])->state().defaultButton) << shown[0]->text().toStdString();
+    const std::string name = shown[0]->text().toStdString();
     testing::ClickWhereShown(form, *shown[0]);
-    ExpectAllShows(form, seen);
+    ExpectAllShows(form, seen, after(name));
   };
   for (const char* answers : {"231", "123", "", "123", "213", "321"}) {
     press();

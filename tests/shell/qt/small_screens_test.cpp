@@ -2,7 +2,7 @@
 // which scrolls: after every step of the introduction and of a practice, what the student
 // reads and answers below the graph, and the control with the focus, are in the visible
 // part of the workspace and nothing covers them there; what the step brought shows whole.
-// Each input goes to where the screen shows its control.
+// Each input goes to where the screen shows its control. In each language.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -13,11 +13,13 @@
 #include <QTest>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "exercise/action_codes.h"
 #include "exercise/control_names.h"
 #include "exercise/qt/exercise_form.h"
 #include "shown_main_window.h"
+#include "support/language_choice.h"
 #include "ui/qt/label_words.h"
 
 namespace curvata {
@@ -34,9 +36,10 @@ struct SmallScreen {
 
 void PrintTo(const SmallScreen& s, std::ostream* os) { *os << s.name; }
 
-class SmallScreens : public ::testing::TestWithParam<SmallScreen> {
+class SmallScreens : public ::testing::TestWithParam<std::tuple<SmallScreen, const char*>> {
  protected:
-  SmallScreens() : shown_(GetParam().screen, GetParam().frame) {}
+  SmallScreens() : language_({std::get<1>(GetParam())}), shown_(Screen().screen, Screen().frame) {}
+  static const SmallScreen& Screen() { return std::get<0>(GetParam()); }
 
   QWidget& View() const { return *shown_.window.mdiArea()->viewport(); }
   ExerciseForm& Form() const { return *shown_.window.exerciseForm(); }
@@ -73,15 +76,15 @@ class SmallScreens : public ::testing::TestWithParam<SmallScreen> {
         const auto before = before_.find(label);
         const bool brought = before == before_.end() || before->second != now.at(label);
         ExpectInSight(*label, WordsOf(*label), name + " \"" + label->text().toStdString() + "\"",
-                      GetParam().whole || brought);
+                      Screen().whole || brought);
       } else {
-        ExpectInSight(*widget, widget->rect(), name, GetParam().whole);
+        ExpectInSight(*widget, widget->rect(), name, Screen().whole);
       }
     }
     before_ = now;
     const QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr) << "no focus after " << step_;
-    if (focus != &Form()) ExpectInSight(*focus, focus->rect(), "the focus", GetParam().whole);
+    if (focus != &Form()) ExpectInSight(*focus, focus->rect(), "the focus", Screen().whole);
   }
 
   // Clicks the control where the workspace shows it.
@@ -108,6 +111,7 @@ class SmallScreens : public ::testing::TestWithParam<SmallScreen> {
     ExpectAllInSight();
   }
 
+  testing::LanguageChoice language_;  // before the windows, which take their texts when made
   Shown shown_;
   std::string step_;
   std::map<const QLabel*, QString> before_;
@@ -152,9 +156,12 @@ TEST_P(SmallScreens, APracticeToItsEndWithMissesAndAReviewPass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SmallScreens,
-                         ::testing::Values(SmallScreen{kSmallScreen, {800, 560}, "800x600", true},
-                                           SmallScreen{kTinyScreen, {640, 440}, "640x480", false}),
-                         [](const ::testing::TestParamInfo<SmallScreen>& p) { return std::string(p.param.name); });
+                         ::testing::Combine(::testing::Values(SmallScreen{kSmallScreen, {800, 560}, "800x600", true},
+                                                              SmallScreen{kTinyScreen, {640, 440}, "640x480", false}),
+                                            ::testing::Values("en", "es", "de")),
+                         [](const ::testing::TestParamInfo<std::tuple<SmallScreen, const char*>>& p) {
+                           return std::string(std::get<0>(p.param).name) + "_" + std::get<1>(p.param);
+                         });
 
 }  // namespace
 }  // namespace curvata
