@@ -166,6 +166,7 @@ EMSCRIPTEN_BINDINGS(curvata) {
       .field("visible", &ControlSnapshot::visible)
       .field("enabled", &ControlSnapshot::enabled)
       .field("border", &ControlSnapshot::border)
+      .field("reach", &ControlSnapshot::reach)
       .field("left", &ControlSnapshot::left)
       .field("top", &ControlSnapshot::top)
       .field("description", &ControlSnapshot::description);

@@ -2,6 +2,7 @@
 
 #include "css_pixels.h"
 #include "exercise/control_names.h"
+#include "exercise/message_reach.h"
 
 namespace curvata {
 
@@ -11,10 +12,11 @@ ViewSnapshot SnapshotOf(const ExerciseWindow& window, const CaptionLog& vaxis) {
                         view.graphDescription, window.AcceptsAnswers(),
                         {}, view(Control::picVaxis).text, {}};
   for (const PrintedLine& line : vaxis.lines) snapshot.captionLines.push_back({line.at.x, line.at.y, line.text});
+  const int reach = CssPixels(MessageReach(view));
   for (const ControlSpec& row : ControlTable()) {
     const ControlState& c = view(row.control, row.index);
-    snapshot.controls.push_back(
-        {PageText(c.text), c.visible, c.enabled, c.border, CssPixels(c.left), CssPixels(c.top), c.description});
+    snapshot.controls.push_back({PageText(c.text), c.visible, c.enabled, c.border, CssPixels(c.left), CssPixels(c.top),
+                                 c.description, row.control == Control::lblErrorMess ? reach : 0});
   }
   return snapshot;
 }

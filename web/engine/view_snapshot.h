@@ -17,6 +17,7 @@ struct ControlSnapshot {
   int left;
   int top;
   std::string description;  // a number label's, for screen readers
+  int reach;  // the message's: where its lines wrap, from the window's left; 0 for the others
 };
 
 struct CaptionLine {

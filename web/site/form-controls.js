@@ -13,6 +13,11 @@ function fontOf(font) {
   return `${font.italic ? "italic " : ""}${font.bold ? "bold " : ""}${font.px}px ${family}`;
 }
 
+// A box fitted to its one line, or a centred word wider than its box ("nein" under a number),
+// stays centred where its box is.
+const growsCentered = (spec) =>
+  !spec.wordWrap && spec.align === "center" && (spec.autoSize || (spec.kind === "label" && spec.press !== "number"));
+
 function styleBox(element, spec, form) {
   const s = element.style;
   s.font = fontOf(spec.font);
@@ -25,6 +30,10 @@ function styleBox(element, spec, form) {
     // the window's right edge.
     s.minWidth = `${spec.width}px`;
     s.width = "max-content";
+  } else if (growsCentered(spec)) {
+    s.minWidth = `${spec.width}px`;
+    s.width = "max-content";
+    s.minHeight = `${spec.height}px`;
   } else {
     s.width = `${spec.width}px`;
     s.minHeight = `${spec.height}px`;
@@ -37,13 +46,10 @@ function styleBox(element, spec, form) {
   element.dataset.maxWidth = String(form.clientWidth);
 }
 
-// A box fitted to its one line and centered stays centered where its box is.
-const fitsCentered = (spec) => spec.autoSize && !spec.wordWrap && spec.align === "center";
-
 function placeBox(element, spec, left, top) {
-  element.style.left = fitsCentered(spec) ? `${left + spec.width / 2}px` : `${left}px`;
+  element.style.left = growsCentered(spec) ? `${left + spec.width / 2}px` : `${left}px`;
   element.style.top = `${top}px`;
-  if (fitsCentered(spec)) element.style.transform = "translateX(-50%)";
+  if (growsCentered(spec)) element.style.transform = "translateX(-50%)";
   if (spec.autoSize && spec.wordWrap) element.style.maxWidth = `${element.dataset.maxWidth - left}px`;
 }
 
@@ -177,7 +183,7 @@ function renderCaption(picture, view) {
   picture.replaceChildren(...spans);
 }
 
-const kStateFields = ["text", "visible", "enabled", "border", "left", "top", "description"];
+const kStateFields = ["text", "visible", "enabled", "border", "left", "top", "description", "reach"];
 
 // Copies one control's state onto its element; `was` is the state copied last time, and a
 // control whose state stayed is left alone.
@@ -185,6 +191,11 @@ export function renderControl(element, spec, state, was, view) {
   if (spec.kind === "picture") renderCaption(element, view);
   if (kStateFields.every((field) => was[field] === state[field])) return;
   if (was.left !== state.left || was.top !== state.top) placeBox(element, spec, state.left, state.top);
+  // The message wraps before the control shown nearest to its right.
+  if (state.reach && (was.reach !== state.reach || was.left !== state.left)) {
+    element.style.maxWidth = `${state.reach - state.left}px`;
+    element.classList.add("wrap");
+  }
   const describedBy = element.getAttribute("aria-describedby");
   if (describedBy && was.description !== state.description) document.getElementById(describedBy).textContent = state.description;
   if (spec.kind === "picture") {

@@ -137,8 +137,10 @@ test("the browser's languages choose, and the language menu's choice is remember
   await page.browserContext().close();
 });
 
-// What of the exercise window's texts reaches out of its box or out of the window: the boxes of
-// its words, so that neither a finger's wider target nor a blank hanging at a wrap counts.
+// What of the exercise window's texts reaches out of its box or out of the window, or into
+// another control's text or under a control that hides what lies beneath it (a button, an
+// option, a framed message): the boxes of its words, so that neither a finger's wider target
+// nor a blank hanging at a wrap counts. Two pixels in common are no collision, as on the desktop.
 function findTextsOutOfPlace(page) {
   return page.evaluate(() => {
     const faults = [];
@@ -164,9 +166,23 @@ function findTextsOutOfPlace(page) {
       if (boxes.some((box) => !within(box, element.getBoundingClientRect()))) faults.push(`${named} overflows its box`);
       if (outer && boxes.some((box) => !within(box, outer))) faults.push(`${named} lies outside the window`);
     };
+    const shown = [];
     for (const element of exercise.querySelectorAll(".control")) {
       if (element.closest("[hidden]") || element.classList.contains("silent")) continue;
-      if (getComputedStyle(element).display !== "none") check(element, `${element.id} "${element.textContent}"`, client);
+      if (getComputedStyle(element).display === "none") continue;
+      const named = `${element.id} "${element.textContent}"`;
+      check(element, named, client);
+      const opaque = element.matches(".button, .option, .framed") ? element.getBoundingClientRect() : null;
+      shown.push({ named, words: opaque && !element.matches(".framed") ? [opaque] : wordBoxes(element), opaque });
+    }
+    const collide = (a, b) =>
+      Math.min(a.right, b.right) - Math.max(a.left, b.left) > 2 && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 2;
+    for (const text of shown) {
+      for (const other of shown) {
+        if (other === text) continue;
+        const into = text.words.find((box) => (other.opaque && collide(box, other.opaque)) || other.words.some((words) => collide(box, words)));
+        if (into) faults.push(`${text.named} runs into ${other.named} at ${Math.round(into.left)}, ${Math.round(into.top)}`);
+      }
     }
     const picture = exercise.querySelector(".caption-picture");
     for (const letter of picture?.querySelectorAll("span") ?? []) {
@@ -180,6 +196,8 @@ function findTextsOutOfPlace(page) {
 const kArrangements = [
   { name: "large", screen: kScreens.large, ratio: 1 },
   { name: "small", screen: kScreens.small, ratio: 1 },
+  // A Chromebook's screen less the browser's bars: the small layout, with room to its right.
+  { name: "chromebook", screen: { width: 1366, height: 657 }, ratio: 1 },
   { name: "narrow", screen: { width: 390, height: 844, isMobile: true, hasTouch: true }, ratio: 3 },
 ];
 
