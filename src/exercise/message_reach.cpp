@@ -3,11 +3,6 @@
 #include <algorithm>
 
 namespace curvata {
-namespace {
-
-constexpr double kGapTwips = 0;
-
-}  // namespace
 
 double MessageReach(const ExerciseView& view) {
   const Layout layout = view.layout();
@@ -21,7 +16,7 @@ double MessageReach(const ExerciseView& view) {
     const double bottom = top + RectFor(row, layout).height;
     // Beside the message's lines or below them, within the window; and to their right.
     if (bottom <= message.top || top >= client.top + client.height || other.left <= message.left) continue;
-    reach = std::min(reach, other.left - kGapTwips);
+    reach = std::min(reach, other.left);
   }
   return reach;
 }

@@ -7,8 +7,8 @@
 namespace curvata {
 
 // In twips from the window's left edge: the left edge of the nearest control shown to the
-// message's right, level with it or below its top, less a gap; the window's right edge where
-// none is. The message's lines wrap there.
+// message's right, level with it or below its top; the window's right edge where none is. The
+// message's lines wrap there.
 double MessageReach(const ExerciseView& view);
 
 }  // namespace curvata

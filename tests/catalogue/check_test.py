@@ -1,9 +1,11 @@
 #!/usr/bin/python3
-"""A note to translators reaches every text of the statement under it, and the catalogue's check
-names a note that reaches none."""
+"""What the catalogue's check holds a translation to: a note to translators reaches every text
+of the statement under it, and the check names a note that reaches none; a language's avoided
+words are found as whole words, and its punctuation anywhere."""
 import importlib.machinery
 import importlib.util
 import os
+import re
 import sys
 import unittest
 
@@ -47,6 +49,25 @@ class NotesTest(unittest.TestCase):
         faults = []
         check.check_notes(template, [('src/shapes.cpp', TABLE)], faults)
         self.assertEqual(faults, [])
+
+
+class TermsTest(unittest.TestCase):
+    def test_an_avoided_word_is_found_whole_and_punctuation_anywhere(self):
+        terms = [(re.compile(r'(?<!\w)Tempo(?!\w)'), 'Tempo', 'Geschwindigkeit'),
+                 (re.compile('"'), '"', '« »')]
+        entries = [polib.POEntry(msgid='speed', msgstr='Tempo'), polib.POEntry(msgid='a', msgstr='Tempolimit'),
+                   polib.POEntry(msgid='b', msgstr='Acerca de "Curvata"'),
+                   polib.POEntry(msgid='graph;speed;', msgstr='Graph;Tempo;')]
+        faults = []
+        check.check_terms('xx.po', entries, terms, faults)
+        self.assertEqual(len(faults), 2, faults)
+        self.assertIn('"Tempo" says "Tempo"', faults[0])
+        self.assertIn('Acerca de', faults[1])
+
+    def test_the_terms_file_compiles_for_each_language(self):
+        terms = check.avoided_terms()
+        self.assertTrue(any(avoid == 'Tempo' for _, avoid, _ in terms['de']))
+        self.assertTrue(any(word.search('Acerca de "Curvata"') for word, _, _ in terms['es']))
 
 
 if __name__ == '__main__':
