@@ -77,8 +77,8 @@ async function start() {
         document.body.append(dialog);
         fitStaticWindow(dialog, shell.about, workspace);
         about = setUpAbout(dialog);
-        // Back into the exercise window, where the digits answer.
-        dialog.addEventListener("close", () => exerciseWindow.then((exercise) => exercise.takeFocus()));
+        // Back into the exercise window, where the digits answer, or with none open to the menus.
+        dialog.addEventListener("close", () => exerciseWindow.then((exercise) => exercise.takeFocus() || focusMenus()));
       }
       about.show();
       return;

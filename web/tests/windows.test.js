@@ -44,6 +44,22 @@ describe("the welcome and About windows", () => {
     assert.ok(await page.$("#welcome"), "the welcome window stays after About");
   });
 
+  test("with no program open, closing About by Escape, Enter or OK hands the focus back to the Programs menu", async () => {
+    // The dialog's close event comes a task later.
+    const focused = () => page.evaluate(() => new Promise((done) => setTimeout(() => done(document.activeElement.id), 50)));
+    for (const close of [() => page.keyboard.press("Escape"), () => page.keyboard.press("Enter"), () => page.click("#btnOK")]) {
+      await page.focus("#mnuCurvata-button");
+      await page.keyboard.press("ArrowDown");
+      await page.keyboard.press("End");
+      await page.keyboard.press("Enter");
+      assert.ok(await isOpen(page, "#about"));
+      await close();
+      assert.ok(!(await isOpen(page, "#about")));
+      assert.equal(await focused(), "mnuCurvata-button");
+      assert.ok(await page.$eval("#mnuCurvata-button", (b) => b.matches(":focus-visible")), "with its ring");
+    }
+  });
+
   test("OK closes About, and so does a click beside it; opening a program closes the welcome window; the menu does not restart it", async () => {
     for (const close of [() => page.click("#btnOK"), () => page.mouse.click(5, kScreens.large.height - 5)]) {
       await page.click("#mnuCurvata-button");
