@@ -179,6 +179,7 @@ EMSCRIPTEN_BINDINGS(curvata) {
       .field("captionLines", &ListOf<ViewSnapshot, CaptionLine, &ViewSnapshot::captionLines>,
              &ReadOnly<ViewSnapshot>)
       .field("verticalWord", &ViewSnapshot::verticalWord)
+      .field("program", &ViewSnapshot::program)
       .field("controls", &ListOf<ViewSnapshot, ControlSnapshot, &ViewSnapshot::controls>, &ReadOnly<ViewSnapshot>);
 
   emscripten::function("chooseLanguage", &ChooseLanguageOf);

@@ -4,6 +4,7 @@
 #include "shell/menu_table.h"
 #include "shell/page_texts.h"
 #include "shell/product_texts.h"
+#include "web_names.h"
 
 namespace curvata {
 namespace {
@@ -35,10 +36,11 @@ MenuItem ItemOf(const MenuEntry& entry) {
   const bool separator = std::string_view(entry.caption) == "-";
   switch (entry.command) {
     case MenuCommand::Introduction:
-      return {entry.name, caption.text, caption.accessKey, false, "introduction",
+      return {entry.name, caption.text, caption.accessKey, false, CommandOf(Program::Introduction),
               static_cast<int>(Program::Introduction)};
     case MenuCommand::Practice:
-      return {entry.name, caption.text, caption.accessKey, false, "practice", static_cast<int>(Program::Practice)};
+      return {entry.name, caption.text, caption.accessKey, false, CommandOf(Program::Practice),
+              static_cast<int>(Program::Practice)};
     case MenuCommand::About: return {entry.name, caption.text, caption.accessKey, false, "about", 0};
     default: return {entry.name, separator ? "" : caption.text, caption.accessKey, separator, "", 0};
   }

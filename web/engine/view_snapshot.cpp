@@ -3,6 +3,7 @@
 #include "css_pixels.h"
 #include "exercise/control_names.h"
 #include "exercise/message_reach.h"
+#include "web_names.h"
 
 namespace curvata {
 
@@ -10,7 +11,8 @@ ViewSnapshot SnapshotOf(const ExerciseWindow& window, const CaptionLog& vaxis) {
   const ExerciseView& view = window.View();
   ViewSnapshot snapshot{view.caption,         ControlName(view.defaultButton), window.GraphName(),
                         view.graphDescription, window.AcceptsAnswers(),
-                        {}, view(Control::picVaxis).text, {}};
+                        {}, view(Control::picVaxis).text,
+                        CommandOf(window.State().IntroMode == -1 ? Program::Introduction : Program::Practice), {}};
   for (const PrintedLine& line : vaxis.lines) snapshot.captionLines.push_back({line.at.x, line.at.y, line.text});
   const int reach = CssPixels(MessageReach(view));
   for (const ControlSpec& row : ControlTable()) {

@@ -34,6 +34,7 @@ struct ViewSnapshot {
   bool answersAccepted;   // a number picked now is taken as an answer
   std::vector<CaptionLine> captionLines;
   std::string verticalWord;
+  std::string program;  // the menu command of the program the window runs now
   std::vector<ControlSnapshot> controls;  // in the control table's order
 };
 

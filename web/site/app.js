@@ -48,10 +48,18 @@ async function start() {
   if (refused !== null) showSeedNotice(shell.texts, refused);
   // A window that closes hands the focus to the first menu, where the student goes on.
   const focusMenus = () => document.querySelector("#menus .menu-button")?.focus();
+  // The address names the program on screen, so that a reload or a shared link opens what the
+  // student sees; with the window closed it names none.
+  const showInAddress = (command) => {
+    const fragment = command ? `#${command}` : "";
+    if (location.hash !== fragment) history.replaceState(history.state, "", `${location.pathname}${location.search}${fragment}`);
+  };
   const exerciseWindow = Promise.resolve(exerciseMaker(engine, layout, seed)).then((make) => {
     const run = { search: location.search, layout, seed };
     const exercise = new RecordedExercise(make, run, window.devicePixelRatio, resumed?.inputs);
-    return new ExerciseWindow(exercise, workspace, focusMenus, shell.texts, new TonePlayer(engine.toneRate()));
+    const shown = new ExerciseWindow(exercise, workspace, focusMenus, shell.texts, new TonePlayer(engine.toneRate()));
+    shown.onProgram = showInAddress;
+    return shown;
   });
   const programs = new Map();
   for (const menu of shell.menus) for (const item of menu.items) if (item.program) programs.set(item.command, item.program);
@@ -84,7 +92,11 @@ async function start() {
       return;
     }
     const exercise = await exerciseWindow;
-    if (exercise.isOpen) return;  // a running program is never restarted from the menu
+    if (exercise.isOpen) {
+      // A running program is never restarted, from the menu or the address, which keeps naming it.
+      showInAddress(exercise.program);
+      return;
+    }
     welcome.remove();
     exercise.open(programs.get(command));
   }

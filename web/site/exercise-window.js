@@ -51,6 +51,11 @@ export class ExerciseWindow {
     return this.section !== null;
   }
 
+  // The menu command of the program on screen, null with the window closed.
+  get program() {
+    return this.isOpen ? this.view?.program ?? null : null;
+  }
+
   open(programMode) {
     if (this.isOpen) return;
     this.build();
@@ -98,6 +103,7 @@ export class ExerciseWindow {
     this.exercise.unload();
     this.section.remove();
     this.section = null;
+    this.onProgram?.(null);
     this.onClosed?.();
   }
 
@@ -275,9 +281,12 @@ export class ExerciseWindow {
     const view = this.exercise.view();
     // The states copied last time: a control whose state stayed is left alone.
     const shown = this.view?.controls ?? [];
+    const shownProgram = this.view?.program ?? null;
     this.view = view;
     const controls = this.form.controls;
     const defaultIndex = this.indexOf(view.defaultButton);
+    // The introduction hands over to the practice in the same window.
+    if (view.program !== shownProgram) this.onProgram?.(view.program);
     if (this.caption.textContent !== view.caption) {
       this.caption.textContent = view.caption;
       this.closeBox.setAttribute("aria-label", closeBoxName(this.texts, view.caption));

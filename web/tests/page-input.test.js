@@ -1,7 +1,7 @@
 // The page as a student uses it beyond the exercise window: the digits and Enter answer wherever
 // the focus went, the close box closes by its own keys, About closes by Escape, the address's
-// fragment opens a program and its seed is checked, and the service worker answers only the
-// page's own address with the page.
+// fragment opens a program and follows the program on screen, its seed is checked, and the
+// service worker answers only the page's own address with the page.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { kScreens, openPage, startSite } from "./support/browser.js";
@@ -96,6 +96,39 @@ describe("the address", () => {
     await page.evaluate(() => (location.hash = "#introduction"));
     await page.waitForSelector("#exercise canvas");
     assert.equal((await readWindow(page)).caption, kLesson.introCaption);
+    await page.browserContext().close();
+  });
+
+  test("the address names the program on screen, so that a reload opens what the student sees", async () => {
+    const page = await openPage(site, { screen: kScreens.large, address: "?seed=4#introduction" });
+    await page.waitForSelector("#exercise canvas");
+    const fragment = () => page.evaluate(() => location.hash);
+    const caption = async () => (await readWindow(page)).caption;
+    // The menu's program replaces the one the address named.
+    await page.click("#exercise .close-box");
+    assert.equal(await fragment(), "", "no program on screen");
+    await openProgram(page, "practice");
+    assert.equal(await fragment(), "#practice");
+    assert.equal(await page.evaluate(() => location.search), "?seed=4", "the query stays");
+    // A changed fragment starts nothing while a program runs, and the address names it again.
+    await page.evaluate(() => (location.hash = "#introduction"));
+    await page.waitForFunction(() => location.hash === "#practice", { timeout: 2000 });
+    assert.equal(await caption(), kLesson.practiceCaption);
+    // Closed, a reload shows the welcome window, not a program an old fragment named.
+    await page.click("#exercise .close-box");
+    await page.reload({ waitUntil: "load" });
+    await page.waitForSelector("html[data-ready]");
+    assert.ok(await page.$("#welcome"));
+    assert.equal(await page.$("#exercise"), null);
+    // The introduction hands over to the practice: the address follows it.
+    await openProgram(page, "introduction");
+    assert.equal(await fragment(), "#introduction");
+    await page.click("#exercise-btnTallerShorter-0");
+    for (const key of ["Enter", "1", "Enter", "3", "Enter", "Enter", "3", "Enter", "2", "Enter", "1", "Enter"]) {
+      await page.keyboard.press(key);
+    }
+    assert.equal(await caption(), kLesson.practiceCaption);
+    assert.equal(await fragment(), "#practice");
     await page.browserContext().close();
   });
 
