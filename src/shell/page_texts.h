@@ -10,6 +10,11 @@ inline constexpr const char* kLanguage = N_("Language");
 inline constexpr const char* kCloseWindow = N_("Close {window}");
 inline constexpr const char* kNewVersion = N_("A new version of this page is ready.");
 inline constexpr const char* kReload = N_("Reload");
+// Translators: About's thanks on the web page, whose windows are the browser's own and whose
+// engine Emscripten compiles; the desktop's thank the Qt toolkit instead.
+inline constexpr const char* kPageThanksNote =
+    N_("Curvata stands on free software. Thanks to Emscripten, which compiles it for the web, and to everyone "
+       "who writes and shares the libraries, compilers and tools that build it.");
 // Translators: {seed} is what the page's address gave as the seed.
 inline constexpr const char* kSeedRefused =
     N_("The seed in the address, \"{seed}\", is not a whole number from 0 to 4294967295: the problems come in a "

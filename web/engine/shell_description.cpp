@@ -4,6 +4,7 @@
 #include "shell/menu_table.h"
 #include "shell/page_texts.h"
 #include "shell/product_texts.h"
+#include "css_pixels.h"
 #include "web_names.h"
 
 namespace curvata {
@@ -53,6 +54,10 @@ ShellDescription DescribeShell() {
                          DescribeForm(AboutForm())};
   for (const LanguageName& language : Languages()) shell.languages.push_back({std::string(language.code), std::string(language.name)});
   using namespace page_text;
+  // No toolkit draws the page's windows: its About thanks what builds the page.
+  for (FormControl& control : shell.about.controls) {
+    if (control.name == "lblHistory2") control.caption = PageText(std::string(Tr(kPageThanksNote)));
+  }
   shell.texts = {std::string(Tr(kMenus)),   std::string(Tr(kLanguage)), std::string(Tr(kCloseWindow)),
                  std::string(Tr(kNewVersion)), std::string(Tr(kReload)), std::string(Tr(kSeedRefused)),
                  std::string(Tr(WelcomeForm().note->text))};

@@ -38,7 +38,7 @@ describe("the welcome and About windows", () => {
     assert.equal(await text(page, "#lblAboutVersionCopyright"), kTexts.version + kTexts.notice);
     assert.equal(await text(page, "#lblAboutContact"), kTexts.contact);
     assert.equal(await text(page, "#lblHistory1"), kTexts.history);
-    assert.equal(await text(page, "#lblHistory2"), kTexts.thanks);
+    assert.equal(await text(page, "#lblHistory2"), kTexts.pageThanks, "the page's windows are no toolkit's");
     await page.keyboard.press("Enter");
     assert.ok(!(await isOpen(page, "#about")));
     assert.ok(await page.$("#welcome"), "the welcome window stays after About");

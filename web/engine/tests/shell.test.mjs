@@ -49,7 +49,7 @@ test("the About window: its texts, the version of this build, and OK", () => {
   assert.equal(control(about, "lblAbout").font.underline, true);
   assert.equal(control(about, "lblAboutContact").caption, product.contact);
   assert.equal(control(about, "lblHistory1").caption, product.history);
-  assert.equal(control(about, "lblHistory2").caption, product.thanks);
+  assert.equal(control(about, "lblHistory2").caption, product.pageThanks);
   const ok = control(about, "btnOK");
   assert.deepEqual([ok.kind, ok.caption, ok.left, ok.top, ok.width, ok.height], ["button", "OK", px(4260), px(7080), px(990), px(375)]);
 });

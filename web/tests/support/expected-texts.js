@@ -70,6 +70,7 @@ export function readProductTexts() {
     contact: p.contact,
     history: p.history,
     thanks: p.thanks,
+    pageThanks: p.pageThanks,
     chooseMenu: p.chooseMenu,
     version: p.versionLine + (process.env.CURVATA_VERSION ?? ""),
   };
