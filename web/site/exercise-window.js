@@ -71,6 +71,9 @@ export class ExerciseWindow {
     this.build();
     this.fit();
     this.render();
+    const options = new Set(this.form.controls.filter((spec) => spec.kind === "option").map((spec) => spec.name));
+    const checked = this.exercise.lastClick((name) => options.has(name));
+    if (checked) this.elements[this.indexOf(...checked)].firstChild.checked = true;
     this.settleOnceDrawn({ target: this.client, scroll: true });
   }
 

@@ -86,6 +86,15 @@ export class RecordedExercise {
     store(this.open ? this.session : null);
   }
 
+  // The last click since the program was loaded on a control `clicked(name)` picks out, as
+  // [name, index], or null: the browser keeps no option checked across a reload, the inputs do.
+  lastClick(clicked) {
+    const inputs = this.session.inputs;
+    const loaded = inputs.findLastIndex(([method]) => method === "load");
+    const last = inputs.slice(loaded + 1).findLast(([method, name]) => method === "click" && clicked(name));
+    return last ? [last[1], last[2]] : null;
+  }
+
   load(programMode) { this.apply(["load", programMode]); }
   unload() { this.apply(["unload"]); }
   key(code) { this.apply(["key", code]); }

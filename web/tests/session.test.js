@@ -43,6 +43,22 @@ test("a reload in the middle of the introduction comes back to the same screen, 
   await page.browserContext().close();
 });
 
+test("a reload keeps the option the student chose", async () => {
+  const page = await openPage(site, { screen: kScreens.large });
+  await openProgram(page, "introduction");
+  await page.click("#exercise-btnTallerShorter-1");
+  const checked = () => page.$$eval("#exercise .option input", (inputs) => inputs.map((input) => input.checked));
+  assert.deepEqual(await checked(), [false, true]);
+  await reload(page);
+  assert.equal((await readWindow(page)).controls["lblErrorMess-0"].text, kLesson.shorter);
+  assert.deepEqual(await checked(), [false, true], "Shorter is still the one chosen");
+  await page.click("#exercise-btnTallerShorter-0");
+  await reload(page);
+  assert.deepEqual(await checked(), [true, false]);
+  assert.deepEqual(page.errors, []);
+  await page.browserContext().close();
+});
+
 test("a reload in the review pass comes back to the same problem, its wrong pick and its order", async () => {
   const page = await openPage(site, { screen: kScreens.large, address: "?seed=11#practice" });
   await page.waitForSelector("#exercise canvas");
