@@ -6,7 +6,7 @@
 // where it belongs.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { openPage, startSite } from "./support/browser.js";
+import { kTrackpadAndFinger, openPage, startSite } from "./support/browser.js";
 import { clickControl, readCanvas, readWindow, shownIndices, tapControl } from "./support/exercise-page.js";
 import { kLesson, wrongMessage } from "./support/expected-texts.js";
 import { checkIsolatedCurve, readProblem } from "./support/problem-reading.js";
@@ -22,6 +22,9 @@ const kDevices = [
   { name: "a portrait tablet", screen: { width: 768, height: 1024, ...kTouch }, ratio: 2 },
   { name: "a Chromebook's touch screen", screen: { width: 1024, height: 768, hasTouch: true }, ratio: 1 },
   { name: "a laptop's touch screen", screen: { width: 1366, height: 768, hasTouch: true }, ratio: 1 },
+  // Its main pointer a trackpad, which does not make the page's pointer coarse; a finger may still tap.
+  { name: "a touch laptop used by its trackpad", screen: { width: 1366, height: 768 }, ratio: 1, fingers: true,
+    args: kTrackpadAndFinger },
   { name: "a small desktop window", screen: { width: 800, height: 600 }, ratio: 1 },
   // What a 1280 x 900 window shows at 200 %.
   { name: "200 % zoom", screen: { width: 640, height: 450 }, ratio: 2 },
@@ -64,13 +67,17 @@ const isInView = (page, name, index = 0) =>
 
 for (const device of kDevices) {
   describe(`on ${device.name}, ${device.screen.width} x ${device.screen.height}`, () => {
-    const touch = device.screen.hasTouch === true;
+    const taps = device.screen.hasTouch === true;
+    const touch = taps || device.fingers === true;
     let page;
     let press;
+    let own = null;  // a browser of the device's own pointers
     before(async () => {
-      page = await openPage(site, { screen: device.screen, deviceScaleFactor: device.ratio, address: "?seed=7" });
-      press = touch ? (name, index) => tapControl(page, name, index) : (name, index) => clickControl(page, name, index);
-      const menu = touch ? (selector) => page.tap(selector) : (selector) => page.click(selector);
+      if (device.args) own = await startSite(undefined, { args: device.args });
+      page = await openPage(own ?? site, { screen: device.screen, deviceScaleFactor: device.ratio, address: "?seed=7" });
+      if (device.fingers) assert.ok(await page.evaluate(() => matchMedia("(pointer: fine) and (any-pointer: coarse)").matches));
+      press = taps ? (name, index) => tapControl(page, name, index) : (name, index) => clickControl(page, name, index);
+      const menu = taps ? (selector) => page.tap(selector) : (selector) => page.click(selector);
       assert.deepEqual(await findFaults(page, touch), [], "the Programs button");
       await menu("#mnuCurvata-button");
       await menu('#mnuCurvata-menu [data-command="introduction"]');
@@ -79,6 +86,7 @@ for (const device of kDevices) {
     after(async () => {
       assert.deepEqual(page.errors, []);
       await page.browserContext().close();
+      await own?.close();
     });
 
     test("every step of the introduction fits the screen and goes on by taps", async () => {

@@ -6,7 +6,7 @@ import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync }
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
-import { kScreens, kSiteDir, launchBrowser, openPage, startSite, waitUntilReady } from "./support/browser.js";
+import { kScreens, kSiteDir, kTrackpadAndFinger, launchBrowser, openPage, startSite, waitUntilReady } from "./support/browser.js";
 import { startServer } from "./support/static-server.js";
 import { openProgram, readCanvas, readWindow } from "./support/exercise-page.js";
 import { kLesson } from "./support/expected-texts.js";
@@ -48,7 +48,8 @@ test("the visit after a release installs it and offers a reload in one line, wit
   const root = mkdtempSync(path.join(tmpdir(), "curvata-site-"));
   cpSync(kSiteDir, root, { recursive: true });
   const server = await startServer(root);
-  const browser = await launchBrowser();
+  // On a touch laptop used by its trackpad, where a finger may still press Reload.
+  const browser = await launchBrowser({ args: kTrackpadAndFinger });
   try {
     const page = await browser.newPage();
     const errors = [];
@@ -64,6 +65,8 @@ test("the visit after a release installs it and offers a reload in one line, wit
     await page.reload({ waitUntil: "load" });
     await waitUntilReady(page);
     await page.waitForSelector(".update button", { timeout: 15000 });
+    const reload = await page.$eval(".update button", (b) => [b.offsetWidth, b.offsetHeight]);
+    assert.ok(reload[0] >= 44 && reload[1] >= 44, `Reload is ${reload[0]} x ${reload[1]}, no finger's target`);
     await openProgram(page, "practice");
     assert.equal(await page.$eval(".update", (line) => line.getAttribute("role")), "status");
     assert.ok(await page.$("#exercise"), "the program goes on until the student reloads");

@@ -14,9 +14,13 @@ export const kScreens = {
   small: { width: 900, height: 700 },
 };
 
-// `insecure`: certificates made for one run are taken as they are (the benchmarks' HTTP/2 server).
-export async function launchBrowser({ insecure = false } = {}) {
-  const args = ["--disable-gpu", "--disable-features=Translate"];
+// A touch laptop or Chromebook used by its trackpad: its main pointer fine, a finger still at hand.
+export const kTrackpadAndFinger = ["--blink-settings=primaryPointerType=4,availablePointerTypes=6,primaryHoverType=2,availableHoverTypes=3"];
+
+// `insecure`: certificates made for one run are taken as they are (the benchmarks' HTTP/2 server);
+// `args`: more of Chromium's switches.
+export async function launchBrowser({ insecure = false, args: more = [] } = {}) {
+  const args = ["--disable-gpu", "--disable-features=Translate", ...more];
   if (insecure) args.push("--ignore-certificate-errors");
   // Chromium's sandbox needs user namespaces that root in a container does not get.
   if (process.getuid?.() === 0) args.push("--no-sandbox");
@@ -24,9 +28,9 @@ export async function launchBrowser({ insecure = false } = {}) {
 }
 
 // A browser and a server for one test file; `using` them closes both.
-export async function startSite(options) {
+export async function startSite(options, browserOptions) {
   const server = await startServer(kSiteDir, options);
-  const browser = await launchBrowser();
+  const browser = await launchBrowser(browserOptions);
   return {
     server,
     browser,
