@@ -10,6 +10,9 @@ inline constexpr const char* kLanguage = N_("Language");
 inline constexpr const char* kCloseWindow = N_("Close {window}");
 inline constexpr const char* kNewVersion = N_("A new version of this page is ready.");
 inline constexpr const char* kReload = N_("Reload");
+// Translators: a control a screen reader finds after each number under the graph, for a blind
+// student on a touch screen, who has no Alt key; {number} is 1, 2 or 3.
+inline constexpr const char* kListenToGraph = N_("Listen to graph {number}");
 // Translators: About's thanks on the web page, whose windows are the browser's own and whose
 // engine Emscripten compiles; the desktop's thank the Qt toolkit instead.
 inline constexpr const char* kPageThanksNote =

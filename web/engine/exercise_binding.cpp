@@ -146,7 +146,8 @@ EMSCRIPTEN_BINDINGS(curvata) {
       .field("newVersion", &PageTexts::newVersion)
       .field("reload", &PageTexts::reload)
       .field("seedRefused", &PageTexts::seedRefused)
-      .field("hearingGraphs", &PageTexts::hearingGraphs);
+      .field("hearingGraphs", &PageTexts::hearingGraphs)
+      .field("listenToGraph", &PageTexts::listenToGraph);
   value_object<LanguageChoice>("LanguageChoice").field("code", &LanguageChoice::code).field("name", &LanguageChoice::name);
   value_object<ShellDescription>("ShellDescription")
       .field("productName", &ShellDescription::productName)

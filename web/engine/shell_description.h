@@ -33,6 +33,7 @@ struct PageTexts {
   std::string reload;
   std::string seedRefused;  // {seed}
   std::string hearingGraphs;
+  std::string listenToGraph;  // {number}
 };
 
 // A language the page offers: its code and its name in itself.

@@ -152,12 +152,14 @@ export class ExerciseWindow {
     const order = controls.map((spec, i) => i).sort((a, b) => controls[a].readingRank - controls[b].readingRank);
     this.groups = new Map();
     const below = [];
+    this.listens = new Map();
     for (const i of order) {
       const spec = controls[i];
       if (spec.onGraph) {
         this.graphLabels.append(this.elements[i]);
       } else if (!spec.namedBy) {
         below.push(this.elements[i]);
+        if (spec.press === "number" && !spec.placeholder) below.push(this.listenControl(i, spec.index));
       } else {
         // Options are one radio group, named by the label that asks the question.
         if (!this.groups.has(spec.name)) {
@@ -179,6 +181,20 @@ export class ExerciseWindow {
     this.section = section;
     this.client = client;
     this.workspace.append(section);
+  }
+
+  // After each number under the graph, for a screen reader's touch navigation, where no Alt key
+  // is: a control that plays the graph the number names. Unseen and out of Tab's way, so that
+  // the window's pixels and its keys stay as they are.
+  listenControl(i, number) {
+    const listen = document.createElement("button");
+    listen.type = "button";
+    listen.className = "listen unseen";
+    listen.tabIndex = -1;
+    listen.textContent = this.texts.listenToGraph.replace("{number}", String(number));
+    listen.addEventListener("click", () => this.tones.play(this.exercise.listen(number)));
+    this.listens.set(i, listen);
+    return listen;
   }
 
   connect(element, spec) {
@@ -303,6 +319,7 @@ export class ExerciseWindow {
     controls.forEach((spec, i) => {
       renderControl(this.elements[i], spec, states[i], shown[i] ?? {}, view);
     });
+    for (const [i, listen] of this.listens) listen.hidden = this.elements[i].hidden;
     for (const group of this.groups.values()) group.hidden = [...group.children].every((option) => option.hidden);
     if (defaultIndex !== this.defaultIndex) {
       this.elements[this.defaultIndex]?.classList.remove("default");

@@ -4,6 +4,7 @@
 // them, so no sound device is needed.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
+import { nodesOf, readAccessibilityTree } from "./support/accessibility.js";
 import { kScreens, openPage, startSite } from "./support/browser.js";
 import { looksOf, openProgram, readWindow } from "./support/exercise-page.js";
 
@@ -86,4 +87,37 @@ test("the welcome window says how to hear and read a graph", async () => {
   assert.match(note, /Alt\+1, Alt\+2 or Alt\+3/);
   assert.match(note, /Escape/);
   await page.browserContext().close();
+});
+
+// A blind student on a tablet has no Alt key: after each number under the graph, a screen
+// reader's swipe finds a control that plays the same tone, unseen and out of Tab's way, in every
+// arrangement.
+test("after each number, a screen reader finds a control that plays its graph, on every arrangement", async () => {
+  const arrangements = [[kScreens.large, 1], [kScreens.small, 1], [{ width: 390, height: 844, isMobile: true, hasTouch: true }, 3]];
+  for (const [screen, ratio] of arrangements) {
+    const page = await openPage(site, { screen, deviceScaleFactor: ratio, address: "?seed=7" });
+    await page.evaluateOnNewDocument(catchTones);
+    await page.reload({ waitUntil: "load" });
+    await page.waitForSelector("html[data-ready]");
+    await openProgram(page, "practice");
+    const before = looksOf(await readWindow(page));
+    const buttons = nodesOf(await readAccessibilityTree(page), "button").map((node) => node.name);
+    for (const n of [1, 2, 3]) {
+      const at = buttons.indexOf(`Listen to graph ${n}`);
+      assert.equal(buttons[at - 1], String(n), `${screen.width} px: graph ${n}'s control follows its number in ${buttons}`);
+      const listen = await page.evaluateHandle((name) => [...document.querySelectorAll("#exercise button")].find((b) => b.textContent === name), `Listen to graph ${n}`);
+      const { width, height, tabIndex } = await listen.evaluate((b) => ({ ...b.getBoundingClientRect().toJSON(), tabIndex: b.tabIndex }));
+      assert.ok(width <= 1 && height <= 1 && tabIndex === -1, `${screen.width} px: unseen and out of Tab's way, not ${width} x ${height}, ${tabIndex}`);
+      await listen.evaluate((b) => b.click());
+      await page.keyboard.down("Alt");
+      await page.keyboard.press(`Digit${n}`);
+      await page.keyboard.up("Alt");
+      const played = await page.evaluate(() => window.played.splice(0));
+      assert.equal(played.length, 2);
+      assert.deepEqual(played[0].samples, played[1].samples, `graph ${n}: the same tone as Alt+${n}`);
+    }
+    assert.equal(looksOf(await readWindow(page)), before, "listening answers nothing");
+    assert.deepEqual(page.errors, []);
+    await page.browserContext().close();
+  }
 });
