@@ -111,8 +111,9 @@ async function start() {
   if (resuming?.exercise.open) resuming.resume();
   else if (programOfAddress() !== null) await run(programOfAddress());
   else if (resumed) showWelcome();  // a stored session that was none
-  window.addEventListener("hashchange", () => {
+  window.addEventListener("hashchange", async () => {
     if (programOfAddress() !== null) run(programOfAddress());
+    else showInAddress((await exerciseWindow).program);
   });
   // A resize, a turn of the device or a zoom fits the windows again, once a frame.
   let fitting = false;

@@ -111,8 +111,10 @@ describe("the address", () => {
     assert.equal(await fragment(), "#practice");
     assert.equal(await page.evaluate(() => location.search), "?seed=4", "the query stays");
     // A changed fragment starts nothing while a program runs, and the address names it again.
-    await page.evaluate(() => (location.hash = "#introduction"));
-    await page.waitForFunction(() => location.hash === "#practice", { timeout: 2000 });
+    for (const other of ["#introduction", "#nothing"]) {
+      await page.evaluate((f) => (location.hash = f), other);
+      await page.waitForFunction(() => location.hash === "#practice", { timeout: 2000 });
+    }
     assert.equal(await caption(), kLesson.practiceCaption);
     // Closed, a reload shows the welcome window, not a program an old fragment named.
     await page.click("#exercise .close-box");
