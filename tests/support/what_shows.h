@@ -9,7 +9,6 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QWidget>
-#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
