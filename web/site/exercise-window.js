@@ -6,7 +6,11 @@
 import { CanvasPainter } from "./canvas-painter.js";
 import { createControl, createDescriptions, renderControl } from "./form-controls.js";
 import { closeBoxName } from "./shell-windows.js";
-import { widthFor } from "./window-fit.js";
+import { fitGraphLabels } from "./graph-labels.js";
+import { heightFor, widthFor } from "./window-fit.js";
+
+// The least height of a graph fitted to a low window, in CSS px.
+const kLeastGraphPx = 160;
 
 const isDigitKey = (event) =>
   ["1", "2", "3"].includes(event.key) && !event.ctrlKey && !event.altKey && !event.metaKey;
@@ -77,14 +81,26 @@ export class ExerciseWindow {
     this.settleOnceDrawn({ target: this.client, scroll: true });
   }
 
-  // Fits the window to the workspace's width and draws the graph at the pixels it now covers;
-  // a new density remakes the drawing at the same place.
+  // Fits the window to the workspace and draws the graph at the pixels it now covers; a new
+  // density remakes the drawing at the same place. Where the form is wider than the workspace,
+  // or the question under its graph lies below the screen, the window is narrow: its graph
+  // scaled to the width and to the height that the question leaves, never below a least height
+  // (on a window too low for both, the question then scrolls).
   fit() {
     if (!this.isOpen) return;
     const { clientWidth: width, clientHeight: height } = this.form;
-    const scale = Math.min(1, widthFor(this.workspace) / width);
-    const narrow = scale < 1;
+    const widthScale = Math.min(1, widthFor(this.workspace) / width);
+    const narrow = widthScale < 1 || this.titleBar.offsetHeight + this.questionBottom > heightFor(this.workspace);
     this.section.classList.toggle("narrow", narrow);
+    let scale = 1;
+    if (narrow) {
+      const room = heightFor(this.workspace);
+      this.scaleGraph(widthScale);
+      this.besideGraph = this.questionEnd() - this.graph.offsetHeight;
+      const least = Math.min(widthScale, kLeastGraphPx / this.graphHeight);
+      scale = Math.min(widthScale, Math.max(least, (room - this.besideGraph) / this.graphHeight));
+    }
+    this.scaleGraph(scale);
     this.mayScroll = narrow || this.section.offsetHeight > this.workspace.clientHeight;
     const ratio = window.devicePixelRatio * scale;
     if (ratio !== this.exercise.ratio) {
@@ -92,12 +108,31 @@ export class ExerciseWindow {
       this.painter = null;
     }
     if (!this.painter) this.painter = new CanvasPainter(this.canvas, this.exercise);
+    if (this.section.isConnected && this.view) this.render();
+  }
+
+  // The canvas and what lies on it at a scale, the captions and numbers at a size to read.
+  scaleGraph(scale) {
+    const { clientWidth: width, clientHeight: height } = this.form;
+    const narrow = this.section.classList.contains("narrow");
+    const onGraph = this.form.controls.map((spec, i) => i).filter((i) => this.form.controls[i].onGraph);
+    const reach = fitGraphLabels(onGraph.map((i) => this.elements[i]), onGraph.map((i) => this.form.controls[i]), scale);
     this.canvas.style.width = `${width * scale}px`;
     this.canvas.style.height = `${height * scale}px`;
     this.graph.style.width = narrow ? `${width * scale}px` : "";
-    this.graph.style.height = narrow ? `${this.graphHeight * scale}px` : "";
+    this.graph.style.height = narrow ? `${Math.max(this.graphHeight, reach) * scale}px` : "";
     this.graphLabels.style.transform = narrow ? `scale(${scale})` : "";
-    if (this.section.isConnected && this.view) this.render();
+  }
+
+  // How far down the window, in CSS px, the question reaches as it shows now: the last of the
+  // numbers and options to answer with, or with none shown, all the window holds.
+  questionEnd() {
+    const end = this.answers.filter((element) => !element.hidden).at(-1);
+    const top = this.section.getBoundingClientRect().top;
+    if (!end) return this.section.getBoundingClientRect().bottom - top;
+    // With the window's own margin under it, as if the question ended the window.
+    const under = parseFloat(getComputedStyle(end).marginBottom) + parseFloat(getComputedStyle(this.client).paddingBottom) + 1;
+    return end.getBoundingClientRect().bottom + under - top;
   }
 
   close() {
@@ -124,6 +159,7 @@ export class ExerciseWindow {
     this.closeBox.textContent = "×";
     this.closeBox.addEventListener("click", () => this.close());
     bar.append(this.caption, this.closeBox);
+    this.titleBar = bar;
 
     const client = document.createElement("div");
     client.className = "client exercise-client";
@@ -173,6 +209,11 @@ export class ExerciseWindow {
         this.groups.get(spec.name).append(this.elements[i]);
       }
     }
+    // The question's end: the numbers under the graph and the options, in reading order.
+    const isAnswer = (spec) => (spec.press === "number" && !spec.onGraph) || spec.kind === "option";
+    this.answers = below.filter((element) => element.classList.contains("options") ||
+      (element.dataset.name !== undefined && isAnswer(controls[this.indexOf(element.dataset.name, Number(element.dataset.index))])));
+    this.questionBottom = Math.max(...controls.filter(isAnswer).map((spec) => spec.top + spec.height));
     client.append(this.graph, ...below, createDescriptions(controls, "exercise"));
     this.elements.forEach((element, i) => this.connect(element, controls[i]));
 
@@ -271,6 +312,8 @@ export class ExerciseWindow {
     const pending = this.pending;
     this.pending = null;
     if (!pending || !this.isOpen) return;
+    // A question that grew or shrank (a longer story, options in place of numbers) fits anew.
+    if (this.section.classList.contains("narrow") && Math.abs(this.questionEnd() - this.graph.offsetHeight - this.besideGraph) > 1) this.fit();
     const untouched = document.activeElement === pending.from || document.activeElement === document.body;
     if (untouched && pending.target) pending.target.focus({ preventScroll: !pending.scroll });
     else if (untouched && pending.inWindow && document.activeElement !== pending.focused) this.client.focus({ preventScroll: true });

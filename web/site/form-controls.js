@@ -1,6 +1,7 @@
 // One DOM element per control of a form the engine describes, and the copy of a control's state
 // onto it. Every text is DOM text: number labels and buttons are <button>s, the options radio
 // buttons, the messages live regions, the vertical caption a picture that reads as its word.
+import { renderCaption } from "./graph-labels.js";
 
 // The installed faces the forms name, and the web faces that stand for them.
 const kWebFaces = {
@@ -165,30 +166,12 @@ export function createStaticClient(form) {
   return client;
 }
 
-// The vertical caption: one absolutely placed line per printed letter, so that the lines keep
-// the desktop's line height whatever the browser rounds a line box to.
-function renderCaption(picture, view) {
-  const lines = JSON.stringify(view.captionLines);
-  if (picture.dataset.lines === lines) return;
-  picture.dataset.lines = lines;
-  picture.setAttribute("aria-label", view.verticalWord);
-  const spans = view.captionLines.map((line) => {
-    const span = document.createElement("span");
-    span.setAttribute("aria-hidden", "true");
-    span.style.left = `${line.x}px`;
-    span.style.top = `${line.y}px`;
-    span.textContent = line.text;
-    return span;
-  });
-  picture.replaceChildren(...spans);
-}
-
 const kStateFields = ["text", "visible", "enabled", "border", "left", "top", "description", "reach"];
 
 // Copies one control's state onto its element; `was` is the state copied last time, and a
 // control whose state stayed is left alone.
 export function renderControl(element, spec, state, was, view) {
-  if (spec.kind === "picture") renderCaption(element, view);
+  if (spec.kind === "picture") renderCaption(element, spec, view);
   if (kStateFields.every((field) => was[field] === state[field])) return;
   if (was.left !== state.left || was.top !== state.top) placeBox(element, spec, state.left, state.top);
   // The message wraps before the control shown nearest to its right.

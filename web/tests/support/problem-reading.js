@@ -13,11 +13,15 @@ export function readProblem(window, layout) {
   const labels = [1, 2, 3].map((n) => window.controls[`lblGRAnsClick-${n}`]).filter((l) => l.visible);
   assert.equal(labels.length, 3, "three graph numbers on the graph");
   const slots = [null];
+  // A label's box (375 x 300 twips) has its corner at the anchor; grown to be read on a small
+  // screen, it keeps its middle there.
+  const middle = (l) => [(l.left + l.right) / 2, (l.top + l.bottom) / 2];
+  const off = (l, x, y) => Math.hypot(middle(l)[0] - x - 12.5, middle(l)[1] - y - 10);
   for (const anchor of problem.anchors) {
     const x = (f.originX + (f.width / 100) * anchor.x) * f.unitX;
     const y = (f.originY - (f.height / 100) * anchor.y) * f.unitY;
-    const nearest = labels.reduce((a, b) => (Math.hypot(a.left - x, a.top - y) <= Math.hypot(b.left - x, b.top - y) ? a : b));
-    assert.ok(Math.hypot(nearest.left - x, nearest.top - y) < 2, `no number label at the anchor of problem ${problem.number}`);
+    const nearest = labels.reduce((a, b) => (off(a, x, y) <= off(b, x, y) ? a : b));
+    assert.ok(off(nearest, x, y) < 2, `no number label at the anchor of problem ${problem.number}`);
     slots.push(Number(nearest.text));
   }
   assert.deepEqual([...slots.slice(1)].sort(), [1, 2, 3], `problem ${problem.number} numbers its slots ${slots}`);
