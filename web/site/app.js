@@ -124,7 +124,7 @@ async function start() {
       fitting = false;
       fitStaticWindow(welcome, shell.welcome, workspace);
       if (about) fitStaticWindow(document.getElementById("about"), shell.about, workspace);
-      (await exerciseWindow).fit();
+      (await exerciseWindow).fitToScreen();
     });
   };
   window.addEventListener("resize", fitAll);

@@ -9,8 +9,10 @@ import { closeBoxName } from "./shell-windows.js";
 import { fitGraphLabels } from "./graph-labels.js";
 import { heightFor, widthFor } from "./window-fit.js";
 
-// The least height of a graph fitted to a low window, in CSS px.
-const kLeastGraphPx = 160;
+// The heights of a graph fitted to a low window, in CSS px: below the first, the title bar gives
+// way to the graph; the second is the least, below which the question scrolls instead.
+const kRoomyGraphPx = 160;
+const kLeastGraphPx = 100;
 
 const isDigitKey = (event) =>
   ["1", "2", "3"].includes(event.key) && !event.ctrlKey && !event.altKey && !event.metaKey;
@@ -84,8 +86,7 @@ export class ExerciseWindow {
   // Fits the window to the workspace and draws the graph at the pixels it now covers; a new
   // density remakes the drawing at the same place. Where the form is wider than the workspace,
   // or the question under its graph lies below the screen, the window is narrow: its graph
-  // scaled to the width and to the height that the question leaves, never below a least height
-  // (on a window too low for both, the question then scrolls).
+  // scaled to the width and to the height that the question leaves.
   fit() {
     if (!this.isOpen) return;
     const { clientWidth: width, clientHeight: height } = this.form;
@@ -97,8 +98,13 @@ export class ExerciseWindow {
       const room = heightFor(this.workspace);
       this.scaleGraph(widthScale);
       this.besideGraph = this.questionEnd() - this.graph.offsetHeight;
-      const least = Math.min(widthScale, kLeastGraphPx / this.graphHeight);
-      scale = Math.min(widthScale, Math.max(least, (room - this.besideGraph) / this.graphHeight));
+      const fitted = (height) => (height - this.besideGraph) / this.graphHeight;
+      let heightScale = fitted(room);
+      // On a low screen the title bar gives way first, scrolled above the graph.
+      if (heightScale * this.graphHeight < kRoomyGraphPx) {
+        heightScale = Math.max(fitted(room + this.titleBar.offsetHeight), kLeastGraphPx / this.graphHeight);
+      }
+      scale = Math.min(widthScale, heightScale);
     }
     this.scaleGraph(scale);
     this.mayScroll = narrow || this.section.offsetHeight > this.workspace.clientHeight;
@@ -325,14 +331,36 @@ export class ExerciseWindow {
   showWhatChanged(before) {
     const shown = this.form.controls
       .map((spec, i) => i)
-      .filter((i) => this.view.controls[i].visible && (!before?.controls[i].visible || before.controls[i].text !== this.view.controls[i].text))
+      .filter((i) => this.view.controls[i].visible && (!before.controls[i].visible || before.controls[i].text !== this.view.controls[i].text));
+    this.bringIntoView(shown.map((i) => this.elements[i]));
+  }
+
+  // A resize, a turn or a zoom fits the window anew and brings back into view what the student
+  // was reading: what the last pick brought up, or else the question; and the graph's top where
+  // it fits as well.
+  fitToScreen() {
+    this.fit();
+    if (!this.isOpen || !this.mayScroll || !this.view) return;
+    const said = this.form.controls
+      .map((spec, i) => i)
+      .filter((i) => this.form.controls[i].announced && this.view.controls[i].visible)
       .map((i) => this.elements[i]);
+    this.bringIntoView(said.length > 0 ? said : this.answers.filter((element) => !element.hidden).slice(-1));
+  }
+
+  // Scrolls the elements and the default button into view, the first last, and then the graph's
+  // top where it fits with them.
+  bringIntoView(elements) {
+    const shown = [...elements];
     if (this.defaultIndex !== null) shown.push(this.elements[this.defaultIndex]);
     const boxes = shown.map((element) => [element, element.getBoundingClientRect()]).filter(([, box]) => box.height > 0);
     if (boxes.length === 0) return;
     boxes.sort((a, b) => a[1].top - b[1].top);
     boxes.at(-1)[0].scrollIntoView({ block: "nearest" });
     boxes[0][0].scrollIntoView({ block: "nearest" });
+    if (boxes.at(-1)[0].getBoundingClientRect().bottom - this.graph.getBoundingClientRect().top <= heightFor(this.workspace)) {
+      this.graph.scrollIntoView({ block: "nearest" });
+    }
   }
 
   indexOf(name, index = 0) {

@@ -26,7 +26,7 @@ export function fitGraphLabels(elements, specs, scale) {
     // A number grows up as much as down, about its place by the curve.
     const grown = lineOf(px) - lineOf(spec.font.px);
     element.style.translate = spec.press === "number" && grown > 0 ? `0 ${-grown / 2}px` : "";
-    bottom = Math.max(bottom, spec.top + Math.max(spec.height, spec.press === "number" ? 0 : lineOf(px)));
+    bottom = Math.max(bottom, spec.top + Math.max(spec.height, spec.press === "number" ? 0 : Math.ceil(lineOf(px))));
   });
   return bottom;
 }
@@ -55,6 +55,10 @@ function placeLetters(picture, spec) {
     span.textContent = text;
     return span;
   };
+  // Its box widens about its middle to hold the grown letters.
+  const width = Math.max(spec.width, Math.ceil(lineOf(px)));
+  picture.style.width = `${width}px`;
+  picture.style.translate = width > spec.width ? `${(spec.width - width) / 2}px 0` : "";
   const upward = spread > 1 && lines.length * step * spread > spec.height;
   picture.classList.toggle("upward", upward);
   if (upward) {

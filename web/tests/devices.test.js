@@ -28,6 +28,10 @@ const kDevices = [
   { name: "a small desktop window", screen: { width: 800, height: 600 }, ratio: 1 },
   // What a 1280 x 900 window shows at 200 %.
   { name: "200 % zoom", screen: { width: 640, height: 450 }, ratio: 2 },
+  { name: "a phone turned", screen: { width: 844, height: 390, ...kTouch }, ratio: 3 },
+  { name: "a large phone turned", screen: { width: 915, height: 412, ...kTouch }, ratio: 3 },
+  // A laptop's 1366 x 768 at 200 %.
+  { name: "a laptop at 200 % zoom", screen: { width: 683, height: 384 }, ratio: 2 },
 ];
 
 // The exercise window's client width in each layout (its form's, in twips / 15).
@@ -58,11 +62,56 @@ function findFaults(page, touch) {
   }, touch);
 }
 
-// Whether a control lies wholly on the screen now.
+// What of the question is not on the screen together: the graph, the story and the numbers or
+// options to answer with, all below the menu bar and above the screen's bottom.
+function questionFaults(page) {
+  return page.evaluate(() => {
+    const top = document.querySelector("#workspace").getBoundingClientRect().top;
+    const parts = ["#exercise .graph", "#exercise .number:not(.on-graph)", "#exercise .options", "#exercise [data-name^=lblStory]"];
+    return [...document.querySelectorAll(parts.join(", "))]
+      .filter((element) => !element.closest("[hidden]") && element.getBoundingClientRect().height > 0)
+      .map((element) => [element.id || element.className, element.getBoundingClientRect()])
+      .filter(([, box]) => box.top < top - 0.5 || box.bottom > innerHeight + 0.5)
+      .map(([name, box]) => `${name} lies at ${box.top}..${box.bottom} of ${top}..${innerHeight}`);
+  });
+}
+
+// Where the window is narrow: the captions and numbers on the graph smaller than 12 CSS px, or
+// cut off by the graph's edge.
+function graphLabelFaults(page) {
+  return page.evaluate(() => {
+    const window = document.querySelector("#exercise");
+    if (!window.classList.contains("narrow")) return [];
+    const labels = window.querySelector(".graph-labels");
+    const scale = labels.getBoundingClientRect().width / labels.offsetWidth;
+    const graph = window.querySelector(".graph").getBoundingClientRect();
+    const texts = [...labels.querySelectorAll(".control:not(.caption-picture), .caption-picture span")];
+    return texts
+      .filter((text) => !text.closest("[hidden]") && text.textContent.trim() !== "")
+      .flatMap((text) => {
+        const px = parseFloat(getComputedStyle(text).fontSize) * scale;
+        const box = text.getBoundingClientRect();
+        const cut = box.left < graph.left - 0.5 || box.right > graph.right + 0.5 || box.top < graph.top - 0.5 || box.bottom > graph.bottom + 0.5;
+        const name = `${text.closest("[data-name]").dataset.name} "${text.textContent}"`;
+        return [...(px < 11.99 ? [`${name} is ${px} px`] : []), ...(cut ? [`${name} is cut off by the graph's edge`] : [])];
+      });
+  });
+}
+
+// Whether a control lies wholly on the screen now, to the half pixel that a scroll in whole
+// pixels leaves of a layout in fractions.
 const isInView = (page, name, index = 0) =>
   page.$eval(`#exercise-${name}-${index}`, (e) => {
     const box = e.getBoundingClientRect();
-    return box.top >= 0 && box.bottom <= innerHeight && box.left >= 0 && box.right <= innerWidth;
+    return box.top >= -0.5 && box.bottom <= innerHeight + 0.5 && box.left >= 0 && box.right <= innerWidth;
+  });
+
+// Whether the graph's top is in view, where the screen has room for it and the control at once.
+const graphTopStays = (page, name) =>
+  page.$eval(`#exercise-${name}-0`, (e) => {
+    const top = document.querySelector("#workspace").getBoundingClientRect().top;
+    const graph = document.querySelector("#exercise .graph").getBoundingClientRect();
+    return graph.top >= top - 0.5 || e.getBoundingClientRect().bottom - graph.top > innerHeight - top;
   });
 
 for (const device of kDevices) {
@@ -93,10 +142,13 @@ for (const device of kDevices) {
       const tried = new Map();
       for (let step = 0; step < 40; ++step) {
         assert.deepEqual(await findFaults(page, touch), [], `step ${step}`);
+        assert.deepEqual(await graphLabelFaults(page), [], `step ${step}: the graph's labels`);
         const w = await readWindow(page);
         if (w.caption === kLesson.practiceCaption) return;
         const shown = Object.entries(w.controls).filter(([, c]) => c.visible);
         const button = shown.find(([, c]) => c.isDefault);
+        // A question to answer, not yet what a pick brought up.
+        if (!button && !w.controls["lblErrorMess-0"].visible) assert.deepEqual(await questionFaults(page), [], `step ${step}: the question on one screen`);
         const question = w.controls["lblStoryIntro-0"].text;
         // The numbers under the graph: graphs' numbers or parts' numbers.
         const row = ["lblAnsClick", "lblIntAnsClick"].find((name) => w.controls[`${name}-1`].visible);
@@ -112,6 +164,7 @@ for (const device of kDevices) {
           const after = await readWindow(page);
           const brought = after.controls["btnContinue-0"].visible ? "btnContinue" : "lblErrorMess";
           assert.ok(await isInView(page, brought), `${brought} after a pick is in view`);
+          assert.ok(await graphTopStays(page, brought), `the graph's top stays in view where it fits with ${brought}`);
         }
       }
       assert.fail("the introduction did not hand over to the practice");
@@ -121,18 +174,22 @@ for (const device of kDevices) {
       const layout = await page.evaluate(() => document.documentElement.dataset.layout);
       for (let turn = 0; turn < 3; ++turn) {
         assert.deepEqual(await findFaults(page, touch), [], `problem ${turn + 1}`);
+        assert.deepEqual(await questionFaults(page), [], `problem ${turn + 1}: the question on one screen`);
+        assert.deepEqual(await graphLabelFaults(page), [], `problem ${turn + 1}: the graph's labels`);
         const { problem, slots } = readProblem(await readWindow(page), layout);
         await press("lblAnsClick", slots[2]);
         let w = await readWindow(page);
         assert.equal(w.controls["lblErrorMess-0"].text, wrongMessage(problem, 2, slots[2]));
         assert.ok(await isInView(page, "lblNo", slots[2]), "no is in view");
         assert.ok(await isInView(page, "lblErrorMess"), "the message is in view");
+        assert.ok(await graphTopStays(page, "lblErrorMess"), "the graph's top stays in view where it fits with the message");
         assert.deepEqual(await findFaults(page, touch), [], `problem ${turn + 1} after a wrong pick`);
         await press("lblAnsClick", slots[1]);
         w = await readWindow(page);
         assert.deepEqual(shownIndices(w, "lblRight"), [slots[1]]);
         assert.ok(await isInView(page, "lblRight", slots[1]), "Right! is in view");
         assert.ok(await isInView(page, "btnNextProblem"), "Next Problem is in view");
+        assert.ok(await graphTopStays(page, "btnNextProblem"), "the graph's top stays in view where it fits with Next Problem");
         const canvas = await readCanvas(page);
         const cssWidth = await page.$eval("#exercise canvas", (c) => c.getBoundingClientRect().width);
         assert.equal(canvas.width, Math.round(cssWidth * device.ratio), "one canvas pixel to a device pixel");
@@ -151,7 +208,7 @@ describe("a window resized, turned and zoomed keeps the student's place", () => 
     await page.keyboard.press(String(slots[3]));
     const texts = (w) => JSON.stringify(Object.values(w.controls).map((c) => [c.text, c.visible, c.framed]));
     const before = texts(await readWindow(page));
-    for (const [width, height, ratio] of [[390, 844, 3], [844, 390, 3], [640, 450, 2], [1280, 900, 1]]) {
+    for (const [width, height, ratio] of [[390, 844, 3], [844, 390, 3], [640, 450, 2], [683, 384, 2], [1280, 900, 1]]) {
       await page.setViewport({ width, height, deviceScaleFactor: ratio });
       // Re-fitted within a frame or two of the resize: the frames first, since the canvas of a
       // turn at the same ratio already meets the condition below before its re-fit.
@@ -163,6 +220,8 @@ describe("a window resized, turned and zoomed keeps the student's place", () => 
       }, { timeout: 2000 });
       const w = await readWindow(page);
       assert.equal(texts(w), before, `${width} x ${height}: the same problem, pick and message`);
+      assert.ok(await isInView(page, "lblErrorMess"), `${width} x ${height}: the message is in view`);
+      assert.ok(await graphTopStays(page, "lblErrorMess"), `${width} x ${height}: the graph's top where it fits with the message`);
       const canvas = await readCanvas(page);
       const cssWidth = await page.$eval("#exercise canvas", (c) => c.getBoundingClientRect().width);
       assert.ok(cssWidth <= width, `${width} x ${height}: the graph fits`);
