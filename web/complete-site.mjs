@@ -27,6 +27,15 @@ const manifest = {
 };
 writeFileSync(inSite("manifest.webmanifest"), `${JSON.stringify(manifest, null, 2)}\n`);
 
+// What the page says where its program cannot start or it runs no scripts, in every language.
+const startTexts = {};
+for (const { code } of shell.languages) {
+  engine.chooseLanguage([code]);
+  const { cannotStart, startAdvice, allowScripts } = engine.shell().texts;
+  startTexts[code] = { cannotStart, startAdvice, allowScripts };
+}
+const escapeHtml = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
+
 // One script: app.js with every module it imports, the engine's loader included; what Node
 // alone needs of the loader stays a dynamic import the browser never makes.
 const metafile = inSite("bundle-inputs.json");
@@ -54,4 +63,11 @@ if (index.includes('rel="stylesheet"')) throw new Error("index.html has a style 
 // The tab's icon in the page too, a request fewer while the page starts.
 index = index.replace(/(<link rel="icon" href=")([^"]+\.svg)"/, (link, start, icon) =>
   `${start}data:image/svg+xml,${encodeURIComponent(readFileSync(inSite(icon), "utf8").trim())}"`);
+const filled = (marker, text) => {
+  if (!index.includes(marker)) throw new Error(`index.html has no ${marker}`);
+  index = index.replace(marker, () => text);
+};
+filled("const kStartTexts = {};", `const kStartTexts = ${JSON.stringify(startTexts).replace(/</g, "\\u003c")};`);
+filled("<noscript><!-- the site's build writes the line in every language here --></noscript>", `<noscript>${
+  Object.entries(startTexts).map(([code, texts]) => `<p class="no-script" lang="${code}">${escapeHtml(texts.allowScripts)}</p>`).join("")}</noscript>`);
 writeFileSync(indexFile, index);

@@ -18,6 +18,12 @@ inline constexpr const char* kListenToGraph = N_("Listen to graph {number}");
 inline constexpr const char* kPageThanksNote =
     N_("Curvata stands on free software. Thanks to Emscripten, which compiles it for the web, and to everyone "
        "who writes and shares the libraries, compilers and tools that build it.");
+// Translators: when the page cannot start its program, over what the student can do about it.
+inline constexpr const char* kCannotStart = N_("The program could not start");
+inline constexpr const char* kStartAdvice =
+    N_("Check your connection, then reload the page; if it happens again, tell your teacher.");
+// Translators: shown where the browser runs no scripts.
+inline constexpr const char* kAllowScripts = N_("This page runs a program: please allow JavaScript.");
 // Translators: {seed} is what the page's address gave as the seed.
 inline constexpr const char* kSeedRefused =
     N_("The seed in the address, \"{seed}\", is not a whole number from 0 to 4294967295: the problems come in a "

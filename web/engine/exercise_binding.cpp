@@ -147,7 +147,10 @@ EMSCRIPTEN_BINDINGS(curvata) {
       .field("reload", &PageTexts::reload)
       .field("seedRefused", &PageTexts::seedRefused)
       .field("hearingGraphs", &PageTexts::hearingGraphs)
-      .field("listenToGraph", &PageTexts::listenToGraph);
+      .field("listenToGraph", &PageTexts::listenToGraph)
+      .field("cannotStart", &PageTexts::cannotStart)
+      .field("startAdvice", &PageTexts::startAdvice)
+      .field("allowScripts", &PageTexts::allowScripts);
   value_object<LanguageChoice>("LanguageChoice").field("code", &LanguageChoice::code).field("name", &LanguageChoice::name);
   value_object<ShellDescription>("ShellDescription")
       .field("productName", &ShellDescription::productName)

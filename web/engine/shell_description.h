@@ -34,6 +34,10 @@ struct PageTexts {
   std::string seedRefused;  // {seed}
   std::string hearingGraphs;
   std::string listenToGraph;  // {number}
+  // What the page says where it cannot start, written into it when the site is built.
+  std::string cannotStart;
+  std::string startAdvice;
+  std::string allowScripts;
 };
 
 // A language the page offers: its code and its name in itself.

@@ -45,7 +45,12 @@ async function compileEngine() {
     throw failure(`The server sends engine/curvata.wasm as "${type || "no type"}". ` +
       "It must send it as application/wasm: set that type for .wasm files in the server's settings.");
   }
-  return WebAssembly.compileStreaming(response);
+  try {
+    return await WebAssembly.compileStreaming(response);
+  } catch (error) {
+    throw failure(`The engine, engine/curvata.wasm, is damaged or incomplete (${error.message}). ` +
+      "Publish the whole folder build-web/site again.");
+  }
 }
 
 // Compiling started in the index page, while the page's script loaded; without it, or when it
