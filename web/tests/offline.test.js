@@ -67,6 +67,16 @@ test("the visit after a release installs it and offers a reload in one line, wit
     await page.waitForSelector(".update button", { timeout: 15000 });
     const reload = await page.$eval(".update button", (b) => [b.offsetWidth, b.offsetHeight]);
     assert.ok(reload[0] >= 44 && reload[1] >= 44, `Reload is ${reload[0]} x ${reload[1]}, no finger's target`);
+    // On a small phone, the line is one row under the menus: the bar keeps room for the question.
+    // Only the screen's size: the pointers this browser has stay.
+    const cdp = await page.createCDPSession();
+    await cdp.send("Emulation.setDeviceMetricsOverride", { width: 360, height: 640, deviceScaleFactor: 2, mobile: false });
+    const [bar, line, button] = await page.evaluate(() =>
+      [".top-bar", ".update", ".update button"].map((s) => document.querySelector(s).getBoundingClientRect().height));
+    assert.ok(line <= button + 1 && button >= 44, `the line is ${line} px tall around a Reload of ${button} px`);
+    assert.ok(bar <= 2 * 44 + 8, `the menu bar is ${bar} px tall with the line`);
+    await cdp.send("Emulation.clearDeviceMetricsOverride");
+    await page.setViewport(kScreens.large);
     await openProgram(page, "practice");
     assert.equal(await page.$eval(".update", (line) => line.getAttribute("role")), "status");
     assert.ok(await page.$("#exercise"), "the program goes on until the student reloads");
