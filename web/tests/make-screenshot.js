@@ -1,6 +1,6 @@
 // Takes the README's pictures of the page: a practice problem after a wrong pick, from a fixed
 // seed, in headless Chromium against the built site, in a desktop window (docs/screenshots/web.png)
-// and on a phone (docs/screenshots/web-phone.png).
+// and on a phone held upright and turned (docs/screenshots/web-phone.png, web-phone-landscape.png).
 //
 //   node web/tests/make-screenshot.js [OUT-DIR]
 import path from "node:path";
@@ -12,6 +12,7 @@ const dir = process.argv[2] ?? path.join(kRepoDir, "docs/screenshots");
 const kShots = [
   { file: "web.png", screen: { width: 1100, height: 800 }, ratio: 1 },
   { file: "web-phone.png", screen: { width: 390, height: 844, isMobile: true, hasTouch: true }, ratio: 2 },
+  { file: "web-phone-landscape.png", screen: { width: 844, height: 390, isMobile: true, hasTouch: true }, ratio: 2 },
 ];
 const site = await startSite();
 for (const shot of kShots) {
