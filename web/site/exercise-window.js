@@ -1,8 +1,9 @@
 // The exercise window: a fixed-size window in the workspace whose controls the engine's view
 // sets after each action, and whose canvas shows the engine's drawing. Each opening builds the
 // window anew; closing it unloads the engine's window, which keeps its fields. Where the window
-// is wider than the workspace, it is narrow: the graph and what lies on it scaled to the width,
-// drawn at the device's pixels, and every other control below it in reading order.
+// is wider than the workspace, or its question lies below it, it is narrow: the graph and what
+// lies on it scaled to fit, drawn at the device's pixels, and every other control below it in
+// reading order.
 import { CanvasPainter } from "./canvas-painter.js";
 import { createControl, createDescriptions, renderControl } from "./form-controls.js";
 import { closeBoxName } from "./shell-windows.js";
