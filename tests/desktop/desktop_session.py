@@ -591,17 +591,28 @@ def check_wayland(session):
         session.fail("the program printed a crash")
 
 
+def maps_sound_system(process):
+    """Whether the program has mapped the sound system (Qt Multimedia), which its sound plugin brings."""
+    with open(f"/proc/{process.pid}/maps", encoding="utf-8") as maps:
+        return "libQt6Multimedia" in maps.read()
+
+
 def check_listening(session):
     """Alt with a digit's key plays a graph (on a machine without sound, nothing) and answers
-    nothing, nor does Escape; the program goes on."""
+    nothing, nor does Escape; the program goes on. The sound plugin, found where the program is
+    installed, is loaded by the first listening key and not before."""
     window = session.open_exercise(PRACTICE_ITEM, PRACTICE_TITLE)
     wait_for(f"practice: {WHICH_GRAPH!r}", lambda: shows(WHICH_GRAPH)(window))
+    if maps_sound_system(session.process):
+        session.fail("the sound system is mapped before any tone was asked for")
     before = sorted(a.name for a in shown(window, TEXT_ROLES))
     keys("alt+1", "alt+2", "alt+3", "Escape", "alt+ampersand")
     time.sleep(1)
     pump()
     if session.process.poll() is not None:
         raise Missing(f"the program ended after the listening keys: {session.printed()[-400:]}")
+    if not maps_sound_system(session.process):
+        session.fail("alt+1 did not load the sound plugin")
     now = sorted(a.name for a in shown(window, TEXT_ROLES))
     if now != before:
         session.fail(f"the listening keys changed the window: {before!r} became {now!r}")

@@ -1,40 +1,36 @@
 #include "ui/qt/tone_output.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QMediaDevices>
-#include <algorithm>
-#include <cstdint>
+#include <QCoreApplication>
+#include <QPluginLoader>
+
+#include "ui/qt/tone_sink.h"
 
 namespace curvata {
 
-ToneOutput::ToneOutput() = default;
+ToneOutput::ToneOutput(QStringList plugins) : plugins_(std::move(plugins)) {}
 
 ToneOutput::~ToneOutput() { Stop(); }
 
+QStringList ToneOutput::PluginPlaces() {
+  const QString program = QCoreApplication::applicationDirPath();
+  return {program + "/" CURVATA_TONE_PLUGIN_FROM_BIN "/" CURVATA_TONE_PLUGIN_NAME,
+          program + "/" CURVATA_TONE_PLUGIN_NAME};
+}
+
 void ToneOutput::Stop() {
-  if (sink_) sink_->stop();
-  sink_.reset();
-  buffer_.close();
+  if (sink_) sink_->Stop();
 }
 
 void ToneOutput::Play(const std::vector<float>& samples, int rate) {
-  Stop();
-  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-  if (device.isNull()) return;
-  QAudioFormat format;
-  format.setSampleRate(rate);
-  format.setChannelCount(1);
-  format.setSampleFormat(QAudioFormat::Int16);
-  if (!device.isFormatSupported(format)) return;
-  bytes_.resize(static_cast<qsizetype>(samples.size() * sizeof(std::int16_t)));
-  auto* out = reinterpret_cast<std::int16_t*>(bytes_.data());
-  for (const float sample : samples) *out++ = static_cast<std::int16_t>(std::clamp(sample, -1.0f, 1.0f) * 32767);
-  buffer_.setBuffer(&bytes_);
-  buffer_.open(QIODevice::ReadOnly);
-  sink_ = std::make_unique<QAudioSink>(device, format);
-  sink_->start(&buffer_);
+  if (!tried_) {
+    tried_ = true;
+    for (const QString& place : plugins_) {
+      QPluginLoader loader(place);
+      sink_ = qobject_cast<ToneSink*>(loader.instance());
+      if (sink_) break;
+    }
+  }
+  if (sink_) sink_->Play(samples, rate);
 }
 
 }  // namespace curvata

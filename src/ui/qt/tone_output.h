@@ -1,18 +1,19 @@
 #pragma once
-// Plays a tone through the system's default audio output. A machine without sound plays
-// nothing and says nothing; the audio system is opened only when the first tone plays.
-#include <QBuffer>
-#include <QByteArray>
-#include <memory>
+// Plays a tone through the sound plugin, which it loads when the first tone is asked for; later
+// tones reuse it. A missing or broken plugin, like a machine without sound, plays nothing and
+// says nothing.
+#include <QString>
+#include <QStringList>
 #include <vector>
-
-class QAudioSink;
 
 namespace curvata {
 
+class ToneSink;
+
 class ToneOutput final {
  public:
-  ToneOutput();
+  // `plugins`: where the plugin may be, first first.
+  explicit ToneOutput(QStringList plugins = PluginPlaces());
   ~ToneOutput();
   ToneOutput(const ToneOutput&) = delete;
   ToneOutput& operator=(const ToneOutput&) = delete;
@@ -21,10 +22,14 @@ class ToneOutput final {
   void Play(const std::vector<float>& samples, int rate);
   void Stop();
 
+  // Where the program's sound plugin is: installed, under the library folder beside the
+  // program's; in a build tree, beside the program.
+  static QStringList PluginPlaces();
+
  private:
-  std::unique_ptr<QAudioSink> sink_;
-  QByteArray bytes_;
-  QBuffer buffer_;
+  QStringList plugins_;
+  bool tried_ = false;
+  ToneSink* sink_ = nullptr;  // the plugin's instance, which its loader owns
 };
 
 }  // namespace curvata

@@ -21,6 +21,7 @@
 #include "shown_main_window.h"
 #include "ui/seeded_random.h"
 #include "support/lesson_data.h"
+#include "support/mapped_libraries.h"
 
 namespace curvata {
 namespace {
@@ -149,6 +150,22 @@ TEST(MainWindow, ProgramsOpenTheExerciseWindowOnceCenteredAndCaptioned) {
   s.window.action("mnuIntro")->trigger();
   ASSERT_NE(s.window.exerciseForm(), nullptr);
   EXPECT_EQ(s.window.exerciseForm()->windowTitle(), QString::fromStdString(ShownLessonText("/captions/introduction")));
+}
+
+// The sound system is none of a start's cost: its libraries are mapped when the first listening
+// key asks for a tone, from the plugin beside the program.
+TEST(MainWindow, LoadsTheSoundPluginOnlyWhenAToneIsAskedFor) {
+  Shown s(kLargeScreen);
+  s.window.action("mnuPractice")->trigger();
+  ExerciseForm* form = s.window.exerciseForm();
+  ASSERT_NE(form, nullptr);
+  QApplication::processEvents();
+  EXPECT_FALSE(testing::Maps(testing::kSoundLibrary)) << "mapped at start";
+  int asked = 0;
+  QObject::connect(form, &ExerciseForm::ToneAsked, [&] { ++asked; });
+  QTest::keyClick(form, Qt::Key_1, Qt::AltModifier);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(testing::Maps(testing::kSoundLibrary)) << "the first tone did not load the sound plugin";
 }
 
 TEST(MainWindow, ClosingTheExerciseWindowKeepsItsFields) {
