@@ -26,7 +26,9 @@ using curvata::bench::Median;
 
 constexpr int kWarmUpRuns = 3;
 constexpr unsigned kTimeoutSeconds = 30;
-constexpr double kTarget = 1.15;
+// The floor's median start-up and peak memory, times these, at most.
+constexpr double kTimeTarget = 1.05;
+constexpr double kMemoryTarget = 1.0;
 
 struct Program {
   std::string name;
@@ -74,7 +76,7 @@ bool RunOnce(const Program& program, const std::string& log, Run& run) {
   return false;
 }
 
-const char* Verdict(double ratio) { return ratio <= kTarget ? "met" : "missed"; }
+const char* Verdict(double ratio, double target) { return ratio <= target ? "met" : "missed"; }
 
 }  // namespace
 
@@ -125,8 +127,10 @@ int main(int argc, char** argv) {
                 *std::min_element(p.millis.begin(), p.millis.end()),
                 *std::max_element(p.millis.begin(), p.millis.end()), mib, millis / floorMillis, mib / floorMiB);
     if (&p == &programs.front()) continue;
-    std::printf("  %-10s time %s, memory %s (target: at most %.2f x the floor's median)\n", "",
-                Verdict(millis / floorMillis), Verdict(mib / floorMiB), kTarget);
+    std::printf("  %-10s time %.2f x the floor's, target at most %.2f: %s\n", "", millis / floorMillis, kTimeTarget,
+                Verdict(millis / floorMillis, kTimeTarget));
+    std::printf("  %-10s memory %.2f x the floor's, target at most %.2f: %s\n", "", mib / floorMiB, kMemoryTarget,
+                Verdict(mib / floorMiB, kMemoryTarget));
   }
   return 0;
 }

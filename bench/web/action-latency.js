@@ -1,24 +1,28 @@
-// Each action of the exercise window from its input event to the updated canvas and DOM, as the
-// page records it (a "curvata-action" measure from the event's time stamp to the end of its
-// handler): a practice played by real keys and clicks, each problem missed once by a click and
-// answered by a key, a digit after the answer (which the window ignores), Enter for the next
-// problem, in both layouts, at pixel ratios 1 and 2, and on a phone (the narrow window). Each
-// input comes once the page has drawn the last one's frame, a click held as a hand holds it.
-// The same seeded session is played REPEATS times (default 5); each action's time is the best of
-// its repetitions (on a shared machine noise only adds), and the table gives the median and the
-// worst of those; "all samples" gives the median and the slowest of every sample, noise included.
+// Each action of the exercise window, as the page records it: its own work (a "curvata-own-work"
+// measure: the input's handler, then the frame that shows it, from the frame's first callback to
+// the end of its paint), and as a low-end Chromebook gets it (the CPU slowed four times, a
+// "curvata-action-painted" measure from the input's time stamp to the end of that paint). A
+// practice played by real keys and clicks, each problem missed once by a click and answered by a
+// key, a digit after the answer (which the window ignores), Enter for the next problem, in both
+// layouts, at pixel ratios 1 and 2, and on a phone (the narrow window). Each input comes once the
+// page has drawn the last one's frame, a click held as a hand holds it. The same seeded session is
+// played REPEATS times (default 5); each action's time is the best of its repetitions (on a shared
+// machine noise only adds), and the table gives the median and the worst of those; "all samples"
+// gives the median and the slowest of every sample, noise included.
 import { kScreens, kSiteDir, launchBrowser, waitUntilReady } from "../../web/tests/support/browser.js";
 import { openProgram, readWindow, settled } from "../../web/tests/support/exercise-page.js";
 import { readProblem } from "../../web/tests/support/problem-reading.js";
 import { startServer } from "../../web/tests/support/static-server.js";
 
-const kTargets = { median: 1, worst: 4 };
+// The page's own work: median and worst; with the CPU slowed, each input to its painted frame.
+const kTargets = { median: 1, worst: 4, slowed: 16.7 };
 const kPhone = { width: 390, height: 844, isMobile: true, hasTouch: true };
 const kRuns = [
   { name: "large, ratio 1", layout: "large", screen: kScreens.large, ratio: 1 },
   { name: "small, ratio 1", layout: "small", screen: kScreens.small, ratio: 1 },
   { name: "large, ratio 2", layout: "large", screen: kScreens.large, ratio: 2 },
   { name: "phone, ratio 3", layout: "small", screen: kPhone, ratio: 3 },
+  { name: "Chromebook, CPU / 4", layout: "small", screen: kScreens.small, ratio: 1, slowed: 4 },
 ];
 const kRepeats = Number(process.env.REPEATS ?? 5);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -26,8 +30,14 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const server = await startServer(kSiteDir);
 const browser = await launchBrowser();
 
-const lastAction = (page) =>
-  page.evaluate(() => performance.getEntriesByName("curvata-action").at(-1).duration);
+// Runs an input and returns its measure, once the frame that shows it is painted.
+async function timed(page, input, measure) {
+  const count = await page.evaluate((name) => performance.getEntriesByName(name).length, measure);
+  await input();
+  // Polled by a timer: a poll in the frame would count as its work.
+  await page.waitForFunction((name, n) => performance.getEntriesByName(name).length > n, { polling: 20 }, measure, count);
+  return page.evaluate((name) => performance.getEntriesByName(name).at(-1).duration, measure);
+}
 // A student's next input comes long after the page drew the last one: each input waits for the
 // frame after the last, and a click holds the button as a hand does.
 const kPressMs = 60;
@@ -35,6 +45,8 @@ const kPressMs = 60;
 async function playPractice(run) {
   const page = await (await browser.createBrowserContext()).newPage();
   await page.setViewport({ ...run.screen, deviceScaleFactor: run.ratio });
+  if (run.slowed) await (await page.createCDPSession()).send("Emulation.setCPUThrottlingRate", { rate: run.slowed });
+  const measure = run.slowed ? "curvata-action-painted" : "curvata-own-work";
   await page.goto(`${server.url}?seed=7`, { waitUntil: "load" });
   await waitUntilReady(page);
   await openProgram(page, "practice");
@@ -46,23 +58,20 @@ async function playPractice(run) {
     if (w.controls["lblErrorMess-0"].text.startsWith("Congratulations")) break;
     if (w.controls["btnReviewMissed-0"].visible || w.controls["btnNextProblem-0"].visible) {
       await settled(page);
-      await page.keyboard.press("Enter");
-      samples[w.controls["btnReviewMissed-0"].visible ? "review (Enter)" : "next problem (Enter)"].push(await lastAction(page));
+      samples[w.controls["btnReviewMissed-0"].visible ? "review (Enter)" : "next problem (Enter)"]
+        .push(await timed(page, () => page.keyboard.press("Enter"), measure));
       continue;
     }
     const { slots } = readProblem(w, run.layout);
     if (turn < 40) {
       await settled(page);
-      await page.click(`#exercise-lblAnsClick-${slots[2]}`, { delay: kPressMs });
-      samples["wrong pick (click)"].push(await lastAction(page));
+      samples["wrong pick (click)"].push(await timed(page, () => page.click(`#exercise-lblAnsClick-${slots[2]}`, { delay: kPressMs }), measure));
     }
     await settled(page);
-    await page.keyboard.press(String(slots[1]));
-    samples["right pick (key)"].push(await lastAction(page));
+    samples["right pick (key)"].push(await timed(page, () => page.keyboard.press(String(slots[1])), measure));
     // The fixed cost of an input: the problem is answered, the engine ignores the digit.
     await settled(page);
-    await page.keyboard.press(String(slots[3]));
-    samples["ignored digit (key)"].push(await lastAction(page));
+    samples["ignored digit (key)"].push(await timed(page, () => page.keyboard.press(String(slots[3])), measure));
   }
   await page.browserContext().close();
   return samples;
@@ -82,21 +91,26 @@ async function bestOfRepeats(run) {
 }
 
 const cell = (values) => `${median(values).toFixed(2).padStart(8)} ${Math.max(...values).toFixed(2).padStart(8)}`;
-console.log(`Action latency, input event to updated canvas and DOM (ms), best of ${kRepeats} sessions per action`);
-console.log(`  ${"run".padEnd(18)} ${"action".padEnd(22)} ${"n".padStart(4)} ${"median".padStart(8)} ${"worst".padStart(8)}`);
+console.log(`Action latency (ms), best of ${kRepeats} sessions per action: the page's own work for each input, ` +
+  "and with the CPU slowed, each input to its painted frame");
+console.log(`  ${"run".padEnd(20)} ${"action".padEnd(22)} ${"n".padStart(4)} ${"median".padStart(8)} ${"worst".padStart(8)}`);
 const bests = [];
+const slowed = [];
 const samples = [];
 for (const run of kRuns) {
   const { best, all } = await bestOfRepeats(run);
-  samples.push(...all);
+  if (!run.slowed) samples.push(...all);
   for (const [action, values] of Object.entries(best)) {
-    bests.push(...values);
-    console.log(`  ${run.name.padEnd(18)} ${action.padEnd(22)} ${String(values.length).padStart(4)} ${cell(values)}`);
+    (run.slowed ? slowed : bests).push(...values);
+    console.log(`  ${run.name.padEnd(20)} ${action.padEnd(22)} ${String(values.length).padStart(4)} ${cell(values)}`);
   }
 }
 await browser.close();
 await server.close();
-const ok = median(bests) <= kTargets.median && Math.max(...bests) <= kTargets.worst;
-console.log(`  every action, best of ${kRepeats}: median ${median(bests).toFixed(2)}, worst ${Math.max(...bests).toFixed(2)} ` +
-  `(targets ${kTargets.median} and ${kTargets.worst}: ${ok ? "met" : "missed"})`);
-console.log(`  all samples: median ${median(samples).toFixed(2)}, slowest ${Math.max(...samples).toFixed(2)}`);
+const verdict = (ok) => (ok ? "met" : "missed");
+console.log(`  own work, every action, best of ${kRepeats}: median ${median(bests).toFixed(2)} ` +
+  `(target at most ${kTargets.median}: ${verdict(median(bests) <= kTargets.median)}), ` +
+  `worst ${Math.max(...bests).toFixed(2)} (target at most ${kTargets.worst}: ${verdict(Math.max(...bests) <= kTargets.worst)})`);
+console.log(`  CPU slowed 4 times, input to painted frame, worst ${Math.max(...slowed).toFixed(2)} ` +
+  `(target at most ${kTargets.slowed}: ${verdict(Math.max(...slowed) <= kTargets.slowed)})`);
+console.log(`  own work, all samples: median ${median(samples).toFixed(2)}, slowest ${Math.max(...samples).toFixed(2)}`);

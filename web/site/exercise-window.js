@@ -8,6 +8,7 @@ import { CanvasPainter } from "./canvas-painter.js";
 import { createControl, createDescriptions, renderControl } from "./form-controls.js";
 import { closeBoxName } from "./shell-windows.js";
 import { fitGraphLabels } from "./graph-labels.js";
+import { timeInput } from "./input-timing.js";
 import { heightFor, widthFor } from "./window-fit.js";
 
 // The heights of a graph fitted to a low window, in CSS px: below the first, the title bar gives
@@ -278,11 +279,12 @@ export class ExerciseWindow {
     }
   }
 
-  // Runs one action and shows its result; the time from the input event to the updated page is
-  // recorded for the benchmarks. A number that would not answer now changes nothing, so the
-  // engine is not asked.
+  // Runs one action and shows its result, timed for the benchmarks. A number that would not
+  // answer now changes nothing, so the engine is not asked.
   handle(event, action, ignored = false) {
     if (!this.isOpen) return;
+    // First, so that the next frame's callbacks for the input come after the one that times it.
+    const handled = timeInput(event);
     if (!ignored) {
       this.settleFocus();
       const before = this.view;
@@ -291,7 +293,7 @@ export class ExerciseWindow {
       this.render();
       this.afterFrame(before, focused);
     }
-    performance.measure("curvata-action", { start: event.timeStamp, end: performance.now() });
+    handled();
   }
 
   // Where the focus goes after the input, as the engine says, and what to scroll into view: both
