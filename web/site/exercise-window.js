@@ -97,6 +97,7 @@ export class ExerciseWindow {
     this.section.classList.toggle("narrow", narrow);
     let scale = 1;
     if (narrow) {
+      // Read again: a narrow window's workspace has a narrower padding.
       const room = heightFor(this.workspace);
       this.scaleGraph(widthScale);
       this.besideGraph = this.questionEnd() - this.graph.offsetHeight;
@@ -123,8 +124,7 @@ export class ExerciseWindow {
   scaleGraph(scale) {
     const { clientWidth: width, clientHeight: height } = this.form;
     const narrow = this.section.classList.contains("narrow");
-    const onGraph = this.form.controls.map((spec, i) => i).filter((i) => this.form.controls[i].onGraph);
-    const reach = fitGraphLabels(onGraph.map((i) => this.elements[i]), onGraph.map((i) => this.form.controls[i]), scale);
+    const reach = fitGraphLabels(this.onGraph.map((i) => this.elements[i]), this.onGraph.map((i) => this.form.controls[i]), scale);
     this.canvas.style.width = `${width * scale}px`;
     this.canvas.style.height = `${height * scale}px`;
     this.graph.style.width = narrow ? `${width * scale}px` : "";
@@ -189,13 +189,16 @@ export class ExerciseWindow {
     this.graph.className = "graph";
     this.graphLabels = document.createElement("div");
     this.graphLabels.className = "graph-labels";
-    this.graphHeight = Math.max(...controls.filter((spec) => spec.onGraph).map((spec) => spec.top + spec.height));
+    this.onGraph = controls.map((spec, i) => i).filter((i) => controls[i].onGraph);
+    this.graphHeight = Math.max(...this.onGraph.map((i) => controls[i].top + controls[i].height));
     this.graphLabels.style.width = `${this.form.clientWidth}px`;
     this.graphLabels.style.height = `${this.graphHeight}px`;
     this.graph.append(this.canvas, this.graphLabels);
     const order = controls.map((spec, i) => i).sort((a, b) => controls[a].readingRank - controls[b].readingRank);
     this.groups = new Map();
     const below = [];
+    // The question's end: the numbers under the graph and the options, in reading order.
+    this.answers = [];
     this.listens = new Map();
     for (const i of order) {
       const spec = controls[i];
@@ -203,6 +206,7 @@ export class ExerciseWindow {
         this.graphLabels.append(this.elements[i]);
       } else if (!spec.namedBy) {
         below.push(this.elements[i]);
+        if (spec.press === "number") this.answers.push(this.elements[i]);
         if (spec.press === "number" && !spec.placeholder) below.push(this.listenControl(i, spec.index));
       } else {
         // Options are one radio group, named by the label that asks the question.
@@ -213,14 +217,12 @@ export class ExerciseWindow {
           group.setAttribute("aria-labelledby", `exercise-${spec.namedBy}-0`);
           this.groups.set(spec.name, group);
           below.push(group);
+          this.answers.push(group);
         }
         this.groups.get(spec.name).append(this.elements[i]);
       }
     }
-    // The question's end: the numbers under the graph and the options, in reading order.
     const isAnswer = (spec) => (spec.press === "number" && !spec.onGraph) || spec.kind === "option";
-    this.answers = below.filter((element) => element.classList.contains("options") ||
-      (element.dataset.name !== undefined && isAnswer(controls[this.indexOf(element.dataset.name, Number(element.dataset.index))])));
     this.questionBottom = Math.max(...controls.filter(isAnswer).map((spec) => spec.top + spec.height));
     client.append(this.graph, ...below, createDescriptions(controls, "exercise"));
     this.elements.forEach((element, i) => this.connect(element, controls[i]));
