@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
   curvata::InstallFontAliases();
   curvata::ClockRandomSource random;
   curvata::MainWindow window(curvata::ReadScreen(), random);
+  if (!line.practice.empty()) window.StartPracticeOn(line.practice);
   window.showMaximized();
   return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 // What one action of the exercise window works on: its fields, its controls,
 // its drawing surfaces and the random source.
 #include <functional>
+#include <span>
 
 #include "exercise/exercise_state.h"
 #include "exercise/exercise_view.h"
@@ -19,6 +20,8 @@ struct ExerciseContext {
   RandomSource& random;
   // Runs the window's dispatch again; the introduction hands over to practice with it.
   std::function<void()> startPractice;
+  // The problems the practice draws from, ascending; empty: all of them.
+  std::span<const int> problemSet = {};
 
   Layout layout() const { return view.layout(); }
 };

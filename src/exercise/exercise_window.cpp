@@ -138,7 +138,7 @@ bool ExerciseWindow::PressDefaultButton() {
 }
 
 ExerciseContext ExerciseWindow::Context() {
-  return {state_, view_, *surface_, *vaxis_, random_, [this] { StartPractice(); }};
+  return {state_, view_, *surface_, *vaxis_, random_, [this] { StartPractice(); }, problemSet_};
 }
 
 void ExerciseWindow::StartPractice() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "exercise/exercise_context.h"
 
@@ -40,6 +41,11 @@ class ExerciseWindow {
 
   void StartPractice();
 
+  // The problems the practice is to draw from, ascending, from the next start of the practice
+  // on; empty: all of them.
+  void ChooseProblems(std::vector<int> problems) { problemSet_ = std::move(problems); }
+  const std::vector<int>& ProblemSet() const { return problemSet_; }
+
   // After the last input: a default button that appeared takes the focus, so that the keyboard
   // user lands on what comes next; a focus left on a control that is gone or disabled returns to
   // the window, where the digits work. `focused`: the element holding the focus, if any.
@@ -68,6 +74,7 @@ class ExerciseWindow {
   RandomSource& random_;
   DrawingSurface* surface_ = nullptr;
   CaptionBox* vaxis_ = nullptr;
+  std::vector<int> problemSet_;
   std::array<bool, 3> buttonsShownBefore_{};  // btnContinue, btnNextProblem, btnReviewMissed
 };
 

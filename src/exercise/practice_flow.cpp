@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -36,6 +37,17 @@ Int16 DrawFrom(std::array<Int16, Size>& list, Int16& count, RandomSource& random
   list[i] = list[static_cast<std::size_t>(count)];
   --count;
   return drawn;
+}
+
+// Keeps in list(1..count) the problems of `chosen` (all when it is empty), in their order.
+template <std::size_t Size>
+Int16 KeepChosen(std::array<Int16, Size>& list, Int16 count, std::span<const int> chosen) {
+  if (chosen.empty()) return count;
+  Int16 kept = 0;
+  for (std::size_t i = 1; i <= static_cast<std::size_t>(count); ++i) {
+    if (std::binary_search(chosen.begin(), chosen.end(), int{list[i]})) list[static_cast<std::size_t>(++kept)] = list[i];
+  }
+  return kept;
 }
 
 void OfferButton(ExerciseView& view, Control button) {
@@ -151,14 +163,14 @@ void StartPracticeProblems(ExerciseContext& ctx) {
   s.LastAnswer = 0;
   s.RepeatAnswer = 0;
   s.ShowsSomething = " shows something ";
-  s.PoolCountA = 5;
-  s.PoolCountB = 8;
-  s.PoolCountC = 7;
   s.ReviewCount = 0;
   s.MissedCount = 0;
   s.PoolA = kPoolA;
   s.PoolB = kPoolB;
   s.PoolC = kPoolC;
+  s.PoolCountA = KeepChosen(s.PoolA, 5, ctx.problemSet);
+  s.PoolCountB = KeepChosen(s.PoolB, 8, ctx.problemSet);
+  s.PoolCountC = KeepChosen(s.PoolC, 7, ctx.problemSet);
   ChooseNextProblem(ctx);
 }
 

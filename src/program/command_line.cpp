@@ -12,7 +12,7 @@
 #include "exercise/problem_bank.h"
 #include "ui/catalogue.h"
 #include "worksheet/paper.h"
-#include "worksheet/problem_list.h"
+#include "exercise/problem_list.h"
 
 namespace curvata {
 namespace {
@@ -158,8 +158,10 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
     line.sheet.answers = true;
   } else if (has(Option::Worksheet)) {
     line.mode = RunMode::Worksheet;
-  } else if (std::any_of(given.begin(), given.end(), [](Option o) { return o != Option::Lang; })) {
+  } else if (std::any_of(given.begin(), given.end(), [](Option o) { return o != Option::Lang && o != Option::Problems; })) {
     return Failed(std::string(Tr(N_("these options make a worksheet; add --worksheet FILE.pdf"))));
+  } else {
+    line.practice = line.sheet.problems;
   }
   if (line.sheet.problems.empty()) {
     line.sheet.problems.resize(kProblemCount);
@@ -178,6 +180,7 @@ std::string AskedLanguage(std::span<const std::string> args) {
 
 std::string UsageText() {
   std::string text(Tr(N_("Usage: curvata                       open the lessons\n"
+                           "       curvata --problems LIST       practise only these problems\n"
                            "       curvata --worksheet FILE.pdf [options]\n"
                            "       curvata --make-worksheet [options]\n"
                            "\n"

@@ -28,5 +28,9 @@ inline constexpr const char* kAllowScripts = N_("This page runs a program: pleas
 inline constexpr const char* kSeedRefused =
     N_("The seed in the address, \"{seed}\", is not a whole number from 0 to 4294967295: the problems come in a "
        "random order.");
+// Translators: {problems} is what the page's address gave as the list of problems, {reason} why
+// it is no list (a message such as "the range 9-7 runs backwards").
+inline constexpr const char* kProblemsRefused =
+    N_("The problems in the address, \"{problems}\", are no list of problems ({reason}): all twenty are used.");
 
 }  // namespace curvata::page_text

@@ -1,7 +1,7 @@
 #include "worksheet/sheet_request.h"
 
 #include "ui/catalogue.h"
-#include "worksheet/problem_list.h"
+#include "exercise/problem_list.h"
 
 namespace curvata {
 

@@ -102,6 +102,42 @@ TEST(PracticePass, MissedProblemsComeBackUntilAPassHasNoMiss) {
   EXPECT_EQ(w.Message().substr(0, 16), "Congratulations!");
 }
 
+// Which pool a problem comes from: 0 for A, 1 for B, 2 for C.
+int PoolOf(int problem) { return kPoolA.contains(problem) ? 0 : kPoolB.contains(problem) ? 1 : 2; }
+
+TEST(PracticeChosenSet, DrawsOnlyTheChosenProblemsPoolByPoolAndBringsBackTheirMisses) {
+  const std::vector<std::vector<int>> kSets = {{7}, {2, 12}, {4, 5, 6}, {1, 3, 20}, {1, 2, 3, 4, 5, 6, 7, 8}};
+  for (const std::vector<int>& set : kSets) {
+    for (std::uint32_t seed : {3u, 11u}) {
+      SCOPED_TRACE(::testing::Message() << "set of " << set.size() << " from " << set.front() << ", seed " << seed);
+      SeededRandomSource random(seed);
+      PracticeWindow w(random, Layout::Large, set);
+      // The first problem shown is missed twice, the first time it is shown.
+      int missed = 0;
+      const std::vector<int> shown = w.PlayToEnd([&](PracticeWindow& p) {
+        if (missed != 0) return 0;
+        missed = p.State().ProblemNum;
+        return 2;
+      });
+      ASSERT_EQ(shown.size(), set.size() + 1);
+      const std::vector<int> firstPass(shown.begin(), shown.end() - 1);
+      EXPECT_EQ(std::set<int>(firstPass.begin(), firstPass.end()), std::set<int>(set.begin(), set.end()));
+      for (std::size_t i = 1; i < firstPass.size(); ++i) EXPECT_LE(PoolOf(firstPass[i - 1]), PoolOf(firstPass[i]));
+      EXPECT_EQ(shown.back(), missed) << "the review pass";
+      EXPECT_EQ(w.Message().substr(0, 16), "Congratulations!");
+    }
+  }
+}
+
+TEST(PracticeChosenSet, AReloadedWindowKeepsItsSet) {
+  SeededRandomSource random(5);
+  PracticeWindow w(random, Layout::Large, {9, 10});
+  w.window.Unload();
+  w.window.Load(w.surface, w.vaxis, 2);
+  const std::vector<int> shown = w.PlayToEnd([](PracticeWindow&) { return 0; });
+  EXPECT_EQ(std::set<int>(shown.begin(), shown.end()), (std::set<int>{9, 10}));
+}
+
 void PokeNumbers(PracticeWindow& w) {
   for (int n = 1; n <= 3; ++n) {
     w.Pick(n);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,8 +21,10 @@ namespace curvata::testing {
 
 class PracticeWindow {
  public:
-  explicit PracticeWindow(RandomSource& random, Layout layout = Layout::Large)
+  // `problems`: the chosen set; empty: all twenty.
+  explicit PracticeWindow(RandomSource& random, Layout layout = Layout::Large, std::vector<int> problems = {})
       : window(layout, DrawingUnitTwipsX(layout, kLargeScreen), DrawingUnitTwipsY(layout, kLargeScreen), random) {
+    window.ChooseProblems(std::move(problems));
     window.Load(surface, vaxis, 2);
   }
 

@@ -27,6 +27,22 @@ TEST(CommandLine, NoArgumentOpensTheWindows) {
   EXPECT_EQ(line.error, "");
 }
 
+TEST(CommandLine, ProblemsAloneOpenThePracticeOnThem) {
+  const CommandLine line = Parse({"--problems", "9-7,1"});
+  EXPECT_EQ(line.error, "curvata: --problems: the range 9-7 runs backwards") << "a worksheet's messages";
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--problems", "8,1-3"}, {"--problems=1-3,8"}, {"--lang", "es", "--problems", "1,2,3,8"}}) {
+    const CommandLine practice = Parse(args);
+    EXPECT_EQ(practice.error, "");
+    EXPECT_EQ(practice.mode, RunMode::Windows);
+    EXPECT_EQ(practice.practice, (std::vector<int>{1, 2, 3, 8}));
+  }
+  EXPECT_TRUE(Parse({}).practice.empty()) << "no set: the welcome";
+  EXPECT_TRUE(Parse({"--worksheet", "a.pdf", "--problems", "1-8"}).practice.empty()) << "a sheet opens no practice";
+  EXPECT_EQ(Parse({"--problems", "1-8", "--seed", "4"}).error,
+            "curvata: these options make a worksheet; add --worksheet FILE.pdf");
+}
+
 TEST(CommandLine, WorksheetOptionsInBothSpellings) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--worksheet", "out.pdf", "--answers", "--seed", "4294967295", "--paper", "letter",

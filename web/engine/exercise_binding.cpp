@@ -1,5 +1,6 @@
-// The page's API: `Module.shell()`, `Module.layoutFor(width, height)`, `Module.toneRate()` and
-// `new Module.Exercise(layout, seed, devicePixelRatio, captionAdvances)` with its methods.
+// The page's API: `Module.shell()`, `Module.layoutFor(width, height)`, `Module.toneRate()`,
+// `Module.parseProblems(text)`, `Module.form(layout)` and `new Module.Exercise(layout, seed, devicePixelRatio,
+// captionAdvances)` with its methods.
 // Forms, the frame and views cross as embind value objects: plain JavaScript objects, their
 // lists arrays and an absent colour null.
 #include <emscripten/bind.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "css_pixels.h"
+#include "exercise/problem_list.h"
 #include "exercise/curve_tone.h"
 #include "shell/layout_choice.h"
 #include "shell_description.h"
@@ -81,6 +83,16 @@ val Listen(const WebExercise& exercise, int number) {
 
 int ToneRate() { return kToneRate; }
 
+// The exercise window's form in a layout, as an exercise in it describes it.
+FormDescription FormOf(const std::string& layout) { return DescribeForm(LayoutNamed(layout)); }
+
+// A teacher's list of problems, "1,4,7-10", as { problems, error } in the chosen language.
+ProblemList ParseProblems(const std::string& text) { return ParseProblemList(text); }
+
+void ChooseProblems(WebExercise& exercise, const val& problems) {
+  exercise.ChooseProblems(emscripten::vecFromJSArray<int>(problems));
+}
+
 // A view of the pixels inside wasm memory: valid until memory grows.
 val CanvasPixels(const WebExercise& exercise) {
   const RasterSurface& canvas = exercise.Canvas();
@@ -146,6 +158,7 @@ EMSCRIPTEN_BINDINGS(curvata) {
       .field("newVersion", &PageTexts::newVersion)
       .field("reload", &PageTexts::reload)
       .field("seedRefused", &PageTexts::seedRefused)
+      .field("problemsRefused", &PageTexts::problemsRefused)
       .field("hearingGraphs", &PageTexts::hearingGraphs)
       .field("listenToGraph", &PageTexts::listenToGraph)
       .field("cannotStart", &PageTexts::cannotStart)
@@ -186,6 +199,19 @@ EMSCRIPTEN_BINDINGS(curvata) {
       .field("program", &ViewSnapshot::program)
       .field("controls", &ListOf<ViewSnapshot, ControlSnapshot, &ViewSnapshot::controls>, &ReadOnly<ViewSnapshot>);
 
+  value_object<ProblemList>("ProblemList")
+      .field("problems", &ListOf<ProblemList, int, &ProblemList::problems>, &ReadOnly<ProblemList>)
+      .field("error", &ProblemList::error);
+  value_object<PracticePick>("PracticePick")
+      .field("problem", &PracticePick::problem)
+      .field("curve", &PracticePick::curve)
+      .field("number", &PracticePick::number)
+      .field("right", &PracticePick::right)
+      .field("story", &PracticePick::story)
+      .field("finished", &PracticePick::finished);
+
+  emscripten::function("parseProblems", &ParseProblems);
+  emscripten::function("form", &FormOf);
   emscripten::function("chooseLanguage", &ChooseLanguageOf);
   emscripten::function("shell", &DescribeShell);
   emscripten::function("layoutFor", &LayoutFor);
@@ -199,6 +225,9 @@ EMSCRIPTEN_BINDINGS(curvata) {
       .function("key", &WebExercise::Key)
       .function("click", &Click)
       .function("pressDefault", &WebExercise::PressDefault)
+      .function("chooseProblems", &ChooseProblems)
+      .function("pickCount", &WebExercise::PickCount)
+      .function("lastPick", &WebExercise::LastPick)
       .function("listen", &Listen)
       .function("focusAfterInput", &FocusAfterInput)
       .function("canvasWidth", &CanvasWidth)

@@ -60,6 +60,7 @@ ShellDescription DescribeShell() {
   }
   shell.texts = {std::string(Tr(kMenus)),   std::string(Tr(kLanguage)), std::string(Tr(kCloseWindow)),
                  std::string(Tr(kNewVersion)), std::string(Tr(kReload)), std::string(Tr(kSeedRefused)),
+                 std::string(Tr(kProblemsRefused)),
                  std::string(Tr(WelcomeForm().note->text)), std::string(Tr(kListenToGraph)),
                  std::string(Tr(kCannotStart)), std::string(Tr(kStartAdvice)), std::string(Tr(kAllowScripts))};
   bool inPageMenu = false;

@@ -32,6 +32,7 @@ struct PageTexts {
   std::string newVersion;
   std::string reload;
   std::string seedRefused;  // {seed}
+  std::string problemsRefused;  // {problems}, {reason}
   std::string hearingGraphs;
   std::string listenToGraph;  // {number}
   // What the page says where it cannot start, written into it when the site is built.

@@ -26,8 +26,33 @@ void WebExercise::Load(int programMode) {
   window_.Load(counter_, caption_, static_cast<std::int16_t>(programMode));
 }
 
+template <typename Input>
+auto WebExercise::Take(Input input) {
+  const PickWatch watch(window_);
+  const auto result = input();
+  if (auto pick = watch.PickMade()) {
+    lastPick_ = std::move(*pick);
+    ++pickCount_;
+  }
+  return result;
+}
+
+void WebExercise::Key(int charCode) {
+  Take([&] {
+    window_.KeyPress(charCode);
+    return 0;
+  });
+}
+
 void WebExercise::Click(std::string_view name, int index) {
-  if (const auto control = ControlNamed(name)) window_.Click(*control, index);
+  Take([&] {
+    if (const auto control = ControlNamed(name)) window_.Click(*control, index);
+    return 0;
+  });
+}
+
+bool WebExercise::PressDefault() {
+  return Take([&] { return window_.PressDefaultButton(); });
 }
 
 std::string WebExercise::FocusAfterInput(std::string_view name, int index) const {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "advance_caption_box.h"
@@ -12,6 +13,7 @@
 #include "exercise/curve_to_hear.h"
 #include "exercise/exercise_window.h"
 #include "form_description.h"
+#include "practice_pick.h"
 #include "ui/raster_surface.h"
 #include "ui/seeded_random.h"
 #include "view_snapshot.h"
@@ -29,10 +31,16 @@ class WebExercise {
   void Load(int programMode);
   void Unload() { window_.Unload(); }
 
-  void Key(int charCode) { window_.KeyPress(charCode); }
+  // The practice's problems, ascending, for the next start of the practice; empty: all.
+  void ChooseProblems(std::vector<int> problems) { window_.ChooseProblems(std::move(problems)); }
+
+  void Key(int charCode);
   // A click on a control by its name and index; unknown names are ignored.
   void Click(std::string_view name, int index);
-  bool PressDefault() { return window_.PressDefaultButton(); }
+  bool PressDefault();
+  // How many answers the practice has judged, and the last of them.
+  int PickCount() const { return pickCount_; }
+  const PracticePick& LastPick() const { return lastPick_; }
   // The tone of the graph number n names now (kToneRate samples a second); empty: none.
   std::vector<float> Tone(int number) const { return ToneOfNumber(window_, number); }
   // After the last input: "default", "window" or "stay"; `name` and `index` say which control
@@ -46,11 +54,17 @@ class WebExercise {
   unsigned CanvasVersion() const { return counter_.Changes(); }
 
  private:
+  // Runs one input and notes the answer it made, if any.
+  template <typename Input>
+  auto Take(Input input);
+
   SeededRandomSource random_;
   ExerciseWindow window_;
   RasterSurface canvas_;
   CountingSurface counter_;
   AdvanceCaptionBox caption_;
+  int pickCount_ = 0;
+  PracticePick lastPick_;
 };
 
 }  // namespace curvata

@@ -2,11 +2,13 @@
 // once from the browser window's size, the exercise window opened from the Programs menu, and
 // the service worker that keeps the site for offline use.
 import { setUpAbout } from "./about.js";
-import { EngineLoadError, chooseSeed, exerciseMaker, loadEngine } from "./engine.js";
+import { EngineLoadError, chooseProblems, chooseSeed, exerciseMaker, loadEngine } from "./engine.js";
 import { ExerciseWindow } from "./exercise-window.js";
 import { buildLanguageMenu, preferredLanguages } from "./language-menu.js";
 import { setUpMenu } from "./menu.js";
-import { RecordedExercise, storedSession } from "./recorded-exercise.js";
+import { LearningPlatform, packageSettings, searchOf } from "./learning-platform.js";
+import { RecordedExercise, isSession, storedSession } from "./recorded-exercise.js";
+import { clickNames } from "./session-code.js";
 import { buildAbout, buildMenu, buildWelcome } from "./shell-windows.js";
 import { TonePlayer } from "./tone-player.js";
 import { watchForNewVersion } from "./site-update.js";
@@ -14,12 +16,12 @@ import { fitStaticWindow } from "./window-fit.js";
 
 const workspace = document.getElementById("workspace");
 
-// A seed in the address that is no seed: the page says so, and the problems come in a random order.
-function showSeedNotice(texts, given) {
+// A seed or a list of problems in the address that is none: the page says so in the top bar.
+function showNotice(text) {
   const notice = document.createElement("p");
   notice.className = "notice";
   notice.setAttribute("role", "status");
-  notice.textContent = texts.seedRefused.replace("{seed}", given);
+  notice.textContent = text;
   document.querySelector(".top-bar").append(notice);
 }
 
@@ -32,20 +34,28 @@ function showLoadError(error) {
 
 async function start() {
   const engine = await loadEngine();
-  engine.chooseLanguage(preferredLanguages(location.search));
+  // Inside a learning platform's package, the package chose the program, problems and language.
+  const settings = packageSettings();
+  const search = settings ? searchOf(settings, location.search) : location.search;
+  engine.chooseLanguage(preferredLanguages(search));
   const shell = engine.shell();
   document.documentElement.lang = shell.language;
   document.title = shell.productName;
   document.getElementById("product").textContent = shell.productName;
   document.getElementById("menus").setAttribute("aria-label", shell.texts.menus);
-  document.querySelector(".top-bar").append(buildLanguageMenu(shell));
-  // A reload in the middle of a program comes back to the same screen.
-  const resumed = storedSession(location.search);
+  const platform = settings ? LearningPlatform.connect(settings) : null;
+  document.querySelector(".top-bar").append(buildLanguageMenu(shell, () => platform?.keepOpenForReload()));
+  // A reload in the middle of a program comes back to the same screen, and so does a relaunch
+  // from the learning platform.
+  const kept = platform?.start(clickNames(engine.form("large")));
+  const resumed = platform ? (isSession(kept) ? kept : null) : storedSession(search);
   const layout = resumed?.layout ?? engine.layoutFor(window.innerWidth, window.innerHeight);
   document.documentElement.dataset.layout = layout;
 
-  const { seed, refused = null } = resumed ?? chooseSeed(location.search);
-  if (refused !== null) showSeedNotice(shell.texts, refused);
+  const { seed, refused = null } = resumed ?? chooseSeed(search);
+  if (refused !== null) showNotice(shell.texts.seedRefused.replace("{seed}", refused));
+  const chosen = resumed ?? chooseProblems(engine, search);
+  if (chosen.refused) showNotice(shell.texts.problemsRefused.replace("{problems}", chosen.refused).replace("{reason}", chosen.reason));
   // A window that closes hands the focus to the first menu, where the student goes on.
   const focusMenus = () => document.querySelector("#menus .menu-button")?.focus();
   // The address names the program on screen, so that a reload or a shared link opens what the
@@ -54,17 +64,21 @@ async function start() {
     const fragment = command ? `#${command}` : "";
     if (location.hash !== fragment) history.replaceState(history.state, "", `${location.pathname}${location.search}${fragment}`);
   };
-  const exerciseWindow = Promise.resolve(exerciseMaker(engine, layout, seed)).then((make) => {
-    const run = { search: location.search, layout, seed };
-    const exercise = new RecordedExercise(make, run, window.devicePixelRatio, resumed?.inputs);
+  const exerciseWindow = Promise.resolve(exerciseMaker(engine, layout, seed, chosen.problems)).then((make) => {
+    const run = { search, layout, seed, problems: chosen.problems };
+    const watch = platform ? (input, made) => platform.seeInput(input, made) : null;
+    const exercise = new RecordedExercise(make, run, window.devicePixelRatio, resumed?.inputs, watch);
+    platform?.watch(exercise);
     const shown = new ExerciseWindow(exercise, workspace, focusMenus, shell.texts, new TonePlayer(engine.toneRate()));
     shown.onProgram = showInAddress;
     return shown;
   });
   const programs = new Map();
   for (const menu of shell.menus) for (const item of menu.items) if (item.program) programs.set(item.command, item.program);
-  // An address ending in #introduction or #practice opens that program, with no welcome first.
+  // An address ending in #introduction or #practice opens that program, with no welcome first,
+  // and so does a package, with the program it was made for.
   const programOfAddress = () => (programs.has(location.hash.slice(1)) ? location.hash.slice(1) : null);
+  const programAtStart = programOfAddress() ?? (programs.has(settings?.program) ? settings.program : null);
   const welcome = buildWelcome(shell.welcome, shell.texts);
   welcome.querySelector(".close-box").addEventListener("click", () => {
     welcome.remove();
@@ -74,7 +88,7 @@ async function start() {
     workspace.append(welcome);
     fitStaticWindow(welcome, shell.welcome, workspace);
   };
-  if (programOfAddress() === null && !resumed) showWelcome();
+  if (programAtStart === null && !resumed) showWelcome();
   // About is built when it is first asked for: nothing of it is needed before.
   let about = null;
 
@@ -109,7 +123,7 @@ async function start() {
   }
   const resuming = resumed ? await exerciseWindow : null;
   if (resuming?.exercise.open) resuming.resume();
-  else if (programOfAddress() !== null) await run(programOfAddress());
+  else if (programAtStart !== null) await run(programAtStart);
   else if (resumed) showWelcome();  // a stored session that was none
   window.addEventListener("hashchange", async () => {
     if (programOfAddress() !== null) run(programOfAddress());
@@ -132,7 +146,8 @@ async function start() {
   document.documentElement.dataset.ready = "true";
   // Once the engine is ready, so that the copies for offline use never slow the first visit.
   await exerciseWindow;
-  if ("serviceWorker" in navigator) watchForNewVersion(navigator.serviceWorker, document.querySelector(".top-bar"), shell.texts);
+  // A package is served by the platform, which keeps no offline copy.
+  if (!settings && "serviceWorker" in navigator) watchForNewVersion(navigator.serviceWorker, document.querySelector(".top-bar"), shell.texts);
 }
 
 // A window moved to a screen of another density changes the pixel ratio without a resize.

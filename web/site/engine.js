@@ -20,6 +20,16 @@ export function chooseSeed(search) {
   return { seed: crypto.getRandomValues(new Uint32Array(1))[0], refused: given };
 }
 
+// The problems to practise: from the address (?problems=1,4,7-10, numbered as in the answer key)
+// or all of them (an empty list); `refused` is a list the address gave that is none, and `reason`
+// says why.
+export function chooseProblems(engine, search) {
+  const given = new URLSearchParams(search).get("problems");
+  if (given === null) return { problems: [], refused: null };
+  const { problems, error } = engine.parseProblems(given);
+  return error === "" ? { problems, refused: null } : { problems: [], refused: given, reason: error };
+}
+
 async function compileEngine() {
   if (typeof WebAssembly !== "object") {
     throw failure("This browser cannot run WebAssembly, which the page's program needs. " +
@@ -74,10 +84,14 @@ export async function loadEngine() {
   return createCurvata({ instantiateWasm });
 }
 
-// Makes the run's exercise at a given pixel ratio. The caption's advances (characters 32 to 255,
+// Makes the run's exercise, on its chosen problems (none: all), at a given pixel ratio. The caption's advances (characters 32 to 255,
 // ASCII and Latin-1, which the program's languages write) come from the font file, read when the
 // site was built: nothing waits for the web font.
-export function exerciseMaker(engine, layout, seed) {
+export function exerciseMaker(engine, layout, seed, problems) {
   const advances = Float64Array.from(kCaptionAdvances);
-  return (ratio) => new engine.Exercise(layout, seed, ratio, advances);
+  return (ratio) => {
+    const exercise = new engine.Exercise(layout, seed, ratio, advances);
+    exercise.chooseProblems(problems);
+    return exercise;
+  };
 }

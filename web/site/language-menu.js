@@ -16,7 +16,8 @@ export function preferredLanguages(search) {
   return [asked, remembered, ...navigator.languages].filter((code) => typeof code === "string" && code !== "");
 }
 
-export function buildLanguageMenu(shell) {
+// `beforeReload` runs just before the page reloads in the chosen language.
+export function buildLanguageMenu(shell, beforeReload = () => {}) {
   const menu = document.createElement("select");
   menu.id = "language";
   menu.className = "language-menu";
@@ -35,6 +36,7 @@ export function buildLanguageMenu(shell) {
     const address = new URL(location.href);
     address.searchParams.set("lang", menu.value);
     history.replaceState(null, "", address);
+    beforeReload();
     location.reload();
   });
   return menu;

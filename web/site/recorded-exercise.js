@@ -6,16 +6,26 @@
 const kStorageKey = "curvata-session";
 const kInputs = new Set(["load", "unload", "key", "click", "pressDefault"]);
 
-// The part of the address that makes a run: its seed.
-export const runOfAddress = (search) => new URLSearchParams(search).get("seed");
+// The part of the address that makes a run: its seed and its problems.
+export const runOfAddress = (search) => {
+  const address = new URLSearchParams(search);
+  return JSON.stringify([address.get("seed"), address.get("problems")]);
+};
 
-// What a reload may resume: the same address's seed and the layout of the run.
+// Whether `session` is one a run could have stored: a seed, a layout, the chosen problems
+// (ascending, none: all) and at least one input.
+export function isSession(session) {
+  const { seed, layout, problems, inputs } = session ?? {};
+  return Number.isInteger(seed) && seed >= 0 && seed <= 0xffffffff && typeof layout === "string" &&
+    Array.isArray(problems) && problems.every((n, i) => Number.isInteger(n) && n >= 1 && n <= 20 && !(n <= problems[i - 1])) &&
+    Array.isArray(inputs) && inputs.length > 0;
+}
+
+// What a reload may resume: the same address's seed and problems, and the layout of the run.
 export function storedSession(search) {
   try {
     const stored = JSON.parse(sessionStorage.getItem(kStorageKey));
-    const valid = stored && stored.address === runOfAddress(search) && Number.isInteger(stored.seed) && stored.seed >= 0 &&
-      stored.seed <= 0xffffffff &&
-      typeof stored.layout === "string" && Array.isArray(stored.inputs) && stored.inputs.length > 0;
+    const valid = isSession(stored) && stored.address === runOfAddress(search);
     if (!valid) store(null);
     return valid ? stored : null;
   } catch {
@@ -33,10 +43,13 @@ function store(session) {
 }
 
 export class RecordedExercise {
-  // make(ratio): a new engine exercise for the run's layout and seed at that pixel ratio.
-  constructor(make, { search, layout, seed }, ratio, inputs = []) {
+  // make(ratio): a new engine exercise for the run's layout, seed and problems at that pixel
+  // ratio. watch(input, { live, pick }), if given, sees every input as it runs, replayed ones not
+  // live, with the answer it made, if any.
+  constructor(make, { search, layout, seed, problems }, ratio, inputs = [], watch = null) {
     this.make = make;
-    this.session = { address: runOfAddress(search), layout, seed, inputs: [] };
+    this.watch = watch;
+    this.session = { address: runOfAddress(search), layout, seed, problems, inputs: [] };
     this.engine = null;
     try {
       this.replay(ratio, inputs);
@@ -63,19 +76,21 @@ export class RecordedExercise {
   }
 
   // One input, [method, ...arguments]; returns what the engine answers.
-  run(input) {
+  run(input, live = false) {
     const [method, ...args] = Array.isArray(input) ? input : [];
     if (!kInputs.has(method)) throw new TypeError(`${method} is no input`);
+    const picks = this.engine.pickCount();
     const result = this.engine[method](...args);
     this.session.inputs.push(input);
     if (method === "load") this.open = true;
     if (method === "unload") this.open = false;
+    this.watch?.(input, { live, pick: this.engine.pickCount() > picks ? this.engine.lastPick() : null });
     return result;
   }
 
   // Kept for a reload just after the input is handled: nothing the student sees waits for it.
   apply(input) {
-    const result = this.run(input);
+    const result = this.run(input, true);
     this.saving ??= setTimeout(() => this.save());
     return result;
   }
@@ -106,6 +121,9 @@ export class RecordedExercise {
   focusAfterInput(name, index) { return this.engine.focusAfterInput(name, index); }
   // Hearing a graph changes nothing, so it is not an input to replay.
   listen(number) { return this.engine.listen(number); }
+  // How many answers the practice judged since the exercise was made, and the last of them.
+  pickCount() { return this.engine.pickCount(); }
+  lastPick() { return this.engine.lastPick(); }
   canvasWidth() { return this.engine.canvasWidth(); }
   canvasHeight() { return this.engine.canvasHeight(); }
   canvasPixels() { return this.engine.canvasPixels(); }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <utility>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -44,6 +45,10 @@ MainWindow::MainWindow(const ScreenInfo& screen, RandomSource& random, QWidget* 
   // The welcome window centers itself in the client area, whose size is known once the frame is on screen.
   create();
   new OnFirstExpose(*windowHandle(), [this] {
+    if (practiceAtStart_) {
+      OpenExercise(ModeOf(Program::Practice));
+      return;
+    }
     auto* hello = new HelloWindow(*mdi_, screen_);
     // Once the workspace has measured the window for its scroll bars.
     QTimer::singleShot(0, hello, [this, hello] { follow_->Show(*hello->widget(), hello->Words()); });
@@ -107,6 +112,7 @@ void MainWindow::OpenExercise(std::int16_t programMode) {
   if (!exercise_) {
     exercise_ = std::make_unique<ExerciseWindow>(layout, DrawingUnitTwipsX(layout, screen_),
                                                  DrawingUnitTwipsY(layout, screen_), random_);
+    exercise_->ChooseProblems(problemSet_);
   }
   auto* form = new ExerciseForm(*exercise_, screen_);
   QMdiSubWindow* window = NewExerciseSubWindow(*mdi_, form);
@@ -126,6 +132,11 @@ void MainWindow::OpenExercise(std::int16_t programMode) {
   form->Load(globals_.ProgramMode);
   window->show();
   form->setFocus();
+}
+
+void MainWindow::StartPracticeOn(std::vector<int> problems) {
+  problemSet_ = std::move(problems);
+  practiceAtStart_ = true;
 }
 
 void MainWindow::ShowAbout() {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "exercise/exercise_window.h"
 #include "shell/globals.h"
@@ -37,6 +38,8 @@ class MainWindow final : public QMainWindow {
 
   void RefreshCloseState();
   void OpenExercise(std::int16_t programMode);
+  // Opens the practice on `problems` (ascending) in place of the welcome, once the frame shows.
+  void StartPracticeOn(std::vector<int> problems);
   void ShowAbout();
 
  protected:
@@ -52,6 +55,8 @@ class MainWindow final : public QMainWindow {
   QMdiArea* mdi_;
   FollowInView* follow_;  // keeps the focus and what each action shows in the workspace's view
   RandomSource& random_;
+  std::vector<int> problemSet_;  // the practice's chosen problems; empty: all
+  bool practiceAtStart_ = false;
   std::unique_ptr<ExerciseWindow> exercise_;  // the behaviour: created at first load, kept for the run
   QPointer<QMdiSubWindow> exerciseSubWindow_;  // the frame that holds the exercise form
   std::unique_ptr<ToneOutput> tones_;  // made when the first graph is heard

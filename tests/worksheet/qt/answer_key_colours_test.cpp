@@ -14,7 +14,7 @@
 #include "support/recording_surface.h"
 #include "worksheet/practice_replay.h"
 #include "worksheet/printed_curves.h"
-#include "worksheet/problem_list.h"
+#include "exercise/problem_list.h"
 #include "worksheet/window_units.h"
 #include "worksheet/qt/worksheet_run.h"
 #include "worksheet/sheet_layout.h"

@@ -1,4 +1,4 @@
-#include "worksheet/problem_list.h"
+#include "exercise/problem_list.h"
 
 #include <gtest/gtest.h>
 

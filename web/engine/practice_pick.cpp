@@ -1,0 +1,23 @@
+#include "practice_pick.h"
+
+#include "exercise/action_codes.h"
+
+namespace curvata {
+
+std::optional<PracticePick> PickWatch::PickMade() const {
+  const ExerciseState& s = window_.State();
+  // Each judged answer counts one more try at the same problem; a new problem starts at none.
+  if (s.IntroMode != 0 || s.ProblemNum != problem_ || s.Tries != tries_ + 1) return std::nullopt;
+  PracticePick pick;
+  pick.problem = s.ProblemNum;
+  pick.number = s.Chosen;
+  for (std::size_t slot = 1; slot <= 3; ++slot) {
+    if (s.GraphNumber[slot] == s.Chosen) pick.curve = std::string(1, static_cast<char>('a' + slot - 1));
+  }
+  pick.right = s.Chosen == s.GraphNumber[1];
+  pick.story = window_.View()(Control::lblStory).text;
+  pick.finished = s.ActionCode == kActionsEnded;
+  return pick;
+}
+
+}  // namespace curvata

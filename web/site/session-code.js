@@ -1,0 +1,52 @@
+// A recorded session in few characters, for a learning platform's suspend data, which SCORM 1.2
+// holds to 4,096: "1~layout~seed~problems~inputs", the seed in base 36 and each input in one to
+// a few characters. Clicks name their control by its place among the form's names.
+
+const kVersion = "1";
+
+// The form's control names, each once, in the form's order.
+export const clickNames = (form) => [...new Set(form.controls.map((control) => control.name))];
+
+function encodeInput([method, ...args], names) {
+  switch (method) {
+    case "load": return `L${args[0]}`;
+    case "unload": return "U";
+    case "pressDefault": return "D";
+    case "key": return args[0] >= 48 && args[0] <= 57 ? String.fromCharCode(args[0]) : `K${args[0].toString(36)}.`;
+    case "click": {
+      const at = names.indexOf(args[0]);
+      if (at < 0 || !(args[1] >= 0 && args[1] < 36)) throw new RangeError(`no code for a click on ${args[0]}(${args[1]})`);
+      return `C${at.toString(36)}.${args[1].toString(36)}`;
+    }
+    default: throw new RangeError(`${method} is no input`);
+  }
+}
+
+export function encodeSession({ layout, seed, problems, inputs }, names) {
+  const coded = inputs.map((input) => encodeInput(input, names)).join("");
+  return [kVersion, layout, seed.toString(36), problems.join(","), coded].join("~");
+}
+
+// The session `text` holds, or null when it holds none.
+export function decodeSession(text, names) {
+  const parts = typeof text === "string" ? text.split("~") : [];
+  if (parts.length !== 5 || parts[0] !== kVersion || !/^[a-z]+$/.test(parts[1]) || !/^[0-9a-z]{1,7}$/.test(parts[2])) {
+    return null;
+  }
+  const [, layout, seed, problems, coded] = parts;
+  const inputs = [];
+  const pattern = /L(\d)|U|D|(\d)|K([0-9a-z]+)\.|C([0-9a-z]+)\.([0-9a-z])/y;
+  while (pattern.lastIndex < coded.length) {
+    const match = pattern.exec(coded);
+    if (!match) return null;
+    const [token, mode, digit, key, name, index] = match;
+    if (mode !== undefined) inputs.push(["load", Number(mode)]);
+    else if (token === "U") inputs.push(["unload"]);
+    else if (token === "D") inputs.push(["pressDefault"]);
+    else if (digit !== undefined) inputs.push(["key", digit.charCodeAt(0)]);
+    else if (key !== undefined) inputs.push(["key", parseInt(key, 36)]);
+    else if (names[parseInt(name, 36)] !== undefined) inputs.push(["click", names[parseInt(name, 36)], parseInt(index, 36)]);
+    else return null;
+  }
+  return { layout, seed: parseInt(seed, 36), problems: problems === "" ? [] : problems.split(",").map(Number), inputs };
+}
