@@ -120,6 +120,9 @@ TEST(CommandLine, EachBadLineGetsOneLineSayingWhatIsWrong) {
       {{"--worksheet", "a.pdf", "--seed", "1", "--seed", "2"}, "curvata: --seed is given twice"},
       {{"--worksheet", "a.pdf", "--make-worksheet"}, "curvata: --worksheet and --make-worksheet do not go together"},
       {{"--seed", "5"}, "curvata: these options make a worksheet; add --worksheet FILE.pdf"},
+      {{"--problems", "3,21"}, "curvata: --problems: '21' is not a problem number from 1 to 20"},
+      {{"--problems"}, "curvata: --problems needs a value: LIST"},
+      {{"--problems", "1-3", "--problems", "4"}, "curvata: --problems is given twice"},
       {{"--lang"}, "curvata: --lang needs a value: CODE"},
       {{"--lang", "de", "--seed", "5"}, "curvata: these options make a worksheet; add --worksheet FILE.pdf"},
   };

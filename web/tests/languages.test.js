@@ -8,7 +8,7 @@ import { kScreens, openPage, startSite, waitUntilReady } from "./support/browser
 import { translator } from "./support/catalogue.js";
 import { openProgram, readWindow, shownIndices } from "./support/exercise-page.js";
 import { kLesson, kProblems, kProduct, readProductTexts } from "./support/expected-texts.js";
-import { readProblem } from "./support/problem-reading.js";
+import { readTranslatedProblem } from "./support/problem-reading.js";
 
 let site;
 before(async () => (site = await startSite()));
@@ -38,15 +38,6 @@ const kIntroSteps = [
   [["2"], kLesson.question5, kLesson.partWrong[2]],
   [["1"], kLesson.question5, kLesson.end],
 ];
-
-// The problem on screen, read by its translated story.
-function readTranslatedProblem(window, tr, layout = "large") {
-  const shown = window.controls["lblStory-0"].text;
-  const problem = Object.values(kProblems).find((p) => tr(p.story) === shown);
-  assert.ok(problem, `no problem tells "${shown}"`);
-  const english = { ...window, controls: { ...window.controls, "lblStory-0": { ...window.controls["lblStory-0"], text: problem.story } } };
-  return readProblem(english, layout);
-}
 
 for (const language of ["es", "de"]) {
   describe(`the page in ${language}`, () => {

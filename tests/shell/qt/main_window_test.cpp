@@ -14,7 +14,10 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <set>
+#include <vector>
 
+#include "exercise/action_codes.h"
 #include "exercise/qt/exercise_form.h"
 #include "shell/qt/qt_placement.h"
 #include "shell/qt/qt_screen.h"
@@ -150,6 +153,35 @@ TEST(MainWindow, ProgramsOpenTheExerciseWindowOnceCenteredAndCaptioned) {
   s.window.action("mnuIntro")->trigger();
   ASSERT_NE(s.window.exerciseForm(), nullptr);
   EXPECT_EQ(s.window.exerciseForm()->windowTitle(), QString::fromStdString(ShownLessonText("/captions/introduction")));
+}
+
+TEST(MainWindow, ProblemsChosenAtStartOpenThePracticeOnThemInPlaceOfTheWelcome) {
+  SeededRandomSource random(4);
+  MainWindow window(kLargeScreen, random);
+  window.StartPracticeOn({1, 2, 3, 4, 5, 6, 7, 8});
+  window.resize(1280, 1000);
+  window.show();
+  static_cast<void>(QTest::qWaitForWindowExposed(&window));
+  QApplication::processEvents();
+  ExerciseForm* form = window.exerciseForm();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->windowTitle(), QString::fromStdString(ShownLessonText("/captions/practice")));
+  EXPECT_EQ(window.mdiArea()->subWindowList().size(), 1) << "no welcome";
+
+  // The keys a student types: the first problem missed once, every other answered right.
+  const ExerciseState& state = form->Exercise().State();
+  std::vector<int> shown;
+  while (state.ActionCode != kActionsEnded && shown.size() < 20) {
+    shown.push_back(state.ProblemNum);
+    const int right = state.GraphNumber[1];
+    if (shown.size() == 1) QTest::keyClick(form, static_cast<Qt::Key>(Qt::Key_0 + (right % 3) + 1));
+    QTest::keyClick(form, static_cast<Qt::Key>(Qt::Key_0 + right));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
+  ASSERT_EQ(shown.size(), 9u);
+  EXPECT_EQ(std::set<int>(shown.begin(), shown.end() - 1), (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(shown.back(), shown.front()) << "the missed problem comes back";
+  EXPECT_EQ(state.ActionCode, kActionsEnded);
 }
 
 // The sound system is none of a start's cost: its libraries are mapped when the first listening

@@ -3,7 +3,7 @@
 // slots' number labels on the graph. Checks the correct curve's pixels after a right answer.
 import assert from "node:assert/strict";
 import { kCurvePoints } from "./curve-points.js";
-import { kCurveColors, kFrames, problemOfStory } from "./expected-texts.js";
+import { kCurveColors, kFrames, kProblems, problemOfStory } from "./expected-texts.js";
 
 // The problem on screen and the number of each slot (index 1 to 3; slot 1 is the right answer).
 export function readProblem(window, layout) {
@@ -26,6 +26,15 @@ export function readProblem(window, layout) {
   }
   assert.deepEqual([...slots.slice(1)].sort(), [1, 2, 3], `problem ${problem.number} numbers its slots ${slots}`);
   return { problem, slots };
+}
+
+// The problem on screen in a language, read by its story as `tr` translates it.
+export function readTranslatedProblem(window, tr, layout = "large") {
+  const shown = window.controls["lblStory-0"].text;
+  const problem = Object.values(kProblems).find((p) => tr(p.story) === shown);
+  assert.ok(problem, `no problem tells "${shown}"`);
+  const english = { ...window, controls: { ...window.controls, "lblStory-0": { ...window.controls["lblStory-0"], text: problem.story } } };
+  return readProblem(english, layout);
 }
 
 // Whether a pixel of the colour lies within `reach` device pixels of the point.

@@ -1,0 +1,105 @@
+// A learning platform for the packages' tests: packages made by web/make-package and unpacked
+// under pkg/NAME/, and a platform page that puts a real SCORM runtime (scorm-again's Scorm12API
+// or Scorm2004API) on its window, preloaded with what a relaunch gives, and launches the
+// package in a frame, as a platform does.
+import { execFileSync } from "node:child_process";
+import { cpSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { kRepoDir, launchBrowser, waitUntilReady } from "./browser.js";
+import { startServer } from "./static-server.js";
+
+const kRuntime = path.join(kRepoDir, "web/node_modules/scorm-again/dist/scorm-again.min.js");
+
+// ?scorm=1.2|2004&pkg=NAME&api=real|failing|none&data=JSON (the runtime's data to start from).
+const kPlatformPage = `<!doctype html>
+<html lang="en">
+<head><meta charset="utf-8"><title>Test platform</title><link rel="icon" href="data:,"><script src="scorm-again.min.js"></script></head>
+<body>
+<iframe id="lesson" title="Lesson" style="width: 1280px; height: 900px; border: 0"></iframe>
+<script>
+  const address = new URLSearchParams(location.search);
+  const scorm = address.get("scorm");
+  const data = JSON.parse(address.get("data") ?? "null");
+  if (address.get("api") === "real") {
+    window.lms = scorm === "2004" ? new Scorm2004API({ logLevel: 5 }) : new Scorm12API({ logLevel: 5 });
+    if (data) window.lms.loadFromJSON(data);
+  } else if (address.get("api") === "failing") {
+    // A platform that refuses every call: its error code is 101 (1.2) or 351 (2004).
+    const refuse = () => "false";
+    window.lms = new Proxy({}, { get: (_, name) => (/GetLastError$/.test(name) ? () => (scorm === "2004" ? "351" : "101") : refuse) });
+  }
+  if (window.lms) window[scorm === "2004" ? "API_1484_11" : "API"] = window.lms;
+  document.getElementById("lesson").src = "pkg/" + address.get("pkg") + "/index.html";
+</script>
+</body>
+</html>
+`;
+
+// Makes each package, { NAME: [make-package's options] }, and serves them with the platform page.
+export async function startPlatform(packages) {
+  const root = mkdtempSync(path.join(tmpdir(), "curvata-platform-"));
+  for (const [name, options] of Object.entries(packages)) {
+    const zip = path.join(root, `${name}.zip`);
+    execFileSync(path.join(kRepoDir, "web/make-package"), [...options, zip], { stdio: ["ignore", "ignore", "inherit"] });
+    mkdirSync(path.join(root, "pkg", name), { recursive: true });
+    execFileSync("unzip", ["-q", zip, "-d", path.join(root, "pkg", name)]);
+  }
+  writeFileSync(path.join(root, "platform.html"), kPlatformPage);
+  cpSync(kRuntime, path.join(root, "scorm-again.min.js"));
+  const server = await startServer(root);
+  const browser = await launchBrowser();
+  return {
+    root,
+    server,
+    browser,
+    async close() {
+      await browser.close();
+      await server.close();
+      rmSync(root, { recursive: true, force: true });
+    },
+  };
+}
+
+// The platform page launching package `pkg`; returns the page, the package's frame once its
+// program is ready, the console's warnings and errors, and every address the page asked for.
+export async function launch(platform, { pkg, scorm, api = "real", data = null }) {
+  const context = await platform.browser.createBrowserContext();
+  const page = await context.newPage();
+  page.errors = [];
+  page.warnings = [];
+  page.requests = [];
+  page.on("pageerror", (error) => page.errors.push(error.message));
+  page.on("console", (message) => {
+    if (message.type() === "error") page.errors.push(message.text());
+    if (message.type() === "warn") page.warnings.push(message.text());
+  });
+  page.on("request", (request) => page.requests.push(new URL(request.url()).pathname));
+  await page.setViewport({ width: 1300, height: 950 });
+  const query = new URLSearchParams({ scorm, pkg, api });
+  if (data) query.set("data", JSON.stringify(data));
+  await page.goto(`${platform.server.url}platform.html?${query}`, { waitUntil: "load" });
+  const frame = await (await page.waitForSelector("#lesson")).contentFrame();
+  await waitUntilReady(frame);
+  return { page, frame };
+}
+
+// The runtime's data model as the platform keeps it.
+export const runtimeData = (page) => page.evaluate(() => JSON.parse(JSON.stringify(window.lms.cmi)));
+
+// The student leaves: the frame goes, as when the platform closes the lesson.
+export const leave = (page) =>
+  page.evaluate(() => {
+    document.getElementById("lesson").remove();
+  });
+
+// What a platform hands a relaunch of a session that ended with `cmi`: the place, the status and
+// the score, and whether the attempt resumes.
+export function relaunchData(scorm, cmi) {
+  if (scorm === "2004") {
+    const { suspend_data, completion_status, success_status, score } = cmi;
+    return { entry: cmi.exit === "suspend" ? "resume" : "", suspend_data, completion_status, success_status, score };
+  }
+  const { lesson_status, score } = cmi.core;
+  return { suspend_data: cmi.suspend_data, core: { entry: cmi.core.exit === "suspend" ? "resume" : "", lesson_status, score } };
+}
