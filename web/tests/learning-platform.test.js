@@ -189,8 +189,14 @@ test("SCORM 1.2 in Spanish on problems 1-10: a relaunch comes back to the same s
   await page.close();
 });
 
-test("without a platform the package is the page, and a platform that refuses every call does not stop the lesson", async () => {
-  for (const api of ["none", "failing"]) {
+test("without a platform the package is the page, and a platform that refuses its calls does not stop the lesson", async () => {
+  // Each refusal is logged with the platform's error code.
+  const logged = {
+    none: [],
+    failing: ["Initialize refused, error 351"],
+    refusing: ['SetValue("cmi.completion_status", "incomplete") refused, error 351', 'SetValue("cmi.interactions.0.id", "problem-', 'Commit("") refused, error 351'],
+  };
+  for (const [api, lines] of Object.entries(logged)) {
     const { page, frame } = await launch(platform, { pkg: "all2004", scorm: "2004", api });
     assert.equal((await readWindow(frame)).caption, kLesson.practiceCaption, api);
     await solve(page, frame, translator("en"), [2, 1]);
@@ -199,7 +205,7 @@ test("without a platform the package is the page, and a platform that refuses ev
     assert.equal(await frame.evaluate(() => navigator.serviceWorker.getRegistrations().then((r) => r.length)), 0);
     assert.deepEqual(page.errors, [], api);
     if (api === "none") assert.deepEqual(page.warnings, []);
-    else assert.ok(page.warnings.some((w) => w.includes("Initialize refused, error 351")), page.warnings.join("\n"));
+    for (const line of lines) assert.ok(page.warnings.some((w) => w.includes(line)), `${api}: ${line} in\n${page.warnings.join("\n")}`);
     await page.close();
   }
 });

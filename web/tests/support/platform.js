@@ -11,7 +11,7 @@ import { startServer } from "./static-server.js";
 
 const kRuntime = path.join(kRepoDir, "web/node_modules/scorm-again/dist/scorm-again.min.js");
 
-// ?scorm=1.2|2004&pkg=NAME&api=real|failing|none&data=JSON (the runtime's data to start from).
+// ?scorm=1.2|2004&pkg=NAME&api=real|failing|refusing|none&data=JSON (the runtime's data to start from).
 const kPlatformPage = `<!doctype html>
 <html lang="en">
 <head><meta charset="utf-8"><title>Test platform</title><link rel="icon" href="data:,"><script src="scorm-again.min.js"></script></head>
@@ -24,10 +24,12 @@ const kPlatformPage = `<!doctype html>
   if (address.get("api") === "real") {
     window.lms = scorm === "2004" ? new Scorm2004API({ logLevel: 5 }) : new Scorm12API({ logLevel: 5 });
     if (data) window.lms.loadFromJSON(data);
-  } else if (address.get("api") === "failing") {
-    // A platform that refuses every call: its error code is 101 (1.2) or 351 (2004).
-    const refuse = () => "false";
-    window.lms = new Proxy({}, { get: (_, name) => (/GetLastError$/.test(name) ? () => (scorm === "2004" ? "351" : "101") : refuse) });
+  } else if (address.get("api") === "failing" || address.get("api") === "refusing") {
+    // A platform that refuses every call, or every call after a start it takes: its error code
+    // is 101 (1.2) or 351 (2004).
+    const started = address.get("api") === "refusing";
+    const answer = (name) => (/GetLastError$/.test(name) ? () => (scorm === "2004" ? "351" : "101") : /Initialize$/.test(name) && started ? () => "true" : () => "false");
+    window.lms = new Proxy({}, { get: (_, name) => answer(name) });
   }
   if (window.lms) window[scorm === "2004" ? "API_1484_11" : "API"] = window.lms;
   document.getElementById("lesson").src = "pkg/" + address.get("pkg") + "/index.html";
