@@ -58,20 +58,27 @@ function writeStored(key, value) {
   }
 }
 
-// The standard search: this window and its parents, then the opener and its parents.
+// The standard search: this window and its parents, then the window that opened the top one and
+// its parents. A window of another origin cannot be asked; the search goes on past it.
 function findApi(name, start) {
-  for (let from = start; from; from = from.opener) {
+  const up = (from) => {
     for (let win = from, hops = 0; win && hops < 10; win = win.parent, hops++) {
       try {
         if (win[name]) return win[name];
       } catch {
-        // A parent of another origin cannot be asked; the search goes on past it.
+        // another origin
       }
       if (win.parent === win) break;
     }
-    if (from.opener === from) break;
+    return null;
+  };
+  let opener = null;
+  try {
+    opener = start.top.opener;
+  } catch {
+    // another origin
   }
-  return null;
+  return up(start) ?? (opener ? up(opener) : null);
 }
 
 // What make-package wrote into the page: { scorm, program, problems, lang, mastery }, or null.
@@ -121,12 +128,9 @@ export class LearningPlatform {
       console.warn(`learning platform: ${method} failed: ${error.message}`);
       return null;
     }
-    const code = result === "false" || result === false ? this.errorCode() : "0";
-    if (code !== "0" && code !== "") {
-      console.warn(`learning platform: ${method}(${args.map((a) => JSON.stringify(a)).join(", ")}) refused, error ${code}`);
-      return null;
-    }
-    return result;
+    if (result !== "false" && result !== false) return result;
+    console.warn(`learning platform: ${method}(${args.map((a) => JSON.stringify(a)).join(", ")}) refused, error ${this.errorCode() || "unknown"}`);
+    return null;
   }
 
   errorCode() {
@@ -173,14 +177,15 @@ export class LearningPlatform {
         return false;
       }
     })();
-    // A reload in the package (a language chosen) finds the attempt still open.
-    this.connected = initialized || this.errorCode() === this.edition.alreadyInitialized;
+    // A reload in the package (a language chosen) finds the attempt it left open.
+    const reloaded = readStored(kStartKey);
+    writeStored(kStartKey, null);
+    this.connected = initialized || (reloaded !== null && this.errorCode() === this.edition.alreadyInitialized);
     if (!this.connected) {
       console.warn(`learning platform: ${this.edition.initialize} refused, error ${this.errorCode()}; the lesson goes on unrecorded`);
       return null;
     }
-    if (!initialized) this.startedAt = this.readyAt = Number(readStored(kStartKey)) || this.startedAt;
-    writeStored(kStartKey, null);
+    if (!initialized) this.startedAt = this.readyAt = Number(reloaded) || this.startedAt;
     const status = this.get(this.edition.status) ?? "";
     if (!this.edition.done.includes(status)) this.set(this.edition.status, "incomplete");
     const suspended = this.get("cmi.suspend_data");

@@ -7,6 +7,7 @@ import { after, before, test } from "node:test";
 import { translator } from "./support/catalogue.js";
 import { looksOf, readWindow, settled } from "./support/exercise-page.js";
 import { kLesson } from "./support/expected-texts.js";
+import { waitUntilReady } from "./support/browser.js";
 import { launch, leave, relaunchData, runtimeData, startPlatform } from "./support/platform.js";
 import { readTranslatedProblem } from "./support/problem-reading.js";
 
@@ -24,7 +25,8 @@ const kCurves = ["", "a", "b", "c"];
 // Picks the curves of `slotsToPick` (1 is the right one) on the problem on screen, by mouse and
 // keys in turn; returns what the platform should record of each pick.
 async function solve(page, frame, tr, slotsToPick) {
-  const { problem, slots } = readTranslatedProblem(await readWindow(frame), tr);
+  const layout = await frame.evaluate(() => document.documentElement.dataset.layout);
+  const { problem, slots } = readTranslatedProblem(await readWindow(frame), tr, layout);
   const picks = [];
   for (const [i, slot] of slotsToPick.entries()) {
     const number = slots[slot];
@@ -208,4 +210,32 @@ test("without a platform the package is the page, and a platform that refuses it
     for (const line of lines) assert.ok(page.warnings.some((w) => w.includes(line)), `${api}: ${line} in\n${page.warnings.join("\n")}`);
     await page.close();
   }
+});
+
+test("a language chosen inside the package keeps the attempt open and the student's place", async () => {
+  const { page, frame } = await launch(platform, { pkg: "es12", scorm: "1.2" });
+  const picks = await solve(page, frame, translator("es"), [3]);
+  const screen = (await readWindow(frame)).controls;
+  await Promise.all([frame.waitForNavigation({ waitUntil: "load" }), frame.select("#language", "en")]);
+  await waitUntilReady(frame);
+  const w = await readWindow(frame);
+  assert.equal(await frame.evaluate(() => document.documentElement.lang), "en");
+  assert.deepEqual(Object.keys(w.controls).filter((k) => w.controls[k].visible), Object.keys(screen).filter((k) => screen[k].visible), "the same screen");
+  picks.push(...(await solve(page, frame, translator("en"), [1])));
+  const cmi = await runtimeData(page);
+  assert.deepEqual(interactionsOf(cmi, "1.2"), expectedInteractions(picks, "1.2"), "one attempt, the picks of both languages");
+  assert.equal(await page.evaluate(() => window.lms.isInitialized()), true);
+  assert.deepEqual(page.errors, []);
+  assert.deepEqual(page.warnings, []);
+  await page.close();
+});
+
+test("a package the platform opens in a window of its own finds the platform's API through its opener", async () => {
+  const { page, frame } = await launch(platform, { pkg: "all2004", scorm: "2004", ownWindow: true });
+  const picks = await solve(frame.page(), frame, translator("en"), [1]);
+  const cmi = await runtimeData(page);
+  assert.equal(cmi.completion_status, "incomplete");
+  assert.deepEqual(interactionsOf(cmi, "2004"), expectedInteractions(picks, "2004"));
+  await frame.page().close();
+  await page.close();
 });

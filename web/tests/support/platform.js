@@ -11,7 +11,7 @@ import { startServer } from "./static-server.js";
 
 const kRuntime = path.join(kRepoDir, "web/node_modules/scorm-again/dist/scorm-again.min.js");
 
-// ?scorm=1.2|2004&pkg=NAME&api=real|failing|refusing|none&data=JSON (the runtime's data to start from).
+// ?scorm=1.2|2004&pkg=NAME&api=real|failing|refusing|none&data=JSON&window=own (the runtime's data to start from).
 const kPlatformPage = `<!doctype html>
 <html lang="en">
 <head><meta charset="utf-8"><title>Test platform</title><link rel="icon" href="data:,"><script src="scorm-again.min.js"></script></head>
@@ -32,7 +32,10 @@ const kPlatformPage = `<!doctype html>
     window.lms = new Proxy({}, { get: (_, name) => answer(name) });
   }
   if (window.lms) window[scorm === "2004" ? "API_1484_11" : "API"] = window.lms;
-  document.getElementById("lesson").src = "pkg/" + address.get("pkg") + "/index.html";
+  // The lesson in a frame, or in a window of its own as some platforms open it.
+  const lesson = "pkg/" + address.get("pkg") + "/index.html";
+  if (address.get("window") === "own") window.lesson = window.open(lesson, "lesson", "width=1280,height=900");
+  else document.getElementById("lesson").src = lesson;
 </script>
 </body>
 </html>
@@ -65,7 +68,8 @@ export async function startPlatform(packages) {
 
 // The platform page launching package `pkg`; returns the page, the package's frame once its
 // program is ready, the console's warnings and errors, and every address the page asked for.
-export async function launch(platform, { pkg, scorm, api = "real", data = null }) {
+// `ownWindow`: the platform opens the package in a window of its own, not in a frame.
+export async function launch(platform, { pkg, scorm, api = "real", data = null, ownWindow = false }) {
   const context = await platform.browser.createBrowserContext();
   const page = await context.newPage();
   page.errors = [];
@@ -80,8 +84,10 @@ export async function launch(platform, { pkg, scorm, api = "real", data = null }
   await page.setViewport({ width: 1300, height: 950 });
   const query = new URLSearchParams({ scorm, pkg, api });
   if (data) query.set("data", JSON.stringify(data));
+  if (ownWindow) query.set("window", "own");
+  const opened = ownWindow ? new Promise((resolve) => context.once("targetcreated", (target) => resolve(target.page()))) : null;
   await page.goto(`${platform.server.url}platform.html?${query}`, { waitUntil: "load" });
-  const frame = await (await page.waitForSelector("#lesson")).contentFrame();
+  const frame = ownWindow ? (await opened).mainFrame() : await (await page.waitForSelector("#lesson")).contentFrame();
   await waitUntilReady(frame);
   return { page, frame };
 }
