@@ -14,6 +14,7 @@ const kEditions = {
     status: "cmi.core.lesson_status", done: ["completed", "passed", "failed"],
     exit: "cmi.core.exit", normalExit: "",
     sessionTime: "cmi.core.session_time", score: "cmi.core.score", suspendLimit: 4096,
+    masteryScore: "cmi.student_data.mastery_score", masteryScale: 1,
     response: "student_response", wrong: "wrong",
     duration: (ms) => {
       const s = Math.round(ms / 10) / 100;
@@ -31,6 +32,7 @@ const kEditions = {
     status: "cmi.completion_status", done: ["completed"],
     exit: "cmi.exit", normalExit: "normal",
     sessionTime: "cmi.session_time", score: "cmi.score", suspendLimit: 64000,
+    masteryScore: "cmi.scaled_passing_score", masteryScale: 100,
     response: "learner_response", wrong: "incorrect",
     duration: (ms) => `PT${(Math.round(ms / 10) / 100).toFixed(2)}S`,
     time: (date) => `${date.toISOString().slice(0, 22)}Z`,
@@ -186,6 +188,9 @@ export class LearningPlatform {
       return null;
     }
     if (!initialized) this.startedAt = this.readyAt = Number(reloaded) || this.startedAt;
+    // A mastery score the platform sets (a teacher may change it there) goes before the package's.
+    const mastery = this.get(this.edition.masteryScore) ?? "";
+    if (mastery !== "" && Number.isFinite(Number(mastery))) this.mastery = Number(mastery) * this.edition.masteryScale;
     const status = this.get(this.edition.status) ?? "";
     if (!this.edition.done.includes(status)) this.set(this.edition.status, "incomplete");
     const suspended = this.get("cmi.suspend_data");

@@ -14,7 +14,7 @@ import { readTranslatedProblem } from "./support/problem-reading.js";
 let platform;
 before(async () => {
   platform = await startPlatform({
-    all2004: ["--scorm", "2004"],
+    all2004: ["--scorm", "2004", "--mastery", "90"],
     es12: ["--scorm", "1.2", "--problems", "1-10", "--lang", "es"],
   });
 });
@@ -119,7 +119,7 @@ test("SCORM 2004: a whole practice with misses and a review pass reaches the gra
   assert.equal(scoreOf(picks), 85);
   assert.deepEqual({ ...cmi.score }, { scaled: "0.85", raw: "85", min: "0", max: "100" });
   assert.equal(cmi.completion_status, "completed");
-  assert.equal(cmi.success_status, "passed");
+  assert.equal(cmi.success_status, "failed", "85 is under the package's mastery score of 90");
   const kept = cmi.suspend_data;
   console.log(`# suspend data after a whole practice with ${picks.length} picks: ${kept.length} characters`);
   assert.ok(kept.length > 0 && kept.length <= 4096);
@@ -160,7 +160,10 @@ test("SCORM 1.2 in Spanish on problems 1-10: a relaunch comes back to the same s
   assert.ok(cmi.suspend_data.length <= 4096);
   await page.close();
 
-  ({ page, frame } = await launch(platform, { pkg: "es12", scorm: "1.2", data: relaunchData("1.2", cmi) }));
+  // The teacher set the platform's own mastery score to 60 meanwhile, over the package's 80.
+  const relaunch = relaunchData("1.2", cmi);
+  relaunch.student_data = { mastery_score: "60" };
+  ({ page, frame } = await launch(platform, { pkg: "es12", scorm: "1.2", data: relaunch }));
   assert.equal(looksOf(await readWindow(frame)), screen, "the same screen");
   // The fourth problem answered, then the rest with the sixth missed: three of ten in all.
   const rest = await solve(page, frame, tr, [1]);
@@ -174,7 +177,7 @@ test("SCORM 1.2 in Spanish on problems 1-10: a relaunch comes back to the same s
   assert.deepEqual(interactionsOf(cmi, "1.2"), expectedInteractions(rest, "1.2"), "the relaunch's picks");
   assert.equal(scoreOf(all), 70);
   assert.equal(cmi.core.score.raw, "70");
-  assert.equal(cmi.core.lesson_status, "failed", "70 is under the mastery score of 80");
+  assert.equal(cmi.core.lesson_status, "passed", "70 is over the platform's mastery score of 60");
   await leave(page);
   cmi = await runtimeData(page);
   assert.equal(cmi.core.exit, "");
@@ -185,7 +188,7 @@ test("SCORM 1.2 in Spanish on problems 1-10: a relaunch comes back to the same s
   const w = await readWindow(frame);
   assert.ok(w.controls["lblErrorMess-0"].text.startsWith(tr("Congratulations! You have completed this program.")), "the finished session");
   cmi = await runtimeData(page);
-  assert.equal(cmi.core.lesson_status, "failed");
+  assert.equal(cmi.core.lesson_status, "passed");
   assert.deepEqual(cmi.interactions, {}, "nothing reported again");
   assert.deepEqual(page.errors, []);
   await page.close();
