@@ -1,0 +1,59 @@
+#include "exercise/sketch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+
+namespace curvata {
+
+namespace {
+constexpr double kLastPlace = kProfileSamples - 1;
+}  // namespace
+
+SketchPoint OnGraph(SketchPoint point) {
+  return {std::clamp(point.place, 0.0, kLastPlace), std::clamp(point.height, 0.0, 100.0)};
+}
+
+Sketch::Sketch() : heights_(kProfileSamples, std::numeric_limits<double>::quiet_NaN()) {}
+
+void Sketch::Set(double place, double height) {
+  heights_[static_cast<std::size_t>(std::lround(place))] = height;
+}
+
+void Sketch::PenDown(SketchPoint point) {
+  pen_ = OnGraph(point);
+  Set(pen_->place, pen_->height);
+}
+
+void Sketch::DrawTo(SketchPoint point) {
+  if (!pen_) return PenDown(point);
+  const SketchPoint from = *pen_;
+  const SketchPoint to = OnGraph(point);
+  const long first = std::lround(from.place);
+  const long last = std::lround(to.place);
+  // The places on the way take the straight line's height; the place the pen reaches takes its
+  // own, so that a stroke straight down leaves its lower end.
+  const long step = last >= first ? 1 : -1;
+  for (long p = first + step; first != last && p != last; p += step) {
+    const double t = std::clamp((static_cast<double>(p) - from.place) / (to.place - from.place), 0.0, 1.0);
+    Set(static_cast<double>(p), from.height + t * (to.height - from.height));
+  }
+  Set(to.place, to.height);
+  pen_ = to;
+}
+
+void Sketch::EraseFrom(int place) {
+  for (int p = std::max(place, 0); p < kProfileSamples; ++p) heights_[static_cast<std::size_t>(p)] = std::nan("");
+}
+
+void Sketch::Clear() {
+  std::fill(heights_.begin(), heights_.end(), std::numeric_limits<double>::quiet_NaN());
+  pen_.reset();
+}
+
+bool Sketch::Empty() const {
+  return std::all_of(heights_.begin(), heights_.end(), [](double h) { return std::isnan(h); });
+}
+
+}  // namespace curvata
