@@ -20,6 +20,10 @@ enum ActionCodeValue : std::int16_t {
   kPickPart2 = 10,
   kPickPart3 = 11,
   kStartIntroduction = 12,
+  kStartDrawStories = 13,  // the stories to draw
+  kCheckSketch = 14,
+  kClearSketch = 15,
+  kNextStory = 16,
 };
 
 // The code for number n (1 to 3) picked in practice or in the introduction.

@@ -26,6 +26,10 @@ constexpr ControlType kTypes[] = {
     {C::lblErrorMess, "lblErrorMess", true, 12},
     {C::lblWhichGraph, "lblWhichGraph", false, 7},
     {C::lblHaxis, "lblHaxis", false, 1, true},
+    {C::lblDrawPrompt, "lblDrawPrompt", false, 7},
+    {C::btnClear, "btnClear", false, 16},
+    {C::btnCheck, "btnCheck", false, 17},
+    {C::btnNextStory, "btnNextStory", false, 14},
 };
 constexpr int kControlTypes = static_cast<int>(std::size(kTypes));
 
@@ -146,6 +150,14 @@ constexpr BuiltTable BuildTable() {
             kArial1125, kText, false, kLeft, kFit, kFit, false, true};
   t[n++] = {C::lblHaxis, 0, L, "", {1440, 6000, 8535, 315}, {2280, 5640, 8535, 315}, kArial12Bold, kText,
             false, kCtr, kPlain, kPlain, true, true};
+  t[n++] = {C::lblDrawPrompt, 0, L, N_("Draw the graph of the story."), {1440, 7125, 4215, 255},
+            {4620, 6780, 2400, 255}, kArial1125, kText, false, kLeft, kFit, kFit, false, true};
+  t[n++] = {C::btnClear, 0, K::Button, N_("Clear"), {5880, 7080, 1095, 450}, {7140, 6720, 1095, 450}, kArial1125,
+            kText, false, kCtr, kPlain, kPlain, false, true, Press::Button};
+  t[n++] = {C::btnCheck, 0, K::Button, N_("Check"), {7080, 7080, 1095, 450}, {8340, 6720, 1095, 450}, kArial1125,
+            kText, false, kCtr, kPlain, kPlain, false, true, Press::Button};
+  t[n++] = {C::btnNextStory, 0, K::Button, N_("Next Story"), {7920, 7125, 2055, 540}, {8640, 6720, 2055, 540},
+            kArial1125, kText, false, kCtr, kPlain, kPlain, false, true, Press::Button};
   return {t, n};
 }
 

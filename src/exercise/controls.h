@@ -30,6 +30,10 @@ enum class Control : std::uint8_t {
   lblErrorMess,
   lblWhichGraph,
   lblHaxis,
+  lblDrawPrompt,
+  btnClear,
+  btnCheck,
+  btnNextStory,
 };
 
 enum class ControlKind : std::uint8_t { Label, Button, Option, Picture };

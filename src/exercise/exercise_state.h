@@ -44,6 +44,8 @@ struct ExerciseState {
   float ScaleY = 0;
   Int16 AcceptAnswer = 0;
   Int16 IntroMode = 0;
+  Int16 DrawMode = 0;  // 1 while the stories to draw are on
+  Int16 PenKeys = 0;   // 1 while the keyboard's pen draws the sketch
   Int16 IntroStep = 0;
   Int16 IntroQuestion = 0;
   Int16 GraphWidth = 0;

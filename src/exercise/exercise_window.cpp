@@ -17,7 +17,8 @@ ExerciseWindow::ExerciseWindow(Layout layout, double unitTwipsX, double unitTwip
 namespace {
 
 // The buttons that can be the default button, in the order buttonsShownBefore_ keeps them.
-constexpr Control kDefaultButtons[] = {Control::btnContinue, Control::btnNextProblem, Control::btnReviewMissed};
+constexpr Control kDefaultButtons[] = {Control::btnContinue, Control::btnNextProblem, Control::btnReviewMissed,
+                                       Control::btnCheck, Control::btnNextStory};
 
 }  // namespace
 
@@ -53,7 +54,11 @@ void ExerciseWindow::Load(DrawingSurface& surface, CaptionBox& vaxis, std::int16
   vaxis_ = &vaxis;
   surface_->Clear();
   vaxis_->Clear();
-  state_.ActionCode = programMode == static_cast<std::int16_t>(Program::Introduction) ? kStartIntroduction : kStartPracticeProblems;
+  switch (static_cast<Program>(programMode)) {
+    case Program::Introduction: state_.ActionCode = kStartIntroduction; break;
+    case Program::Draw: state_.ActionCode = kStartDrawStories; break;
+    default: state_.ActionCode = kStartPracticeProblems; break;
+  }
   StartPractice();
 }
 
@@ -79,6 +84,14 @@ void ExerciseWindow::Act(std::int16_t code) {
 
 void ExerciseWindow::KeyPress(int charCode) {
   BeginInput();
+  if (state_.DrawMode != 0) {
+    // D says the sketch so far.
+    if (IsLoaded() && (charCode == 'd' || charCode == 'D')) {
+      ExerciseContext ctx = Context();
+      ReadSketch(ctx, sketch_);
+    }
+    return;
+  }
   if (charCode < '1' || charCode > '3' || !NumberAnswerAllowed()) return;
   Act(PickCode(state_.IntroMode == -1, charCode - '0'));
 }
@@ -98,6 +111,14 @@ void ExerciseWindow::PressButton(Control button) {
     case Control::btnContinue: ClickContinue(); break;
     case Control::btnNextProblem: ClickNextProblem(); break;
     case Control::btnReviewMissed: ClickReviewMissed(); break;
+    case Control::btnCheck:
+    case Control::btnClear:
+    case Control::btnNextStory:
+      BeginInput();
+      if (Clickable(button, 0)) {
+        Act(button == Control::btnCheck ? kCheckSketch : button == Control::btnClear ? kClearSketch : kNextStory);
+      }
+      break;
     default: BeginInput(); break;
   }
 }
@@ -130,6 +151,42 @@ void ExerciseWindow::ClickReviewMissed() {
   if (Clickable(Control::btnReviewMissed, 0)) Act(kReviewMissed);
 }
 
+PointF ExerciseWindow::DrawingPoint(double xTwips, double yTwips) const {
+  return {static_cast<float>(xTwips / view_.UnitTwipsX()), static_cast<float>(yTwips / view_.UnitTwipsY())};
+}
+
+void ExerciseWindow::PointerDown(double xTwips, double yTwips) {
+  BeginInput();
+  if (!IsLoaded()) return;
+  ExerciseContext ctx = Context();
+  curvata::PointerDown(ctx, sketch_, DrawingPoint(xTwips, yTwips));
+}
+
+void ExerciseWindow::PointerMove(double xTwips, double yTwips) {
+  BeginInput();
+  if (!IsLoaded()) return;
+  ExerciseContext ctx = Context();
+  curvata::PointerMove(ctx, sketch_, DrawingPoint(xTwips, yTwips));
+}
+
+void ExerciseWindow::PointerUp() {
+  BeginInput();
+  if (!IsLoaded()) return;
+  ExerciseContext ctx = Context();
+  curvata::PointerUp(ctx, sketch_);
+}
+
+void ExerciseWindow::PenKey(PenMove move) {
+  BeginInput();
+  if (!IsLoaded()) return;
+  ExerciseContext ctx = Context();
+  MovePen(ctx, sketch_, move);
+}
+
+std::vector<float> ExerciseWindow::PenToneNow() const {
+  return SketchOpen(state_) && state_.PenKeys != 0 ? PenTone(sketch_) : std::vector<float>{};
+}
+
 bool ExerciseWindow::PressDefaultButton() {
   BeginInput();
   if (!Clickable(view_.defaultButton, 0)) return false;
@@ -150,11 +207,13 @@ void ExerciseWindow::StartPractice() {
       SetUpFrame(state_, layout());
       view_.caption = Tr(N_("Curvata -- Introduction"));
       state_.IntroMode = -1;
+      state_.DrawMode = 0;
       StartIntroduction(ctx);
       break;
     case kStartPracticeProblems:
       SetUpFrame(state_, layout());
       state_.IntroMode = 0;
+      state_.DrawMode = 0;
       view_.caption = Tr(N_("Curvata -- Practice Problems"));
       StartPracticeProblems(ctx);
       break;
@@ -167,8 +226,19 @@ void ExerciseWindow::StartPractice() {
       ChooseNextProblem(ctx);
       break;
     case kReviewMissed:
-      StartReview(ctx);
+      if (state_.DrawMode != 0) StartStoryReview(ctx, sketch_);
+      else StartReview(ctx);
       break;
+    case kStartDrawStories:
+      SetUpFrame(state_, layout());
+      state_.IntroMode = 0;
+      state_.DrawMode = 1;
+      view_.caption = Tr(N_("Curvata -- Draw the Story"));
+      StartDrawStories(ctx, sketch_);
+      break;
+    case kCheckSketch: CheckSketch(ctx, sketch_); break;
+    case kClearSketch: ClearSketch(ctx, sketch_); break;
+    case kNextStory: NextStory(ctx, sketch_); break;
     case kPickTaller:
     case kPickShorter:
       AnswerTallerShorter(ctx, code - kPickTaller);

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "exercise/draw_flow.h"
 #include "exercise/exercise_context.h"
+#include "exercise/program.h"
+#include "exercise/sketch.h"
 
 namespace curvata {
 
@@ -36,6 +39,14 @@ class ExerciseWindow {
   void ClickContinue();
   void ClickNextProblem();
   void ClickReviewMissed();
+  // A pointer on the canvas, in twips from the client area's corner: it draws the sketch.
+  void PointerDown(double xTwips, double yTwips);
+  void PointerMove(double xTwips, double yTwips);
+  void PointerUp();
+  // The arrow keys move the keyboard's pen while a story takes drawing.
+  void PenKey(PenMove move);
+  // The tone of the keyboard pen's height after it moved; empty: none.
+  std::vector<float> PenToneNow() const;
   // Enter: presses the default button if it is visible. Returns whether it did.
   bool PressDefaultButton();
 
@@ -52,12 +63,17 @@ class ExerciseWindow {
   FocusMove FocusAfterInput(std::optional<std::pair<Control, int>> focused) const;
   // The graph's name for screen readers, from the two axis captions.
   std::string GraphName() const;
+  // The program on screen.
+  Program Running() const {
+    return state_.IntroMode == -1 ? Program::Introduction : state_.DrawMode != 0 ? Program::Draw : Program::Practice;
+  }
   // Whether a number picked now would be taken as an answer.
   bool AcceptsAnswers() const { return NumberAnswerAllowed(); }
 
   ExerciseState& State() { return state_; }
   const ExerciseState& State() const { return state_; }
   const ExerciseView& View() const { return view_; }
+  const Sketch& CurrentSketch() const { return sketch_; }
   Layout layout() const { return view_.layout(); }
 
  private:
@@ -67,6 +83,7 @@ class ExerciseWindow {
   void Act(std::int16_t code);
   // Notes which buttons show before an input changes anything.
   void BeginInput();
+  PointF DrawingPoint(double xTwips, double yTwips) const;
   ExerciseContext Context();
 
   ExerciseState state_;
@@ -75,6 +92,7 @@ class ExerciseWindow {
   DrawingSurface* surface_ = nullptr;
   CaptionBox* vaxis_ = nullptr;
   std::vector<int> problemSet_;
+  Sketch sketch_;
   std::array<bool, 3> buttonsShownBefore_{};  // btnContinue, btnNextProblem, btnReviewMissed
 };
 

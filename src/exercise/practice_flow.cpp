@@ -116,14 +116,6 @@ void ShowClosingMessage(ExerciseContext& ctx) {
   ctx.state.ActionCode = kActionsEnded;
 }
 
-// Every list is empty: offer the missed problems, or end the practice.
-void EndPass(ExerciseContext& ctx) {
-  if (ctx.state.MissedCount > 0) {
-    OfferButton(ctx.view, Control::btnReviewMissed);
-  } else {
-    ShowClosingMessage(ctx);
-  }
-}
 
 void ShowWrongAnswer(ExerciseContext& ctx) {
   ExerciseState& s = ctx.state;
@@ -157,12 +149,26 @@ void ShowRightAnswer(ExerciseContext& ctx) {
 
 }  // namespace
 
+void EndPass(ExerciseContext& ctx) {
+  if (ctx.state.MissedCount > 0) {
+    OfferButton(ctx.view, Control::btnReviewMissed);
+  } else {
+    ShowClosingMessage(ctx);
+  }
+}
+
 void StartPracticeProblems(ExerciseContext& ctx) {
   ExerciseState& s = ctx.state;
-  ctx.random.ReseedFromClock();
   s.LastAnswer = 0;
   s.RepeatAnswer = 0;
   s.ShowsSomething = " shows something ";
+  ResetPools(ctx);
+  ChooseNextProblem(ctx);
+}
+
+void ResetPools(ExerciseContext& ctx) {
+  ExerciseState& s = ctx.state;
+  ctx.random.ReseedFromClock();
   s.ReviewCount = 0;
   s.MissedCount = 0;
   s.PoolA = kPoolA;
@@ -171,10 +177,9 @@ void StartPracticeProblems(ExerciseContext& ctx) {
   s.PoolCountA = KeepChosen(s.PoolA, 5, ctx.problemSet);
   s.PoolCountB = KeepChosen(s.PoolB, 8, ctx.problemSet);
   s.PoolCountC = KeepChosen(s.PoolC, 7, ctx.problemSet);
-  ChooseNextProblem(ctx);
 }
 
-void ChooseNextProblem(ExerciseContext& ctx) {
+bool DrawNextProblem(ExerciseContext& ctx) {
   ExerciseState& s = ctx.state;
   if (s.PoolCountA > 0) {
     s.ProblemNum = DrawFrom(s.PoolA, s.PoolCountA, ctx.random);
@@ -185,18 +190,29 @@ void ChooseNextProblem(ExerciseContext& ctx) {
   } else if (s.ReviewCount > 0) {
     s.ProblemNum = DrawFrom(s.ReviewList, s.ReviewCount, ctx.random);
   } else {
-    EndPass(ctx);
-    return;
+    return false;
   }
-  PresentProblem(ctx);
+  return true;
 }
 
-void StartReview(ExerciseContext& ctx) {
+void ChooseNextProblem(ExerciseContext& ctx) {
+  if (DrawNextProblem(ctx)) {
+    PresentProblem(ctx);
+  } else {
+    EndPass(ctx);
+  }
+}
+
+void BeginReviewPass(ExerciseContext& ctx) {
   ExerciseState& s = ctx.state;
   ctx.view.Hide(Control::btnReviewMissed);
   std::copy_n(s.MissedList.begin() + 1, s.MissedCount, s.ReviewList.begin() + 1);
   s.ReviewCount = s.MissedCount;
   s.MissedCount = 0;
+}
+
+void StartReview(ExerciseContext& ctx) {
+  BeginReviewPass(ctx);
   // The pools are empty whenever a review is offered, so the next problem comes from the review list.
   ChooseNextProblem(ctx);
 }

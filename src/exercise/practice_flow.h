@@ -1,6 +1,6 @@
 #pragma once
 // The practice problems: the pools, presenting a problem, judging an answer,
-// the missed list and the review passes.
+// the missed list and the review passes; the stories to draw share the pools and passes.
 #include "exercise/exercise_context.h"
 
 namespace curvata {
@@ -8,6 +8,16 @@ namespace curvata {
 // Action 0, after the frame is set up: resets the practice and shows the first problem.
 void StartPracticeProblems(ExerciseContext& ctx);
 void ChooseNextProblem(ExerciseContext& ctx);
+
+// The pools and the review list the practice and the stories share.
+void ResetPools(ExerciseContext& ctx);
+// Takes the next problem from the pools, then the review list, into ProblemNum; false when every
+// list is empty.
+bool DrawNextProblem(ExerciseContext& ctx);
+// Every list is empty: offers the missed problems, or ends with the closing message.
+void EndPass(ExerciseContext& ctx);
+// Moves the missed problems into the review list.
+void BeginReviewPass(ExerciseContext& ctx);
 void StartReview(ExerciseContext& ctx);
 void JudgeAnswer(ExerciseContext& ctx, int n);
 

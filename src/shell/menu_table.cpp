@@ -21,6 +21,8 @@ constexpr MenuEntry kMenus[] = {
     {1, "mnuIntro", N_("Curvata:  &Introduction"), "", true, M::Introduction, true},
     {1, "mnuPS0", "-", "", true, M::None, true},
     {1, "mnuPractice", N_("Curvata:  &Practice Problems"), "", true, M::Practice, true},
+    {1, "mnuPS2", "-", "", true, M::None, true},
+    {1, "mnuDraw", N_("Curvata:  &Draw the Story"), "", true, M::Draw, true},
     {1, "mnuPS1", "-", "", true, M::None, true},
     {1, "mnuAbout", N_("About Curvata"), "", true, M::About, true},
 };

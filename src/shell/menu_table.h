@@ -6,7 +6,7 @@
 
 namespace curvata {
 
-enum class MenuCommand { None, Close, Exit, Introduction, Practice, About };
+enum class MenuCommand { None, Close, Exit, Introduction, Practice, Draw, About };
 
 struct MenuEntry {
   int level;            // 0: a menu of the bar, 1: an item in the menu above it

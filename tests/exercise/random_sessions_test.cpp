@@ -57,12 +57,14 @@ TEST_P(RandomSessions, KeepEveryPromiseAfterEveryEvent) {
     reached.closing |= checker.reached().closing;
     reached.review |= checker.reached().review;
     reached.handOver |= checker.reached().handOver;
+    reached.stories |= checker.reached().stories;
   }
   // The sessions must get far enough to test the end of each program.
   if (count >= 100 && !HasFailure()) {
     EXPECT_TRUE(reached.closing) << "no session reached the closing message";
     EXPECT_TRUE(reached.review) << "no session reached a review pass";
     EXPECT_TRUE(reached.handOver) << "no session finished the introduction";
+    EXPECT_TRUE(reached.stories) << "no session drew a story";
   }
 }
 

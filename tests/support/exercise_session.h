@@ -1,7 +1,7 @@
 #pragma once
 // A restless student at the exercise window: random events of every kind, hidden
-// controls, wrong indices and stray keys included, biased so that a session still
-// gets through the introduction and the practice. The choices come from a seeded
+// controls, wrong indices, stray keys and drags included, biased so that a session still
+// gets through the introduction, the practice and the stories to draw. The choices come from a seeded
 // generator in the tests and from the input bytes in the fuzzer.
 #include <cstdint>
 #include <cstdlib>
@@ -50,6 +50,13 @@ enum class Move : std::uint8_t {
   ReviewMissed,
   Enter,
   Listen,  // a = number: a listening key, which plays a graph and changes nothing
+  PointerDown,  // a, b = where, in twips of the client area: on the graph, near it or anywhere
+  PointerMove,
+  PointerUp,
+  PenKey,  // a = PenMove
+  Check,
+  Clear,
+  NextStory,
 };
 
 struct SessionEvent {
@@ -65,14 +72,16 @@ struct MoveWeight {
 
 // Out of 1000 while the window is loaded. Closing is rare so that sessions run to the end.
 inline constexpr MoveWeight kMoveWeights[] = {
-    {Move::Load, 10},          {Move::Unload, 3},       {Move::Key, 120},         {Move::RightKey, 170},
-    {Move::ClickNumber, 120},  {Move::ClickRight, 90},  {Move::TallerShorter, 80}, {Move::Continue, 70},
-    {Move::NextProblem, 60},   {Move::ReviewMissed, 47}, {Move::Enter, 220},       {Move::Listen, 10},
+    {Move::Load, 10},         {Move::Unload, 3},         {Move::Key, 90},          {Move::RightKey, 150},
+    {Move::ClickNumber, 90},  {Move::ClickRight, 80},    {Move::TallerShorter, 70}, {Move::Continue, 60},
+    {Move::NextProblem, 50},  {Move::ReviewMissed, 40},  {Move::Enter, 150},        {Move::Listen, 10},
+    {Move::PointerDown, 25},  {Move::PointerMove, 80},   {Move::PointerUp, 15},     {Move::PenKey, 40},
+    {Move::Check, 40},        {Move::Clear, 7},          {Move::NextStory, 50},
 };
 inline constexpr int kTotalWeight = 1000;
 
-// Program modes to load: 1 is the introduction, anything else the practice.
-inline constexpr std::int16_t kProgramModes[] = {1, 2, 0, 1, 2, -1, 3};
+// Program modes to load: 1 is the introduction, 3 the stories to draw, anything else the practice.
+inline constexpr std::int16_t kProgramModes[] = {1, 2, 0, 1, 2, -1, 3, 3, 4};
 
 inline Move PickMove(ChoiceSource& c, bool loaded) {
   // A closed window mostly gets opened again; the other events show it ignores them.
@@ -97,6 +106,13 @@ inline SessionEvent ChooseEvent(ChoiceSource& c, const ExerciseWindow& window) {
     case Move::ClickRight: e.a = c.Below(2); break;
     case Move::TallerShorter: e.b = c.Below(4) - 1; break;
     case Move::Listen: e.a = c.Below(5); break;
+    case Move::PointerDown:
+    case Move::PointerMove:
+      // Anywhere in the client area and a little past it, most often about the graph.
+      e.a = c.Below(2) == 0 ? c.Below(13000) - 600 : 1500 + c.Below(8500);
+      e.b = c.Below(2) == 0 ? c.Below(10000) - 600 : 700 + c.Below(5400);
+      break;
+    case Move::PenKey: e.a = c.Below(4); break;
     default: break;
   }
   return e;
@@ -117,13 +133,24 @@ inline void Apply(const SessionEvent& e, ExerciseWindow& window, DrawingSurface&
     case Move::ReviewMissed: window.ClickReviewMissed(); break;
     case Move::Enter: window.PressDefaultButton(); break;
     case Move::Listen: static_cast<void>(ToneOfNumber(window, e.a)); break;
+    case Move::PointerDown: window.PointerDown(e.a, e.b); break;
+    case Move::PointerMove: window.PointerMove(e.a, e.b); break;
+    case Move::PointerUp: window.PointerUp(); break;
+    case Move::PenKey:
+      window.PenKey(static_cast<PenMove>(e.a));
+      static_cast<void>(window.PenToneNow());
+      break;
+    case Move::Check: window.Click(Control::btnCheck, 0); break;
+    case Move::Clear: window.Click(Control::btnClear, 0); break;
+    case Move::NextStory: window.Click(Control::btnNextStory, 0); break;
   }
 }
 
 inline std::string Describe(const SessionEvent& e) {
-  static constexpr const char* kNames[] = {"Load",          "Unload",   "Key",         "RightKey",
-                                           "ClickNumber",   "ClickRight", "TallerShorter", "Continue",
-                                           "NextProblem",   "ReviewMissed", "Enter",         "Listen"};
+  static constexpr const char* kNames[] = {"Load",        "Unload",      "Key",         "RightKey",  "ClickNumber",
+                                           "ClickRight",  "TallerShorter", "Continue",  "NextProblem", "ReviewMissed",
+                                           "Enter",       "Listen",      "PointerDown", "PointerMove", "PointerUp",
+                                           "PenKey",      "Check",       "Clear",       "NextStory"};
   return std::string(kNames[static_cast<int>(e.move)]) + "(" + std::to_string(e.a) + ", " + std::to_string(e.b) + ")";
 }
 

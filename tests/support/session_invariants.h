@@ -3,7 +3,8 @@
 //
 // Always:
 //  - While closed, events change nothing: the state's counters and flags stay and nothing is drawn.
-//  - ActionCode is one of -1, 0 to 12; AcceptAnswer is 0 or -1; IntroMode is 0 or -1, matching the caption.
+//  - ActionCode is one of -1, 0 to 16; AcceptAnswer is 0 or -1; IntroMode is 0 or -1 and DrawMode 0 or 1,
+//    matching the caption.
 //  - Every visible control's top-left corner lies in the client area.
 // While a question waits (a number row shown and enabled, no "Right!" shown, ActionCode not -1),
 // AcceptAnswer is -1, and only then.
@@ -22,6 +23,10 @@
 //  - btnContinue is shown only while IntroStep is the step after the last one performed (1 to 7).
 //  - An open question is one of 1 to 5.
 // Practice never shows the introduction's controls.
+// Stories to draw (DrawMode 1): the passes, lists and closing as in the practice; a story waits for
+// its sketch with Check, Clear and the prompt shown and Check the default button; a checked story
+// offers exactly one way on (Next Story, the review, or the closing message) as the default
+// button; no number, "no", "Right!" row or practice button is ever shown.
 // Drawing: every stroke lies within the client area, with room for the pen's width, and every
 // caption letter within its picture.
 #include <algorithm>
@@ -91,6 +96,7 @@ class SessionChecker {
     bool closing = false;
     bool review = false;
     bool handOver = false;
+    bool stories = false;
   };
   const Milestones& reached() const { return reached_; }
 
@@ -132,15 +138,17 @@ class SessionChecker {
   void CheckLoaded(const ExerciseWindow& w) {
     const ExerciseState& s = w.State();
     const ExerciseView& v = w.View();
-    Expect(s.ActionCode >= -1 && s.ActionCode <= 12, "ActionCode ", s.ActionCode);
+    Expect(s.ActionCode >= -1 && s.ActionCode <= 16, "ActionCode ", s.ActionCode);
     Expect(s.AcceptAnswer == 0 || s.AcceptAnswer == -1, "AcceptAnswer ", s.AcceptAnswer);
     Expect(s.IntroMode == 0 || s.IntroMode == -1, "IntroMode ", s.IntroMode);
-    Expect(v.caption == (s.IntroMode == -1 ? LessonText("/captions/introduction") : LessonText("/captions/practice")),
-           "caption ", v.caption);
+    Expect(s.DrawMode == 0 || (s.DrawMode == 1 && s.IntroMode == 0), "DrawMode ", s.DrawMode);
+    const char* caption = s.IntroMode == -1 ? "/captions/introduction" : s.DrawMode == 1 ? "/captions/draw" : "/captions/practice";
+    Expect(v.caption == LessonText(caption), "caption ", v.caption);
     CheckPlacement(w);
 
-    const bool waits = (RowOpen(v, Control::lblAnsClick) || RowOpen(v, Control::lblIntAnsClick)) &&
-                       !AnyShown(v, Control::lblRight) && s.ActionCode != kActionsEnded;
+    const bool waits = s.DrawMode == 1 ? Visible(v, Control::btnCheck) && s.ActionCode != kActionsEnded
+                                       : (RowOpen(v, Control::lblAnsClick) || RowOpen(v, Control::lblIntAnsClick)) &&
+                                             !AnyShown(v, Control::lblRight) && s.ActionCode != kActionsEnded;
     Expect(s.AcceptAnswer == (waits ? -1 : 0),
            "AcceptAnswer ", s.AcceptAnswer, (waits ? " while a question waits" : " with no question"));
 
@@ -160,6 +168,7 @@ class SessionChecker {
       }
       inPractice_ = true;
       CheckPractice(w, s.AcceptAnswer == -1);
+      if (s.DrawMode == 1 && s.AcceptAnswer == 0 && s.ActionCode != kActionsEnded) reached_.stories = true;
     }
   }
 
@@ -223,8 +232,10 @@ class SessionChecker {
 
     Expect(s.ProblemNum >= 1 && s.ProblemNum <= kProblemCount, "ProblemNum ", s.ProblemNum);
     Expect(s.CurveShape[1] == s.ProblemNum, "CurveShape(1) is not the problem");
-    Expect(IsOrdering(s.GraphNumber), "GraphNumber is no ordering of 1, 2, 3");
-    Expect(IsOrdering(s.DrawOrder), "DrawOrder is no ordering of 1, 2, 3");
+    if (s.DrawMode == 0) {
+      Expect(IsOrdering(s.GraphNumber), "GraphNumber is no ordering of 1, 2, 3");
+      Expect(IsOrdering(s.DrawOrder), "DrawOrder is no ordering of 1, 2, 3");
+    }
     if (!errors_.empty()) return;
 
     // A new presentation: a wait begins, or the waited-on problem changes.
@@ -251,19 +262,26 @@ class SessionChecker {
       Expect(presented_.count(p) == 1 && missed.insert(p).second, "MissedList holds ", p);
     }
 
-    const bool next = Visible(v, Control::btnNextProblem);
+    const bool stories = s.DrawMode == 1;
+    const Control nextButton = stories ? Control::btnNextStory : Control::btnNextProblem;
+    const bool next = Visible(v, nextButton);
     const bool review = Visible(v, Control::btnReviewMissed);
     const bool closing = s.ActionCode == kActionsEnded;
-    Expect(!next || (!waits && left > 0 && !closing), "Next Problem shown when it is not valid");
+    // A checked story offers Next Story even after the last one: it leads to the review or the end.
+    Expect(!next || (!waits && (left > 0 || stories) && !closing), "Next shown when it is not valid");
     Expect(!review || (!waits && left == 0 && s.MissedCount > 0 && !closing), "Review shown when it is not valid");
-    if (waits) {
+    if (stories) {
+      CheckStoryControls(v, waits);
+    } else if (waits) {
       Expect(!AnyShown(v, Control::lblRight) && Visible(v, Control::lblWhichGraph), "a waiting problem looks answered");
     } else {
       Expect(Visible(v, Control::lblRight, s.GraphNumber[1]), "no Right! under the right number");
       Expect(!AnyShown(v, Control::lblGRAnsClick), "a graph number left after the right answer");
+    }
+    if (!waits) {
       const int offers = int{next} + int{review} + int{closing};
       Expect(offers == 1, "an answered problem offers ", offers, " ways on");
-      if (next || review) Expect(v.defaultButton == (next ? Control::btnNextProblem : Control::btnReviewMissed),
+      if (next || review) Expect(v.defaultButton == (next ? nextButton : Control::btnReviewMissed),
                                  "the offered button is not the default");
     }
     if (closing) {
@@ -280,6 +298,19 @@ class SessionChecker {
       Expect(presented_ == passProblems_, "a pass ended without presenting all its problems");
       nextPass_ = missed;
       passOver_ = true;
+    }
+  }
+
+  void CheckStoryControls(const ExerciseView& v, bool waits) {
+    Expect(!AnyShown(v, Control::lblAnsClick) && !AnyShown(v, Control::lblGRAnsClick) && !AnyShown(v, Control::lblNo) &&
+               !AnyShown(v, Control::lblRight) && !Visible(v, Control::lblWhichGraph) &&
+               !Visible(v, Control::btnNextProblem),
+           "a practice control with the stories");
+    if (waits) {
+      Expect(Visible(v, Control::btnClear) && Visible(v, Control::lblDrawPrompt) && v.defaultButton == Control::btnCheck,
+             "a story waits without Check, Clear and the prompt");
+    } else {
+      Expect(!Visible(v, Control::btnClear) && !Visible(v, Control::btnCheck), "Check or Clear after the check");
     }
   }
 

@@ -37,11 +37,13 @@ MenuItem ItemOf(const MenuEntry& entry) {
   const bool separator = std::string_view(entry.caption) == "-";
   switch (entry.command) {
     case MenuCommand::Introduction:
-      return {entry.name, caption.text, caption.accessKey, false, CommandOf(Program::Introduction),
-              static_cast<int>(Program::Introduction)};
     case MenuCommand::Practice:
-      return {entry.name, caption.text, caption.accessKey, false, CommandOf(Program::Practice),
-              static_cast<int>(Program::Practice)};
+    case MenuCommand::Draw: {
+      const Program program = entry.command == MenuCommand::Draw         ? Program::Draw
+                              : entry.command == MenuCommand::Practice ? Program::Practice
+                                                                       : Program::Introduction;
+      return {entry.name, caption.text, caption.accessKey, false, CommandOf(program), static_cast<int>(program)};
+    }
     case MenuCommand::About: return {entry.name, caption.text, caption.accessKey, false, "about", 0};
     default: return {entry.name, separator ? "" : caption.text, caption.accessKey, separator, "", 0};
   }

@@ -13,7 +13,7 @@ struct MenuItem {
   std::string caption;  // without the access key's mark
   std::string accessKey;
   bool separator;
-  std::string command;  // "introduction", "practice" or "about"; empty for a separator
+  std::string command;  // "introduction", "practice", "draw" or "about"; empty for a separator
   int program;          // the ProgramMode the item starts; 0 for About
 };
 

@@ -12,7 +12,7 @@ ViewSnapshot SnapshotOf(const ExerciseWindow& window, const CaptionLog& vaxis) {
   ViewSnapshot snapshot{view.caption,         ControlName(view.defaultButton), window.GraphName(),
                         view.graphDescription, window.AcceptsAnswers(),
                         {}, view(Control::picVaxis).text,
-                        CommandOf(window.State().IntroMode == -1 ? Program::Introduction : Program::Practice), {}};
+                        CommandOf(window.Running()), {}};
   for (const PrintedLine& line : vaxis.lines) snapshot.captionLines.push_back({line.at.x, line.at.y, line.text});
   const int reach = CssPixels(MessageReach(view));
   for (const ControlSpec& row : ControlTable()) {

@@ -12,6 +12,12 @@ inline Layout LayoutNamed(std::string_view name) { return name == "small" ? Layo
 inline const char* NameOf(Layout layout) { return layout == Layout::Small ? "small" : "large"; }
 
 // A program's menu command, which is also the address's fragment that opens it.
-inline const char* CommandOf(Program program) { return program == Program::Introduction ? "introduction" : "practice"; }
+inline const char* CommandOf(Program program) {
+  switch (program) {
+    case Program::Introduction: return "introduction";
+    case Program::Draw: return "draw";
+    default: return "practice";
+  }
+}
 
 }  // namespace curvata

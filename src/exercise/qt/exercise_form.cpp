@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -275,6 +276,37 @@ bool ExerciseForm::RenderControl(const ControlSpec& row, QWidget* widget) {
 
 void ExerciseForm::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0, surface_->Image()); }
 
+void ExerciseForm::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  const QPointF at = event->position();
+  Handle([&] { exercise_.PointerDown(at.x() * screen_.twipsPerPixelX, at.y() * screen_.twipsPerPixelY); });
+}
+
+void ExerciseForm::mouseMoveEvent(QMouseEvent* event) {
+  if (!(event->buttons() & Qt::LeftButton)) return QWidget::mouseMoveEvent(event);
+  const QPointF at = event->position();
+  Handle([&] { exercise_.PointerMove(at.x() * screen_.twipsPerPixelX, at.y() * screen_.twipsPerPixelY); });
+}
+
+void ExerciseForm::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+  Handle([&] { exercise_.PointerUp(); });
+}
+
+bool ExerciseForm::MovePen(int key) {
+  static constexpr std::pair<int, PenMove> kArrows[] = {
+      {Qt::Key_Up, PenMove::Up}, {Qt::Key_Down, PenMove::Down}, {Qt::Key_Left, PenMove::Left}, {Qt::Key_Right, PenMove::Right}};
+  if (!SketchOpen(exercise_.State())) return false;
+  for (const auto& [arrow, move] : kArrows) {
+    if (key != arrow) continue;
+    Handle([&] { exercise_.PenKey(move); });
+    // The pen's height is heard as it moves, so that the sketch can be drawn by ear.
+    if (const std::vector<float> tone = exercise_.PenToneNow(); !tone.empty()) emit ToneAsked(tone);
+    return true;
+  }
+  return false;
+}
+
 void ExerciseForm::Listen(int number) {
   const std::vector<float> tone = ToneOfNumber(exercise_, number);
   if (!tone.empty()) emit ToneAsked(tone);
@@ -311,9 +343,14 @@ bool ExerciseForm::eventFilter(QObject* watched, QEvent* event) {
       bool pressed = false;
       Handle([&] { pressed = exercise_.PressDefaultButton(); });
       if (pressed) return true;
-    } else if (key->text().size() == 1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    } else if (key->modifiers() == Qt::NoModifier && MovePen(key->key())) {
+      return true;
+    } else if (key->text().size() == 1 && (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier) {
       const int c = key->text().at(0).unicode();
-      if (c >= '1' && c <= '3') {
+      const bool digit = c >= '1' && c <= '3' && !(key->modifiers() & Qt::ShiftModifier);
+      // D says the sketch so far while a story is drawn.
+      const bool read = (c == 'd' || c == 'D') && exercise_.State().DrawMode != 0;
+      if (digit || read) {
         Handle([&] { exercise_.KeyPress(c); });
         return true;
       }

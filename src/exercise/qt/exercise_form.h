@@ -41,6 +41,10 @@ class ExerciseForm final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A mouse, a finger or a pen on the graph draws the story's sketch.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void CreateControls();
@@ -50,6 +54,8 @@ class ExerciseForm final : public QWidget {
   bool RenderControl(const ControlSpec& row, QWidget* widget);
   void MoveFocus();
   void Listen(int number);
+  // The arrow keys move the keyboard's pen while a story takes drawing; returns whether one did.
+  bool MovePen(int key);
   template <typename Action>
   void Handle(Action action) {
     action();

@@ -86,6 +86,9 @@ void MainWindow::BuildMenus() {
       case MenuCommand::Practice:
         connect(action, &QAction::triggered, this, [this] { OpenExercise(ModeOf(Program::Practice)); });
         break;
+      case MenuCommand::Draw:
+        connect(action, &QAction::triggered, this, [this] { OpenExercise(ModeOf(Program::Draw)); });
+        break;
       case MenuCommand::About: connect(action, &QAction::triggered, this, &MainWindow::ShowAbout); break;
       case MenuCommand::None: break;
     }

@@ -72,6 +72,8 @@ TEST(MainWindow, MenusAsTheProgramDefinesThem) {
        {"", "", true},
        {"Curvata:  &Practice Problems", "", true},
        {"", "", true},
+       {"Curvata:  &Draw the Story", "", true},
+       {"", "", true},
        {"About Curvata", "", true}}};
   const QList<QAction*> menus = window.menuBar()->actions();
   ASSERT_EQ(menus.size(), 3);

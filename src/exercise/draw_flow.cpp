@@ -1,0 +1,211 @@
+#include "exercise/draw_flow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "exercise/curve_outline.h"
+#include "exercise/curve_shapes.h"
+#include "exercise/curve_tone.h"
+#include "exercise/drawing_units.h"
+#include "exercise/graph_canvas.h"
+#include "exercise/outline_words.h"
+#include "exercise/practice_flow.h"
+#include "exercise/problem_bank.h"
+#include "exercise/sketch_verdict.h"
+#include "ui/catalogue.h"
+
+namespace curvata {
+namespace {
+
+constexpr Color kSketchColor = kBlack;
+constexpr Color kStoryColor = kRed;
+constexpr double kPenStep = 4;         // places the keyboard's pen goes on with each Right
+constexpr double kPenRise = 5;         // hundredths of the height it goes with each Up or Down
+constexpr double kPressReach = 0.08;   // how far off the graph, in parts of its size, a press still draws
+constexpr double kPenToneSeconds = 0.15;
+
+// Where a point in drawing units lies on the graph, in places across and hundredths up.
+SketchPoint OnSketch(const ExerciseState& s, PointF at) {
+  return {(at.x - s.OriginX) * (kProfileSamples - 1) / s.GraphWidth, (s.OriginY - at.y) * 100.0 / s.GraphHeight};
+}
+
+PointF OnCanvas(const ExerciseState& s, double place, double height) {
+  return At(s.OriginX + place * s.GraphWidth / (kProfileSamples - 1), s.OriginY - height * s.GraphHeight / 100.0);
+}
+
+// The axes, the sketch two units thick, the keyboard's pen as a small box, and after a check
+// the story's graph over them.
+void Redraw(ExerciseContext& ctx, const Sketch& sketch) {
+  ExerciseState& s = ctx.state;
+  ctx.surface.Clear();
+  DrawAxes(s, ctx.surface);
+  const CurveProfile& h = sketch.Heights();
+  for (std::size_t i = 0; i < h.size(); ++i) {
+    if (std::isnan(h[i])) continue;
+    const bool joined = i + 1 < h.size() && !std::isnan(h[i + 1]);
+    const PointF from = OnCanvas(s, static_cast<double>(i), h[i]);
+    const PointF to = joined ? OnCanvas(s, static_cast<double>(i + 1), h[i + 1]) : from;
+    for (int thick = 0; thick < 2; ++thick) {
+      ctx.surface.Line({from.x, from.y - static_cast<float>(thick)}, {to.x, to.y - static_cast<float>(thick)}, kSketchColor);
+    }
+  }
+  if (s.AcceptAnswer == 0) {
+    s.DrawColor = kStoryColor;
+    DrawCurveShape(s, ctx.surface, s.ProblemNum);
+  } else if (const auto pen = sketch.Pen(); pen && s.PenKeys != 0) {
+    const PointF at = OnCanvas(s, pen->place, pen->height);
+    ctx.surface.Box({at.x - 2, at.y - 2}, {5, 5}, kStoryColor);
+  }
+  ctx.view.graphDescription = DescribeOutline(OutlineOf(h));
+}
+
+void ShowMessage(ExerciseContext& ctx, const std::string& text) {
+  ctx.view.SetText(Control::lblErrorMess, text);
+  ctx.view.FrameMessage(!text.empty());
+  if (text.empty()) ctx.view.Hide(Control::lblErrorMess);
+  else ctx.view.Show(Control::lblErrorMess);
+}
+
+void PresentStory(ExerciseContext& ctx, Sketch& sketch) {
+  ExerciseState& s = ctx.state;
+  ExerciseView& view = ctx.view;
+  for (Control c : {Control::btnNextStory, Control::btnReviewMissed, Control::lblWhichGraph}) view.Hide(c);
+  ShowMessage(ctx, "");
+  s.HAxisLabel = Tr(N_("time"));
+  s.VAxisLabel = Tr(N_("speed"));
+  SetUpProblem(s, s.ProblemNum);
+  view.SetText(Control::lblStory, s.StoryText);
+  view.Show(Control::lblStory);
+  ShowAxisCaptions(ctx);
+  for (Control c : {Control::lblDrawPrompt, Control::btnClear, Control::btnCheck}) view.Show(c);
+  view.defaultButton = Control::btnCheck;
+  sketch.Clear();
+  s.PenKeys = 0;
+  s.AcceptAnswer = -1;
+  Redraw(ctx, sketch);
+}
+
+void NextOrEnd(ExerciseContext& ctx, Sketch& sketch) {
+  if (DrawNextProblem(ctx)) {
+    PresentStory(ctx, sketch);
+  } else {
+    ctx.view.Hide(Control::btnNextStory);
+    EndPass(ctx);
+  }
+}
+
+}  // namespace
+
+bool SketchOpen(const ExerciseState& s) { return s.DrawMode != 0 && s.AcceptAnswer == -1 && s.ActionCode >= 0; }
+
+void StartDrawStories(ExerciseContext& ctx, Sketch& sketch) {
+  ResetPools(ctx);
+  NextOrEnd(ctx, sketch);
+}
+
+void NextStory(ExerciseContext& ctx, Sketch& sketch) { NextOrEnd(ctx, sketch); }
+
+void StartStoryReview(ExerciseContext& ctx, Sketch& sketch) {
+  BeginReviewPass(ctx);
+  NextOrEnd(ctx, sketch);
+}
+
+void ClearSketch(ExerciseContext& ctx, Sketch& sketch) {
+  if (!SketchOpen(ctx.state)) return;
+  sketch.Clear();
+  ctx.state.PenKeys = 0;
+  ShowMessage(ctx, "");
+  Redraw(ctx, sketch);
+}
+
+void CheckSketch(ExerciseContext& ctx, const Sketch& sketch) {
+  ExerciseState& s = ctx.state;
+  if (!SketchOpen(s)) return;
+  const SketchVerdict verdict = JudgeSketch(sketch.Heights(), ProfileOfShape(ctx.layout(), s.ProblemNum));
+  if (verdict.judged != Judged::Right && verdict.judged != Judged::Wrong) {
+    ShowMessage(ctx, verdict.message);
+    return;
+  }
+  if (verdict.judged == Judged::Wrong) {
+    ++s.MissedCount;
+    s.MissedList[static_cast<std::size_t>(s.MissedCount)] = s.ProblemNum;
+  }
+  s.AcceptAnswer = 0;
+  Redraw(ctx, sketch);
+  ShowMessage(ctx, verdict.judged == Judged::Right ? std::string(Tr(N_("Right!"))) : verdict.message);
+  ctx.view.Hide(Control::btnClear);
+  ctx.view.Hide(Control::btnCheck);
+  ctx.view.Show(Control::btnNextStory);
+  ctx.view.defaultButton = Control::btnNextStory;
+}
+
+void PointerDown(ExerciseContext& ctx, Sketch& sketch, PointF at) {
+  if (!SketchOpen(ctx.state)) return;
+  const SketchPoint point = OnSketch(ctx.state, at);
+  const double reachX = kPressReach * (kProfileSamples - 1);
+  const double reachY = kPressReach * 100;
+  if (point.place < -reachX || point.place > kProfileSamples - 1 + reachX || point.height < -reachY ||
+      point.height > 100 + reachY) {
+    return;
+  }
+  ctx.state.PenKeys = 0;
+  sketch.PenDown(point);
+  Redraw(ctx, sketch);
+}
+
+void PointerMove(ExerciseContext& ctx, Sketch& sketch, PointF at) {
+  if (!SketchOpen(ctx.state) || !sketch.Pen() || ctx.state.PenKeys != 0) return;
+  sketch.DrawTo(OnSketch(ctx.state, at));
+  Redraw(ctx, sketch);
+}
+
+void PointerUp(ExerciseContext& ctx, Sketch& sketch) {
+  if (ctx.state.PenKeys == 0) sketch.PenUp();
+}
+
+void MovePen(ExerciseContext& ctx, Sketch& sketch, PenMove move) {
+  ExerciseState& s = ctx.state;
+  if (!SketchOpen(s)) return;
+  // The pen starts at the left, halfway up, and draws once it moves.
+  SketchPoint pen = s.PenKeys != 0 && sketch.Pen() ? *sketch.Pen() : SketchPoint{0, 50};
+  if (s.PenKeys == 0) sketch.PenDown(pen);
+  s.PenKeys = 1;
+  switch (move) {
+    case PenMove::Up: pen.height += kPenRise; break;
+    case PenMove::Down: pen.height -= kPenRise; break;
+    case PenMove::Right: pen.place += kPenStep; break;
+    case PenMove::Left:
+      if (pen.place <= 0) break;
+      sketch.EraseFrom(static_cast<int>(std::lround(pen.place)));
+      pen.place = std::max(0.0, pen.place - kPenStep);
+      if (const double h = sketch.Heights()[static_cast<std::size_t>(std::lround(pen.place))]; !std::isnan(h)) pen.height = h;
+      sketch.PenDown(pen);
+      Redraw(ctx, sketch);
+      return;
+  }
+  sketch.DrawTo(pen);
+  Redraw(ctx, sketch);
+}
+
+void ReadSketch(ExerciseContext& ctx, const Sketch& sketch) {
+  if (ctx.state.DrawMode == 0) return;
+  ShowMessage(ctx, DescribeOutline(OutlineOf(sketch.Heights())));
+}
+
+std::vector<float> PenTone(const Sketch& sketch) {
+  const auto pen = sketch.Pen();
+  if (!pen) return {};
+  const double pitch = PitchOfHeight(pen->height);
+  const auto count = static_cast<std::size_t>(kToneRate * kPenToneSeconds);
+  std::vector<float> samples(count);
+  constexpr double kTwoPi = 6.283185307179586;
+  for (std::size_t i = 0; i < count; ++i) {
+    // A soft start and end, so that the steps do not click.
+    const double envelope = std::sin(kTwoPi / 2 * static_cast<double>(i) / static_cast<double>(count));
+    samples[i] = static_cast<float>(0.4 * envelope * std::sin(kTwoPi * pitch * static_cast<double>(i) / kToneRate));
+  }
+  return samples;
+}
+
+}  // namespace curvata
