@@ -7,7 +7,6 @@ import { after, before, test } from "node:test";
 import { translator } from "./support/catalogue.js";
 import { looksOf, readWindow, settled } from "./support/exercise-page.js";
 import { kLesson } from "./support/expected-texts.js";
-import { waitUntilReady } from "./support/browser.js";
 import { launch, leave, relaunchData, runtimeData, startPlatform } from "./support/platform.js";
 import { readTranslatedProblem } from "./support/problem-reading.js";
 
@@ -219,8 +218,9 @@ test("a language chosen inside the package keeps the attempt open and the studen
   const { page, frame } = await launch(platform, { pkg: "es12", scorm: "1.2" });
   const picks = await solve(page, frame, translator("es"), [3]);
   const screen = (await readWindow(frame)).controls;
-  await Promise.all([frame.waitForNavigation({ waitUntil: "load" }), frame.select("#language", "en")]);
-  await waitUntilReady(frame);
+  // The page reloads in the chosen language; the address changes first, in the same document.
+  await frame.select("#language", "en");
+  await frame.waitForFunction(() => document.documentElement.lang === "en" && document.documentElement.dataset.ready);
   const w = await readWindow(frame);
   assert.equal(await frame.evaluate(() => document.documentElement.lang), "en");
   assert.deepEqual(Object.keys(w.controls).filter((k) => w.controls[k].visible), Object.keys(screen).filter((k) => screen[k].visible), "the same screen");

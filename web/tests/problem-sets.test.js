@@ -81,8 +81,9 @@ test("the set stays through a reload, a resize and a language change", async () 
   shown.push(await solve(page, translator("en")));
   await page.setViewport(kScreens.small);
   await settled(page);
-  await Promise.all([page.waitForNavigation({ waitUntil: "load" }), page.select("#language", "es")]);
-  await waitUntilReady(page);
+  // The page reloads in the chosen language; the address changes first, in the same document.
+  await page.select("#language", "es");
+  await page.waitForFunction(() => document.documentElement.lang === "es" && document.documentElement.dataset.ready);
   assert.match(page.url(), /problems=3-4/);
   await page.keyboard.press("Enter");
   // The review pass, in Spanish, of the one problem missed.
