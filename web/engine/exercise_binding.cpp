@@ -75,11 +75,16 @@ val TakeCanvasChange(WebExercise& exercise) {
 }
 int CanvasHeight(const WebExercise& exercise) { return exercise.Canvas().Height(); }
 
-// The tone of graph n as a Float32Array of its own, empty when there is nothing to hear.
-val Listen(const WebExercise& exercise, int number) {
-  const std::vector<float> tone = exercise.Tone(number);
+// Samples as a Float32Array of their own.
+val SamplesOf(const std::vector<float>& tone) {
   return val(emscripten::typed_memory_view(tone.size(), tone.data())).call<val>("slice");
 }
+
+// The tone of graph n, empty when there is nothing to hear.
+val Listen(const WebExercise& exercise, int number) { return SamplesOf(exercise.Tone(number)); }
+
+// The keyboard pen's tone after it moved, empty when it did not.
+val PenToneOf(const WebExercise& exercise) { return SamplesOf(exercise.PenTone()); }
 
 int ToneRate() { return kToneRate; }
 
@@ -229,6 +234,11 @@ EMSCRIPTEN_BINDINGS(curvata) {
       .function("pickCount", &WebExercise::PickCount)
       .function("lastPick", &WebExercise::LastPick)
       .function("listen", &Listen)
+      .function("pointerDown", &WebExercise::PointerDown)
+      .function("pointerMove", &WebExercise::PointerMove)
+      .function("pointerUp", &WebExercise::PointerUp)
+      .function("pen", &WebExercise::Pen)
+      .function("penTone", &PenToneOf)
       .function("focusAfterInput", &FocusAfterInput)
       .function("canvasWidth", &CanvasWidth)
       .function("canvasHeight", &CanvasHeight)

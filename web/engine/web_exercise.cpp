@@ -51,6 +51,10 @@ void WebExercise::Click(std::string_view name, int index) {
   });
 }
 
+void WebExercise::Pen(int move) {
+  if (move >= 0 && move <= 3) window_.PenKey(static_cast<PenMove>(move));
+}
+
 bool WebExercise::PressDefault() {
   return Take([&] { return window_.PressDefaultButton(); });
 }

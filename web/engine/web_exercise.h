@@ -10,6 +10,7 @@
 
 #include "advance_caption_box.h"
 #include "counting_surface.h"
+#include "css_pixels.h"
 #include "exercise/curve_to_hear.h"
 #include "exercise/exercise_window.h"
 #include "form_description.h"
@@ -38,6 +39,14 @@ class WebExercise {
   // A click on a control by its name and index; unknown names are ignored.
   void Click(std::string_view name, int index);
   bool PressDefault();
+  // A pointer on the canvas, in CSS pixels of the window's client area: it draws the sketch.
+  void PointerDown(double x, double y) { window_.PointerDown(x * kCssTwipsPerPixel, y * kCssTwipsPerPixel); }
+  void PointerMove(double x, double y) { window_.PointerMove(x * kCssTwipsPerPixel, y * kCssTwipsPerPixel); }
+  void PointerUp() { window_.PointerUp(); }
+  // An arrow key for the keyboard's pen: 0 up, 1 down, 2 left, 3 right; others do nothing.
+  void Pen(int move);
+  // The tone of the keyboard pen's height after it moved; empty: none.
+  std::vector<float> PenTone() const { return window_.PenToneNow(); }
   // How many answers the practice has judged, and the last of them.
   int PickCount() const { return pickCount_; }
   const PracticePick& LastPick() const { return lastPick_; }

@@ -19,6 +19,10 @@ const kLeastGraphPx = 100;
 const isDigitKey = (event) =>
   ["1", "2", "3"].includes(event.key) && !event.ctrlKey && !event.altKey && !event.metaKey;
 
+// The arrows that move the keyboard's pen while a story is drawn, as the engine numbers them.
+const kPenKeys = { ArrowUp: 0, ArrowDown: 1, ArrowLeft: 2, ArrowRight: 3 };
+const plainKey = (event) => !event.ctrlKey && !event.altKey && !event.metaKey;
+
 // The graph a listening key names: Alt with the key of digit 1, 2 or 3, by the key's place, since
 // Alt with it types another character on some layouts and systems; 0 for any other key.
 const kListeningKeys = ["Digit1", "Digit2", "Digit3"];
@@ -194,6 +198,7 @@ export class ExerciseWindow {
     this.graphLabels.style.width = `${this.form.clientWidth}px`;
     this.graphLabels.style.height = `${this.graphHeight}px`;
     this.graph.append(this.canvas, this.graphLabels);
+    this.connectPointer();
     const order = controls.map((spec, i) => i).sort((a, b) => controls[a].readingRank - controls[b].readingRank);
     this.groups = new Map();
     const below = [];
@@ -234,6 +239,37 @@ export class ExerciseWindow {
     this.workspace.append(section);
   }
 
+  // A mouse, a finger or a pen on the graph draws the story's sketch: the first pointer down, in
+  // CSS pixels of the client area however the graph is scaled; a second finger is ignored. The
+  // graph's labels lie over the canvas, so the graph as a whole takes the pointer.
+  connectPointer() {
+    let drawing = null;
+    const place = (event) => {
+      const box = this.canvas.getBoundingClientRect();
+      const scale = box.width / this.form.clientWidth;
+      return [(event.clientX - box.left) / scale, (event.clientY - box.top) / scale];
+    };
+    this.graph.addEventListener("pointerdown", (event) => {
+      if (drawing !== null || !event.isPrimary || event.button !== 0 || this.view?.program !== "draw") return;
+      drawing = event.pointerId;
+      this.graph.setPointerCapture(event.pointerId);
+      // No text is selected while the mouse draws.
+      event.preventDefault();
+      this.handle(event, () => this.exercise.pointerDown(...place(event)));
+    });
+    this.graph.addEventListener("pointermove", (event) => {
+      if (event.pointerId !== drawing) return;
+      this.handle(event, () => this.exercise.pointerMove(...place(event)));
+    });
+    const lift = (event) => {
+      if (event.pointerId !== drawing) return;
+      drawing = null;
+      this.handle(event, () => this.exercise.pointerUp());
+    };
+    this.graph.addEventListener("pointerup", lift);
+    this.graph.addEventListener("pointercancel", lift);
+  }
+
   // After each number under the graph, for a screen reader's touch navigation, where no Alt key
   // is: a control that plays the graph the number names. Unseen and out of Tab's way, so that
   // the window's pixels and its keys stay as they are.
@@ -268,9 +304,19 @@ export class ExerciseWindow {
     }
     if (event.key === "Escape") this.tones.stop();
     if (event.target.closest?.(".close-box")) return;
+    const drawing = this.view?.program === "draw";
     if (isDigitKey(event)) {
       event.preventDefault();
       this.handle(event, () => this.exercise.key(event.key.charCodeAt(0)), !this.view?.answersAccepted);
+    } else if (drawing && event.key in kPenKeys && plainKey(event) && !event.shiftKey) {
+      // The pen's height is heard as it moves, so that the sketch can be drawn by ear.
+      event.preventDefault();
+      this.handle(event, () => this.exercise.pen(kPenKeys[event.key]));
+      this.tones.play(this.exercise.penTone());
+    } else if (drawing && (event.key === "d" || event.key === "D") && plainKey(event)) {
+      // D says the sketch so far.
+      event.preventDefault();
+      this.handle(event, () => this.exercise.key(event.key.charCodeAt(0)));
     } else if (event.key === "Enter" && !event.ctrlKey && !event.altKey && !event.metaKey) {
       let pressed = false;
       this.handle(event, () => (pressed = this.exercise.pressDefault()));
@@ -402,6 +448,8 @@ export class ExerciseWindow {
       this.elements[defaultIndex].classList.add("default");
       this.defaultIndex = defaultIndex;
     }
+    // A finger on the graph draws a story's sketch rather than scrolling the page.
+    this.graph.classList.toggle("sketching", view.program === "draw");
     if (this.canvas.getAttribute("aria-label") !== view.graphName) this.canvas.setAttribute("aria-label", view.graphName);
     if ((this.canvas.getAttribute("aria-description") ?? "") !== view.graphDescription) {
       if (view.graphDescription) this.canvas.setAttribute("aria-description", view.graphDescription);

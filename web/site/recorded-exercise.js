@@ -4,7 +4,7 @@
 // is open. Closing the window ends the session, as on the desktop.
 
 const kStorageKey = "curvata-session";
-const kInputs = new Set(["load", "unload", "key", "click", "pressDefault"]);
+const kInputs = new Set(["load", "unload", "key", "click", "pressDefault", "pointerDown", "pointerMove", "pointerUp", "pen"]);
 
 // The part of the address that makes a run: its seed and its problems.
 export const runOfAddress = (search) => {
@@ -115,6 +115,12 @@ export class RecordedExercise {
   key(code) { this.apply(["key", code]); }
   click(name, index) { this.apply(["click", name, index]); }
   pressDefault() { return this.apply(["pressDefault"]); }
+  // The sketch of a story, by pointer in CSS pixels of the client area, or by the arrows' pen.
+  pointerDown(x, y) { this.apply(["pointerDown", x, y]); }
+  pointerMove(x, y) { this.apply(["pointerMove", x, y]); }
+  pointerUp() { this.apply(["pointerUp"]); }
+  pen(move) { this.apply(["pen", move]); }
+  penTone() { return this.engine.penTone(); }
 
   form() { return this.engine.form(); }
   view() { return this.engine.view(); }

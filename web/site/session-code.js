@@ -1,11 +1,16 @@
 // A recorded session in few characters, for a learning platform's suspend data, which SCORM 1.2
 // holds to 4,096: "1~layout~seed~problems~inputs", the seed in base 36 and each input in one to
-// a few characters. Clicks name their control by its place among the form's names.
+// a few characters. Clicks name their control by its place among the form's names; a pointer
+// drawing a sketch gives its place to a tenth of a CSS pixel.
 
 const kVersion = "1";
 
 // The form's control names, each once, in the form's order.
 export const clickNames = (form) => [...new Set(form.controls.map((control) => control.name))];
+
+// A pointer's place, to a tenth of a CSS pixel, in base 36.
+const at = (px) => Math.round(px * 10).toString(36);
+const place = (text) => parseInt(text, 36) / 10;
 
 function encodeInput([method, ...args], names) {
   switch (method) {
@@ -18,6 +23,10 @@ function encodeInput([method, ...args], names) {
       if (at < 0 || !(args[1] >= 0 && args[1] < 36)) throw new RangeError(`no code for a click on ${args[0]}(${args[1]})`);
       return `C${at.toString(36)}.${args[1].toString(36)}`;
     }
+    case "pointerDown": return `Q${at(args[0])}.${at(args[1])}.`;
+    case "pointerMove": return `M${at(args[0])}.${at(args[1])}.`;
+    case "pointerUp": return "R";
+    case "pen": return `A${args[0]}`;
     default: throw new RangeError(`${method} is no input`);
   }
 }
@@ -35,14 +44,17 @@ export function decodeSession(text, names) {
   }
   const [, layout, seed, problems, coded] = parts;
   const inputs = [];
-  const pattern = /L(\d)|U|D|(\d)|K([0-9a-z]+)\.|C([0-9a-z]+)\.([0-9a-z])/y;
+  const pattern = /L(\d)|U|D|(\d)|K([0-9a-z]+)\.|C([0-9a-z]+)\.([0-9a-z])|([QM])(-?[0-9a-z]+)\.(-?[0-9a-z]+)\.|R|A(\d)/y;
   while (pattern.lastIndex < coded.length) {
     const match = pattern.exec(coded);
     if (!match) return null;
-    const [token, mode, digit, key, name, index] = match;
+    const [token, mode, digit, key, name, index, pointer, x, y, pen] = match;
     if (mode !== undefined) inputs.push(["load", Number(mode)]);
     else if (token === "U") inputs.push(["unload"]);
     else if (token === "D") inputs.push(["pressDefault"]);
+    else if (token === "R") inputs.push(["pointerUp"]);
+    else if (pointer !== undefined) inputs.push([pointer === "Q" ? "pointerDown" : "pointerMove", place(x), place(y)]);
+    else if (pen !== undefined) inputs.push(["pen", Number(pen)]);
     else if (digit !== undefined) inputs.push(["key", digit.charCodeAt(0)]);
     else if (key !== undefined) inputs.push(["key", parseInt(key, 36)]);
     else if (names[parseInt(name, 36)] !== undefined) inputs.push(["click", names[parseInt(name, 36)], parseInt(index, 36)]);

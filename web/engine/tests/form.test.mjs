@@ -41,7 +41,7 @@ for (const { layout, client, boxes, errorMessage } of layouts) {
 
 test("every control of the table, in its order, with kind, face, colour, description and whether it is announced", () => {
   const form = makeExercise().form();
-  assert.equal(form.controls.length, 35);
+  assert.equal(form.controls.length, 39);
   const cases = [
     ["btnContinue", 0, { kind: "button", caption: "Continue", font: { family: "Liberation Sans", px: 15, bold: false, italic: false, underline: false }, color: null, description: "" }],
     ["btnTallerShorter", 1, { kind: "option", caption: "Shorter" }],
@@ -57,6 +57,10 @@ test("every control of the table, in its order, with kind, face, colour, descrip
     ["lblRight", 1, { caption: "Right!", font: { family: "Liberation Sans", px: 15, bold: false, italic: false, underline: false }, announced: true }],
     ["lblStory", 0, { wordWrap: true, align: "center", font: { family: "Liberation Sans", px: 16, bold: false, italic: false, underline: false } }],
     ["lblWhichGraph", 0, { caption: "Which graph?", autoSize: true, align: "left", announced: false }],
+    ["lblDrawPrompt", 0, { caption: "Draw the graph of the story.", autoSize: true, align: "left", announced: false }],
+    ["btnCheck", 0, { kind: "button", caption: "Check", press: "button" }],
+    ["btnClear", 0, { kind: "button", caption: "Clear", press: "button" }],
+    ["btnNextStory", 0, { kind: "button", caption: "Next Story", press: "button" }],
   ];
   for (const [name, index, expected] of cases) {
     const control = form.controls.find((c) => c.name === name && c.index === index);
@@ -67,6 +71,7 @@ test("every control of the table, in its order, with kind, face, colour, descrip
   assert.deepEqual(names, [
     "btnContinue", "btnTallerShorter", "picVaxis", "btnReviewMissed", "btnNextProblem", "lblIntGRAnsCk", "lblGRAnsClick",
     "lblIntAnsClick", "lblAnsClick", "lblNo", "lblRight", "lblStoryIntro", "lblStory", "lblErrorMess", "lblWhichGraph", "lblHaxis",
+    "lblDrawPrompt", "btnClear", "btnCheck", "btnNextStory",
   ]);
 });
 

@@ -21,6 +21,8 @@ test("the Programs menu: its items, access keys, separators and what each starts
     "-",
     ["Curvata:  Practice Problems", "P", "practice", 2],
     "-",
+    ["Curvata:  Draw the Story", "D", "draw", 3],
+    "-",
     ["About Curvata", "", "about", 0],
   ]);
 });

@@ -10,6 +10,7 @@ const intro = data.introduction;
 export const kLesson = {
   introCaption: data.captions.introduction,
   practiceCaption: data.captions.practice,
+  drawCaption: data.captions.draw,
   firstGraph: intro.firstGraph,
   taller: intro.taller,
   shorter: intro.shorter,
