@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QFont>
-#include <QGuiApplication>
 
+#include "offscreen_main.h"
 #include "exercise/curve_shapes.h"
 #include "exercise/exercise_view.h"
 #include "exercise/graph_canvas.h"
@@ -91,12 +91,4 @@ BENCHMARK(RasterProblemRedraw)->ArgsProduct({benchmark::CreateDenseRange(1, kPro
 }  // namespace
 }  // namespace curvata
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return curvata::bench::RunOffscreenBenchmarks(argc, argv); }

@@ -21,7 +21,7 @@ WAIT_SECONDS = 10  # for any one thing to appear
 ATSPI_TIMEOUTS = (800, 15000)  # libatspi's own: per call, and grace after an application starts
 
 MENUS = LESSON["menus"]
-INTRO_ITEM, PRACTICE_ITEM, ABOUT_ITEM = MENUS["Programs"]
+INTRO_ITEM, PRACTICE_ITEM, DRAW_ITEM, ABOUT_ITEM = MENUS["Programs"]
 WELCOME_TEXTS = [PRODUCT["name"], PRODUCT["notice"].lstrip(), PRODUCT["chooseMenu"]]
 ABOUT_TITLE = PRODUCT["aboutCaption"]
 ABOUT_TEXTS = [
@@ -33,6 +33,7 @@ ABOUT_TEXTS = [
 ]
 PRACTICE_TITLE = LESSON["captions"]["practice"]
 INTRO_TITLE = LESSON["captions"]["introduction"]
+DRAW_TITLE = LESSON["captions"]["draw"]
 GRAPH_NAME = re.compile(r"Graph of (.+) against (.+)")
 CURVES = LESSON["curveDescriptions"]
 

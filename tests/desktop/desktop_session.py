@@ -15,9 +15,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from accessibility_tree import (ABOUT_ITEM, ABOUT_TITLE, GRAPH_NAME, INTRO_ITEM, INTRO_TITLE, PRACTICE_ITEM,
-                                PRACTICE_TITLE, TEXT_ROLES, Missing, children, describe, find, menu_item, press, pump,
-                                showing, shown, wait_for)
+from accessibility_tree import (ABOUT_ITEM, ABOUT_TITLE, DRAW_ITEM, DRAW_TITLE, GRAPH_NAME, INTRO_ITEM, INTRO_TITLE,
+                                PRACTICE_ITEM, PRACTICE_TITLE, TEXT_ROLES, Missing, children, describe, find, menu_item,
+                                press, pump, showing, shown, wait_for)
 from lesson import INTRO, LANGUAGE, LESSON, PRODUCT, tr
 
 EFFECT_SECONDS = 3  # for the answer to one click or key
@@ -26,8 +26,8 @@ CONTROL_ROLES = TEXT_ROLES + (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTO
 Q1 = tr(INTRO["questions"]["1"])
 END_OF_INTRODUCTION = tr(INTRO["end"])
 # The windows and menu items in the language under test (the English fixture's by default).
-INTRO_TITLE, PRACTICE_TITLE, ABOUT_TITLE = tr(INTRO_TITLE), tr(PRACTICE_TITLE), tr(ABOUT_TITLE)
-INTRO_ITEM, PRACTICE_ITEM, ABOUT_ITEM = tr(INTRO_ITEM), tr(PRACTICE_ITEM), tr(ABOUT_ITEM)
+INTRO_TITLE, PRACTICE_TITLE, DRAW_TITLE, ABOUT_TITLE = tr(INTRO_TITLE), tr(PRACTICE_TITLE), tr(DRAW_TITLE), tr(ABOUT_TITLE)
+INTRO_ITEM, PRACTICE_ITEM, DRAW_ITEM, ABOUT_ITEM = tr(INTRO_ITEM), tr(PRACTICE_ITEM), tr(DRAW_ITEM), tr(ABOUT_ITEM)
 WELCOME_TITLE = tr(PRODUCT["welcomeCaption"])
 RIGHT, WHICH_GRAPH = tr("Right!"), tr("Which graph?")
 NEXT_PROBLEM, REVIEW_MISSED = tr("Next Problem"), tr("Review Missed Problems")
@@ -349,9 +349,47 @@ def check_practice(session):
                   f"{where}, {button.name}")
 
 
+# The first pool's stories as a student draws them: places across and heights up, in hundredths.
+FIRST_POOL_SKETCHES = {2: [(0, 0), (30, 45), (100, 0)], 12: [(0, 0), (100, 80)], 13: [(0, 90), (100, 10)],
+                       19: [(0, 69), (66, 0), (100, 0)], 20: [(0, 77), (50, 30), (100, 77)]}
+
+
+def check_draw(session):
+    """Draws the first story's graph with the mouse, held down and moved through the X server, and
+    presses Check: the verdict is "Right!"."""
+    window = session.open_exercise(DRAW_ITEM, DRAW_TITLE)
+    check_fit(session, window, "the first story")
+    stories = {tr(p["story"]): p["number"] for p in LESSON["problems"]}
+    story = wait_for("the first story", lambda: next((stories[a.name] for a in shown(window, TEXT_ROLES)
+                                                     if a.name in stories), None))
+    frame = LESSON["frames"]["large"]
+    x0, y0, _, _ = extents(client_area(window))
+
+    def at(place, height):
+        return (str(round(x0 + frame["originX"] + frame["width"] * place / 100)),
+                str(round(y0 + frame["originY"] - frame["height"] * height / 100)))
+
+    points = FIRST_POOL_SKETCHES[story]
+    xdotool("mousemove", *at(*points[0]), "sleep", "0.1", "mousedown", "1")
+    for (p0, h0), (p1, h1) in zip(points, points[1:]):
+        for step in range(1, 11):
+            xdotool("mousemove", *at(p0 + (p1 - p0) * step / 10, h0 + (h1 - h0) * step / 10))
+    xdotool("mouseup", "1")
+    check = control(pyatspi.ROLE_PUSH_BUTTON, tr("Check"))(window)
+    if check is None:
+        raise Missing("no Check button with the story")
+    click(check)
+    try:
+        wait_for(f"{RIGHT!r} after the first story's graph is drawn and checked", lambda: shows(RIGHT)(window),
+                 EFFECT_SECONDS)
+    except Missing as missing:
+        session.fail(str(missing))
+
+
 def check_menus(session):
     """The menus by their access keys."""
-    for menu_keys, title in ((("alt+p", "i"), INTRO_TITLE), (("alt+p", "p"), PRACTICE_TITLE)):
+    for menu_keys, title in ((("alt+p", "i"), INTRO_TITLE), (("alt+p", "p"), PRACTICE_TITLE),
+                             (("alt+p", "d"), DRAW_TITLE)):
         keys(*menu_keys)
         try:
             session.child(title, EFFECT_SECONDS)
@@ -625,6 +663,7 @@ CHECKS = {  # name: the Qt platform, the check
     "close-key": ("xcb", check_close_key),
     "introduction": ("xcb", check_introduction),
     "practice": ("xcb", check_practice),
+    "draw": ("xcb", check_draw),
     "about": ("xcb", check_about),
     "reach": ("xcb", check_reach),
     "fixed-border": ("xcb", check_fixed_border),

@@ -1,11 +1,23 @@
 #include "practice_pick.h"
 
 #include "exercise/action_codes.h"
+#include "exercise/curve_outline.h"
+#include "exercise/outline_words.h"
 
 namespace curvata {
 
 std::optional<PracticePick> PickWatch::PickMade() const {
   const ExerciseState& s = window_.State();
+  if (s.DrawMode != 0) {
+    // A check closes the story to drawing; a sketch judged wrong joins the missed list.
+    if (s.ProblemNum != problem_ || accepted_ != -1 || s.AcceptAnswer != 0) return std::nullopt;
+    PracticePick check;
+    check.problem = s.ProblemNum;
+    check.right = s.MissedCount == missed_;
+    check.sketch = DescribeOutline(OutlineOf(window_.CurrentSketch().Heights()));
+    check.story = window_.View()(Control::lblStory).text;
+    return check;
+  }
   // Each judged answer counts one more try at the same problem; a new problem starts at none.
   if (s.IntroMode != 0 || s.ProblemNum != problem_ || s.Tries != tries_ + 1) return std::nullopt;
   PracticePick pick;

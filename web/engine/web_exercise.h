@@ -11,6 +11,7 @@
 #include "advance_caption_box.h"
 #include "counting_surface.h"
 #include "css_pixels.h"
+#include "exercise/action_codes.h"
 #include "exercise/curve_to_hear.h"
 #include "exercise/exercise_window.h"
 #include "form_description.h"
@@ -49,6 +50,8 @@ class WebExercise {
   std::vector<float> PenTone() const { return window_.PenToneNow(); }
   // How many answers the practice has judged, and the last of them.
   int PickCount() const { return pickCount_; }
+  // Whether the closing message ended the program.
+  bool Finished() const { return window_.State().ActionCode == kActionsEnded; }
   const PracticePick& LastPick() const { return lastPick_; }
   // The tone of the graph number n names now (kToneRate samples a second); empty: none.
   std::vector<float> Tone(int number) const { return ToneOfNumber(window_, number); }

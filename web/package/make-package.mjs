@@ -17,7 +17,7 @@ Makes a SCORM package of the site (build-web/site) that a learning platform impo
 
 Options:
   --scorm 1.2|2004            the SCORM edition (default: 1.2, which every platform imports)
-  --program introduction|practice
+  --program introduction|practice|draw
                               the program the package opens (default: practice)
   --problems LIST             only these problems, such as 1,4,7-10 (default: all twenty)
   --lang CODE                 the language, such as es or de (default: the student's browser's)
@@ -27,7 +27,7 @@ Options:
   --help                      show this help and exit
 `;
 const kOptions = ["scorm", "program", "problems", "lang", "title", "mastery", "site"];
-const kPrograms = ["introduction", "practice"];
+const kPrograms = ["introduction", "practice", "draw"];
 // Not in a package: the platform serves it, so the page keeps no offline copy.
 const kLeftOut = new Set(["sw.js", "precache.js"]);
 
@@ -67,7 +67,7 @@ function settingsOf(options, engine) {
   const scorm = options.scorm ?? "1.2";
   if (!kScormEditions.includes(scorm)) throw new UsageError(`--scorm: '${scorm}' is not an edition; write 1.2 or 2004`);
   const program = options.program ?? "practice";
-  if (!kPrograms.includes(program)) throw new UsageError(`--program: '${program}' is not a program; write introduction or practice`);
+  if (!kPrograms.includes(program)) throw new UsageError(`--program: '${program}' is not a program; write introduction, practice or draw`);
   engine.chooseLanguage(["en"]);
   const languages = engine.shell().languages.map(({ code }) => code);
   const settings = { scorm, program };

@@ -15,7 +15,7 @@ const kEditions = {
     exit: "cmi.core.exit", normalExit: "",
     sessionTime: "cmi.core.session_time", score: "cmi.core.score", suspendLimit: 4096,
     masteryScore: "cmi.student_data.mastery_score", masteryScale: 1,
-    response: "student_response", wrong: "wrong",
+    response: "student_response", wrong: "wrong", drawnType: "performance", longestResponse: 255,
     duration: (ms) => {
       const s = Math.round(ms / 10) / 100;
       const pad = (n, width) => String(Math.floor(n)).padStart(width, "0");
@@ -33,7 +33,7 @@ const kEditions = {
     exit: "cmi.exit", normalExit: "normal",
     sessionTime: "cmi.session_time", score: "cmi.score", suspendLimit: 64000,
     masteryScore: "cmi.scaled_passing_score", masteryScale: 100,
-    response: "learner_response", wrong: "incorrect",
+    response: "learner_response", wrong: "incorrect", drawnType: "other", longestResponse: 4000,
     duration: (ms) => `PT${(Math.round(ms / 10) / 100).toFixed(2)}S`,
     time: (date) => `${date.toISOString().slice(0, 22)}Z`,
     timeField: "timestamp",
@@ -206,28 +206,32 @@ export class LearningPlatform {
   }
 
   // Sees each input as it runs: answers are counted on replays too, and reported when live.
-  seeInput(input, { live, pick }) {
+  seeInput(input, { live, pick, finished }) {
     if (pick && !this.firstPicks.has(pick.problem)) this.firstPicks.set(pick.problem, pick.right);
-    if (pick?.finished) this.finished = true;
+    const ends = finished && !this.finished;
+    this.finished ||= finished;
     if (!live || !this.connected) return;
     const now = Date.now();
     if (pick) this.report(pick, now);
     else if (input[0] === "load" || input[0] === "pressDefault" || (input[0] === "click" && input[1].startsWith("btn"))) this.readyAt = now;
     this.keepPlace();
-    if (pick?.finished) this.finish();
-    if (pick?.right) this.commit();
+    if (ends) this.finish();
+    // A problem ends with its right answer, a story with its check.
+    if (ends || pick?.right || pick?.sketch) this.commit();
   }
 
   report(pick, now) {
     const { edition } = this;
     const n = Number(this.get("cmi.interactions._count") ?? 0);
     const field = (name, value) => this.set(`cmi.interactions.${n}.${name}`, value);
-    field("id", `problem-${pick.problem}`);
-    field("type", "choice");
+    // A story's sketch is answered in words of shape, which the platform keeps as they are.
+    const drawn = pick.curve === "";
+    field("id", drawn ? `story-${pick.problem}` : `problem-${pick.problem}`);
+    field("type", drawn ? edition.drawnType : "choice");
     if (edition.timeField === "timestamp") field("description", pick.story);
     field(edition.timeField, edition.time(new Date(now)));
-    field(edition.response, pick.curve);
-    field("correct_responses.0.pattern", "a");
+    field(edition.response, drawn ? pick.sketch.slice(0, edition.longestResponse) : pick.curve);
+    if (!drawn) field("correct_responses.0.pattern", "a");
     field("result", pick.right ? "correct" : edition.wrong);
     field("latency", edition.duration(now - this.readyAt));
     this.readyAt = now;

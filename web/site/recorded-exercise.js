@@ -44,8 +44,8 @@ function store(session) {
 
 export class RecordedExercise {
   // make(ratio): a new engine exercise for the run's layout, seed and problems at that pixel
-  // ratio. watch(input, { live, pick }), if given, sees every input as it runs, replayed ones not
-  // live, with the answer it made, if any.
+  // ratio. watch(input, { live, pick, finished }), if given, sees every input as it runs,
+  // replayed ones not live, with the answer it made, if any, and whether the program has ended.
   constructor(make, { search, layout, seed, problems }, ratio, inputs = [], watch = null) {
     this.make = make;
     this.watch = watch;
@@ -84,7 +84,7 @@ export class RecordedExercise {
     this.session.inputs.push(input);
     if (method === "load") this.open = true;
     if (method === "unload") this.open = false;
-    this.watch?.(input, { live, pick: this.engine.pickCount() > picks ? this.engine.lastPick() : null });
+    this.watch?.(input, { live, pick: this.engine.pickCount() > picks ? this.engine.lastPick() : null, finished: this.engine.finished() });
     return result;
   }
 

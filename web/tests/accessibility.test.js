@@ -20,13 +20,13 @@ describe("the accessibility tree", () => {
   before(async () => (page = await openPage(site, { screen: kScreens.large })));
   after(() => assert.deepEqual(page.errors, []));
 
-  test("the Programs menu is a menu button with the three commands", async () => {
+  test("the Programs menu is a menu button with the four commands", async () => {
     let tree = await readAccessibilityTree(page);
     assert.equal(nodesOf(tree, "button", "Programs").length, 1);
     await page.click("#mnuCurvata-button");
     tree = await readAccessibilityTree(page);
     const items = nodesOf(tree, "menuitem").map((node) => node.name.replace(/\s+/g, " "));
-    assert.deepEqual(items, ["Curvata: Introduction", "Curvata: Practice Problems", "About Curvata"]);
+    assert.deepEqual(items, ["Curvata: Introduction", "Curvata: Practice Problems", "Curvata: Draw the Story", "About Curvata"]);
     await page.keyboard.press("Escape");
   });
 

@@ -5,65 +5,12 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { kScreens, openPage, startSite } from "./support/browser.js";
 import { openProgram, readCanvas, readWindow, settled, tapControl } from "./support/exercise-page.js";
-import { kFrames, kLesson, problemOfStory } from "./support/expected-texts.js";
+import { kLesson, problemOfStory } from "./support/expected-texts.js";
+import { drawSketch, kSketches } from "./support/sketching.js";
 
 let site;
 before(async () => (site = await startSite()));
 after(() => site.close());
-
-// The first pool's stories as a student draws them: places across and heights up, in hundredths.
-const kSketches = {
-  2: [[0, 0], [30, 45], [100, 0]],
-  12: [[0, 0], [100, 80]],
-  13: [[0, 90], [100, 10]],
-  19: [[0, 69], [66, 0], [100, 0]],
-  20: [[0, 77], [50, 30], [100, 77]],
-};
-
-// Where a place and height of the graph are on the screen, however the graph is scaled.
-async function screenPoint(page, layout, [place, height]) {
-  const f = kFrames[layout];
-  // The labels over the graph are laid out unscaled and scaled with it.
-  const box = await page.$eval("#exercise .graph-labels", (labels) => {
-    const r = labels.getBoundingClientRect();
-    return { left: r.left, top: r.top, scale: r.width / labels.offsetWidth };
-  });
-  const x = (f.originX + (f.width * place) / 100) * f.unitX;
-  const y = (f.originY - (f.height * height) / 100) * f.unitY;
-  return [box.left + x * box.scale, box.top + y * box.scale];
-}
-
-// The sketch along the points, in small steps as a hand moves, by mouse or by finger.
-async function drawSketch(page, layout, points, { finger = false } = {}) {
-  const steps = [];
-  for (let i = 1; i < points.length; i++) {
-    for (let t = 0.1; t <= 1.001; t += 0.1) {
-      steps.push([points[i - 1][0] + t * (points[i][0] - points[i - 1][0]), points[i - 1][1] + t * (points[i][1] - points[i - 1][1])]);
-    }
-  }
-  const first = await screenPoint(page, layout, points[0]);
-  if (finger) await page.touchscreen.touchStart(...first);
-  else {
-    await page.mouse.move(...first);
-    await page.mouse.down();
-  }
-  // A finger at a hand's pace, one move a frame, and at rest before it lifts: a finger lifted
-  // at speed flings, and Chrome takes the next tap to stop the fling.
-  const pace = () => new Promise((resolve) => setTimeout(resolve, finger ? 16 : 0));
-  for (const step of steps) {
-    const at = await screenPoint(page, layout, step);
-    if (finger) await page.touchscreen.touchMove(...at);
-    else await page.mouse.move(...at);
-    await pace();
-  }
-  if (finger) {
-    await new Promise((resolve) => setTimeout(resolve, 150));
-    await page.touchscreen.touchEnd();
-  } else {
-    await page.mouse.up();
-  }
-  await settled(page);
-}
 
 const storyOf = (w) => problemOfStory(w.controls["lblStory-0"].text)?.number;
 const message = async (page) => (await readWindow(page)).controls["lblErrorMess-0"].text;

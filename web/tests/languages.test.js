@@ -50,7 +50,7 @@ for (const language of ["es", "de"]) {
       assert.equal(await page.evaluate(() => document.documentElement.lang), language);
       assert.equal(await page.$eval("#mnuCurvata-button", (b) => b.textContent), withoutKey(tr("&Programs")));
       const items = await page.$$eval("#mnuCurvata-menu [role=menuitem]", (all) => all.map((i) => i.textContent));
-      assert.deepEqual(items, ["Curvata:  &Introduction", "Curvata:  &Practice Problems", "About Curvata"].map((c) => withoutKey(tr(c))));
+      assert.deepEqual(items, ["Curvata:  &Introduction", "Curvata:  &Practice Problems", "Curvata:  &Draw the Story", "About Curvata"].map((c) => withoutKey(tr(c))));
       assert.equal(await page.$eval("#welcome-caption", (c) => c.textContent), tr(kProduct.welcomeCaption));
       assert.equal(await page.$eval("#lblChooseMenu", (l) => l.textContent), tr(readProductTexts().chooseMenu));
       assert.equal(await page.$eval("#language", (menu) => menu.value), language);

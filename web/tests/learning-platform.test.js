@@ -6,15 +6,17 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { translator } from "./support/catalogue.js";
 import { looksOf, readWindow, settled } from "./support/exercise-page.js";
-import { kLesson } from "./support/expected-texts.js";
+import { kLesson, problemOfStory } from "./support/expected-texts.js";
 import { launch, leave, relaunchData, runtimeData, startPlatform } from "./support/platform.js";
 import { readTranslatedProblem } from "./support/problem-reading.js";
+import { drawSketch, kSketches } from "./support/sketching.js";
 
 let platform;
 before(async () => {
   platform = await startPlatform({
     all2004: ["--scorm", "2004", "--mastery", "90"],
     es12: ["--scorm", "1.2", "--problems", "1-10", "--lang", "es"],
+    draw2004: ["--scorm", "2004", "--program", "draw", "--problems", "12-13"],
   });
 });
 after(() => platform.close());
@@ -240,5 +242,48 @@ test("a package the platform opens in a window of its own finds the platform's A
   assert.equal(cmi.completion_status, "incomplete");
   assert.deepEqual(interactionsOf(cmi, "2004"), expectedInteractions(picks, "2004"));
   await frame.page().close();
+  await page.close();
+});
+
+test("a package of stories to draw reports each check with the sketch in words, and the score of the first checks", async () => {
+  const { page, frame } = await launch(platform, { pkg: "draw2004", scorm: "2004" });
+  assert.equal((await readWindow(frame)).caption, kLesson.drawCaption);
+  const storyNumberOf = (text) => problemOfStory(text).number;
+  const storyNumber = async () => storyNumberOf((await readWindow(frame)).controls["lblStory-0"].text);
+  const check = async (points) => {
+    await drawSketch(page, "large", points, { frame });
+    await frame.click("#exercise-btnCheck-0");
+    await settled(frame);
+  };
+  const button = async (name) => {
+    await frame.click(`#exercise-${name}-0`);
+    await settled(frame);
+  };
+  const stories = [];
+  // The first story right, the second wrong at first (a level line), then right in the review.
+  for (const right of [true, false]) {
+    const story = (await readWindow(frame)).controls["lblStory-0"].text;
+    stories.push(story);
+    await check(right ? kSketches[await storyNumber()] : [[0, 50], [100, 50]]);
+    await button("btnNextStory");
+  }
+  await button("btnReviewMissed");
+  await check(kSketches[await storyNumber()]);
+  await button("btnNextStory");
+  assert.ok((await readWindow(frame)).controls["lblErrorMess-0"].text.startsWith("Congratulations!"));
+  const cmi = await runtimeData(page);
+  const checks = Object.values(cmi.interactions).map((i) => [i.id, i.type, i.learner_response, i.result, i.description]);
+  const sketchOf = { 12: "Starts at the bottom; rises; ends high.", 13: "Starts high; falls; ends low." };
+  const [first, second] = stories.map(storyNumberOf);
+  assert.deepEqual(checks, [
+    [`story-${first}`, "other", sketchOf[first], "correct", stories[0]],
+    [`story-${second}`, "other", "Starts in the middle; stays level; ends in the middle.", "incorrect", stories[1]],
+    [`story-${second}`, "other", sketchOf[second], "correct", stories[1]],
+  ]);
+  assert.equal(cmi.completion_status, "completed");
+  assert.deepEqual({ ...cmi.score }, { scaled: "0.5", raw: "50", min: "0", max: "100" });
+  assert.equal(cmi.success_status, "failed");
+  assert.deepEqual(page.errors, []);
+  assert.deepEqual(page.warnings, []);
   await page.close();
 });

@@ -57,7 +57,7 @@ test("each bad argument gets one clear line, an exit code, and no file", () => {
     [["--lang"], 2, "--lang needs a value"],
     [["--scorm", "2004", "--scorm=1.2", zip], 2, "--scorm is given twice"],
     [["--scorm", "3", zip], 2, "--scorm: '3' is not an edition; write 1.2 or 2004"],
-    [["--program", "quiz", zip], 2, "--program: 'quiz' is not a program; write introduction or practice"],
+    [["--program", "quiz", zip], 2, "--program: 'quiz' is not a program; write introduction, practice or draw"],
     [["--problems", "9-7", zip], 2, "--problems: the range 9-7 runs backwards"],
     [["--problems", "0", zip], 2, "--problems: '0' is not a problem number from 1 to 20"],
     [["--lang", "fr", zip], 2, "--lang: 'fr' is not a language of Curvata, which speaks "],

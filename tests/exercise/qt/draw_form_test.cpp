@@ -1,0 +1,87 @@
+// Draw the Story in the desktop form: the mouse draws on the graph, Check judges, and the arrows
+// move the pen, each step heard as a tone.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "exercise/qt/exercise_form.h"
+#include "support/lesson_data.h"
+#include "support/recording_surface.h"
+#include "support/test_screens.h"
+
+namespace curvata {
+namespace {
+
+using testing::LessonData;
+
+class DrawFormTest : public ::testing::Test {
+ protected:
+  DrawFormTest()
+      : exercise_(Layout::Large, DrawingUnitTwipsX(Layout::Large, kLargeScreen), DrawingUnitTwipsY(Layout::Large, kLargeScreen),
+                  random_),
+        form_(std::make_unique<ExerciseForm>(exercise_, kLargeScreen)) {
+    form_->show();
+    static_cast<void>(QTest::qWaitForWindowExposed(form_.get()));
+    form_->Load(3);
+  }
+
+  // A place across and a height up the graph, in hundredths, as a pixel of the form: the large
+  // layout's drawing unit is a pixel at 15 twips a pixel.
+  static QPoint OnGraph(double place, double height) {
+    const auto& f = LessonData()["frames"]["large"];
+    return QPoint(static_cast<int>(f["originX"].get<double>() + place / 100 * f["width"].get<double>()),
+                  static_cast<int>(f["originY"].get<double>() - height / 100 * f["height"].get<double>()));
+  }
+
+  void Drag(const std::vector<std::pair<double, double>>& points) {
+    QTest::mousePress(form_.get(), Qt::LeftButton, {}, OnGraph(points[0].first, points[0].second));
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      for (double t = 0.1; t <= 1.001; t += 0.1) {
+        const double place = points[i - 1].first + t * (points[i].first - points[i - 1].first);
+        const double height = points[i - 1].second + t * (points[i].second - points[i - 1].second);
+        QTest::mouseMove(form_.get(), OnGraph(place, height));
+      }
+    }
+    QTest::mouseRelease(form_.get(), Qt::LeftButton, {}, OnGraph(points.back().first, points.back().second));
+  }
+
+  QString Message() const { return qobject_cast<QLabel*>(form_->Widget(Control::lblErrorMess))->text(); }
+
+  testing::ScriptedRandom random_;  // zeros: the first story is problem 2
+  ExerciseWindow exercise_;
+  std::unique_ptr<ExerciseForm> form_;
+};
+
+TEST_F(DrawFormTest, TheMouseDrawsTheSketchAndCheckJudgesIt) {
+  ASSERT_EQ(exercise_.State().ProblemNum, 2);
+  EXPECT_EQ(form_->windowTitle(), QString::fromStdString(LessonData()["captions"]["draw"].get<std::string>()));
+  EXPECT_TRUE(form_->Widget(Control::btnCheck)->isVisible());
+  // Problem 2: up from the bottom to the middle within the first third, then straight down.
+  Drag({{0, 0}, {30, 45}, {100, 0}});
+  EXPECT_EQ(form_->accessibleDescription(), "Starts at the bottom; rises, then falls; ends at the bottom.");
+  QTest::mouseClick(form_->Widget(Control::btnCheck), Qt::LeftButton);
+  EXPECT_EQ(Message(), "Right!");
+  EXPECT_TRUE(form_->Widget(Control::btnNextStory)->isVisible());
+  EXPECT_FALSE(form_->Widget(Control::btnCheck)->isVisible());
+  EXPECT_TRUE(form_->Widget(Control::btnNextStory)->hasFocus()) << "the way on takes the focus";
+}
+
+TEST_F(DrawFormTest, TheArrowsMoveThePenAndEachStepIsHeard) {
+  QSignalSpy tones(form_.get(), &ExerciseForm::ToneAsked);
+  form_->setFocus();
+  QTest::keyClick(form_.get(), Qt::Key_Down);
+  for (int i = 0; i < 25; ++i) QTest::keyClick(form_.get(), Qt::Key_Right);
+  EXPECT_EQ(tones.count(), 26);
+  QTest::keyClick(form_.get(), Qt::Key_D);
+  EXPECT_EQ(Message(), "Starts in the middle; stays level; ends in the middle.");
+  QTest::keyClick(form_.get(), Qt::Key_Return);  // Check, the default button
+  EXPECT_EQ(Message(), "The story's graph starts at the bottom; yours starts in the middle.");
+}
+
+}  // namespace
+}  // namespace curvata

@@ -1,0 +1,64 @@
+// Drawing a story's sketch on the page as a student does, by mouse or finger, at the graph's
+// places and heights.
+import { settled } from "./exercise-page.js";
+import { kFrames } from "./expected-texts.js";
+
+// The first pool's stories as a student draws them: places across and heights up, in hundredths.
+export const kSketches = {
+  2: [[0, 0], [30, 45], [100, 0]],
+  12: [[0, 0], [100, 80]],
+  13: [[0, 90], [100, 10]],
+  19: [[0, 69], [66, 0], [100, 0]],
+  20: [[0, 77], [50, 30], [100, 77]],
+};
+
+// Where a place and height of the graph are on the screen, however the graph is scaled: `frame`
+// holds the graph, and `offset` is where that frame lies in the page that takes the input.
+async function screenPoint(frame, layout, [place, height], offset) {
+  const f = kFrames[layout];
+  // The labels over the graph are laid out unscaled and scaled with it.
+  const box = await frame.$eval("#exercise .graph-labels", (labels) => {
+    const r = labels.getBoundingClientRect();
+    return { left: r.left, top: r.top, scale: r.width / labels.offsetWidth };
+  });
+  const x = (f.originX + (f.width * place) / 100) * f.unitX;
+  const y = (f.originY - (f.height * height) / 100) * f.unitY;
+  return [offset[0] + box.left + x * box.scale, offset[1] + box.top + y * box.scale];
+}
+
+// The sketch along the points, in small steps as a hand moves, by mouse or by finger; in a
+// frame of the page when `frame` is given.
+export async function drawSketch(page, layout, points, { finger = false, frame = page } = {}) {
+  const offset = frame === page ? [0, 0] : await (await frame.frameElement()).evaluate((e) => {
+    const r = e.getBoundingClientRect();
+    return [r.left + e.clientLeft, r.top + e.clientTop];
+  });
+  const steps = [];
+  for (let i = 1; i < points.length; i++) {
+    for (let t = 0.1; t <= 1.001; t += 0.1) {
+      steps.push([points[i - 1][0] + t * (points[i][0] - points[i - 1][0]), points[i - 1][1] + t * (points[i][1] - points[i - 1][1])]);
+    }
+  }
+  const first = await screenPoint(frame, layout, points[0], offset);
+  if (finger) await page.touchscreen.touchStart(...first);
+  else {
+    await page.mouse.move(...first);
+    await page.mouse.down();
+  }
+  // A finger at a hand's pace, one move a frame, and at rest before it lifts: a finger lifted
+  // at speed flings, and Chrome takes the next tap to stop the fling.
+  const pace = () => new Promise((resolve) => setTimeout(resolve, finger ? 16 : 0));
+  for (const step of steps) {
+    const at = await screenPoint(frame, layout, step, offset);
+    if (finger) await page.touchscreen.touchMove(...at);
+    else await page.mouse.move(...at);
+    await pace();
+  }
+  if (finger) {
+    await new Promise((resolve) => setTimeout(resolve, 150));
+    await page.touchscreen.touchEnd();
+  } else {
+    await page.mouse.up();
+  }
+  await settled(page);
+}
