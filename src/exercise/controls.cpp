@@ -150,13 +150,14 @@ constexpr BuiltTable BuildTable() {
             kArial1125, kText, false, kLeft, kFit, kFit, false, true};
   t[n++] = {C::lblHaxis, 0, L, "", {1440, 6000, 8535, 315}, {2280, 5640, 8535, 315}, kArial12Bold, kText,
             false, kCtr, kPlain, kPlain, true, true};
+  // The prompt leaves room for its longest translation before the buttons.
   t[n++] = {C::lblDrawPrompt, 0, L, N_("Draw the graph of the story."), {1440, 7125, 4215, 255},
-            {4620, 6780, 2400, 255}, kArial1125, kText, false, kLeft, kFit, kFit, false, true};
-  t[n++] = {C::btnClear, 0, K::Button, N_("Clear"), {5880, 7080, 1095, 450}, {7140, 6720, 1095, 450}, kArial1125,
+            {4620, 6780, 3780, 255}, kArial1125, kText, false, kLeft, kFit, kFit, false, true};
+  t[n++] = {C::btnClear, 0, K::Button, N_("Clear"), {5760, 7080, 1200, 450}, {8520, 6720, 1200, 450}, kArial1125,
             kText, false, kCtr, kPlain, kPlain, false, true, Press::Button};
-  t[n++] = {C::btnCheck, 0, K::Button, N_("Check"), {7080, 7080, 1095, 450}, {8340, 6720, 1095, 450}, kArial1125,
+  t[n++] = {C::btnCheck, 0, K::Button, N_("Check"), {7080, 7080, 1400, 450}, {9840, 6720, 1400, 450}, kArial1125,
             kText, false, kCtr, kPlain, kPlain, false, true, Press::Button};
-  t[n++] = {C::btnNextStory, 0, K::Button, N_("Next Story"), {7920, 7125, 2055, 540}, {8640, 6720, 2055, 540},
+  t[n++] = {C::btnNextStory, 0, K::Button, N_("Next Story"), {7920, 7125, 2535, 540}, {8640, 6720, 2535, 540},
             kArial1125, kText, false, kCtr, kPlain, kPlain, false, true, Press::Button};
   return {t, n};
 }

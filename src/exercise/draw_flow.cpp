@@ -60,11 +60,17 @@ void Redraw(ExerciseContext& ctx, const Sketch& sketch) {
   ctx.view.graphDescription = DescribeOutline(OutlineOf(h));
 }
 
+// A message takes the prompt's place, and the room beside it that a long one needs.
 void ShowMessage(ExerciseContext& ctx, const std::string& text) {
   ctx.view.SetText(Control::lblErrorMess, text);
   ctx.view.FrameMessage(!text.empty());
-  if (text.empty()) ctx.view.Hide(Control::lblErrorMess);
-  else ctx.view.Show(Control::lblErrorMess);
+  if (text.empty()) {
+    ctx.view.Hide(Control::lblErrorMess);
+    ctx.view.Show(Control::lblDrawPrompt);
+  } else {
+    ctx.view.Show(Control::lblErrorMess);
+    ctx.view.Hide(Control::lblDrawPrompt);
+  }
 }
 
 void PresentStory(ExerciseContext& ctx, Sketch& sketch) {
@@ -78,7 +84,7 @@ void PresentStory(ExerciseContext& ctx, Sketch& sketch) {
   view.SetText(Control::lblStory, s.StoryText);
   view.Show(Control::lblStory);
   ShowAxisCaptions(ctx);
-  for (Control c : {Control::lblDrawPrompt, Control::btnClear, Control::btnCheck}) view.Show(c);
+  for (Control c : {Control::btnClear, Control::btnCheck}) view.Show(c);
   view.defaultButton = Control::btnCheck;
   sketch.Clear();
   s.PenKeys = 0;

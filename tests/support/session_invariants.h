@@ -24,7 +24,8 @@
 //  - An open question is one of 1 to 5.
 // Practice never shows the introduction's controls.
 // Stories to draw (DrawMode 1): the passes, lists and closing as in the practice; a story waits for
-// its sketch with Check, Clear and the prompt shown and Check the default button; a checked story
+// its sketch with Check and Clear shown, Check the default button, and the prompt or a message in
+// its place; a checked story
 // offers exactly one way on (Next Story, the review, or the closing message) as the default
 // button; no number, "no", "Right!" row or practice button is ever shown.
 // Drawing: every stroke lies within the client area, with room for the pen's width, and every
@@ -307,8 +308,9 @@ class SessionChecker {
                !Visible(v, Control::btnNextProblem),
            "a practice control with the stories");
     if (waits) {
-      Expect(Visible(v, Control::btnClear) && Visible(v, Control::lblDrawPrompt) && v.defaultButton == Control::btnCheck,
-             "a story waits without Check, Clear and the prompt");
+      Expect(Visible(v, Control::btnClear) && v.defaultButton == Control::btnCheck, "a story waits without Check and Clear");
+      Expect(Visible(v, Control::lblDrawPrompt) != Visible(v, Control::lblErrorMess),
+             "the prompt and a message shown together, or neither");
     } else {
       Expect(!Visible(v, Control::btnClear) && !Visible(v, Control::btnCheck), "Check or Clear after the check");
     }

@@ -9,6 +9,7 @@ import { translator } from "./support/catalogue.js";
 import { openProgram, readWindow, shownIndices } from "./support/exercise-page.js";
 import { kLesson, kProblems, kProduct, readProductTexts } from "./support/expected-texts.js";
 import { readTranslatedProblem } from "./support/problem-reading.js";
+import { drawSketch } from "./support/sketching.js";
 
 let site;
 before(async () => (site = await startSite()));
@@ -195,6 +196,31 @@ const kArrangements = [
 describe("every text in its box", () => {
   for (const language of ["en", "es", "de"]) {
     for (const arrangement of kArrangements) {
+      test(`${language}, ${arrangement.name}: a story to draw, its plain answers, its verdict and its sketch read out`, async () => {
+        const tr = translator(language);
+        const page = await openPage(site, { screen: arrangement.screen, deviceScaleFactor: arrangement.ratio, address: `?lang=${language}&seed=7#draw` });
+        const layout = await page.evaluate(() => document.documentElement.dataset.layout);
+        const check = async (when) => assert.deepEqual(await findTextsOutOfPlace(page), [], when);
+        const message = async () => (await readWindow(page)).controls["lblErrorMess-0"].text;
+        await check("the story");
+        await page.keyboard.press("Enter");
+        assert.equal(await message(), tr("Draw the graph first: press and drag from left to right."));
+        await check("Check with nothing drawn");
+        await drawSketch(page, layout, [[30, 50], [60, 50]]);
+        await page.keyboard.press("Enter");
+        assert.equal(await message(), tr("Your graph leaves out {part} of the time; the story goes on there. Draw that part too.",
+          { part: tr("the beginning and the end") }));
+        await check("a sketch of the middle only");
+        await drawSketch(page, layout, [[0, 50], [20, 90], [40, 10], [60, 90], [80, 10], [100, 50]]);
+        await page.keyboard.press("d");
+        await check("the sketch read out");
+        await page.keyboard.press("Enter");
+        assert.notEqual(await message(), tr("Right!"));
+        await check("the verdict on a wrong sketch");
+        assert.deepEqual(page.errors, []);
+        await page.browserContext().close();
+      });
+
       test(`${language}, ${arrangement.name}: the introduction and a whole practice, both wrong picks of every problem, to the closing`, async () => {
         const tr = translator(language);
         const page = await openPage(site, { screen: arrangement.screen, deviceScaleFactor: arrangement.ratio, address: `?lang=${language}&seed=7` });
