@@ -68,7 +68,7 @@ TEST_F(DrawFormTest, TheMouseDrawsTheSketchAndCheckJudgesIt) {
   EXPECT_EQ(Message(), "Right!");
   EXPECT_TRUE(form_->Widget(Control::btnNextStory)->isVisible());
   EXPECT_FALSE(form_->Widget(Control::btnCheck)->isVisible());
-  EXPECT_TRUE(form_->Widget(Control::btnNextStory)->hasFocus()) << "the way on takes the focus";
+  EXPECT_EQ(form_->focusWidget(), form_->Widget(Control::btnNextStory)) << "the way on takes the focus";
 }
 
 TEST_F(DrawFormTest, TheArrowsMoveThePenAndEachStepIsHeard) {
