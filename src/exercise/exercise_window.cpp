@@ -1,6 +1,8 @@
 #include "exercise/exercise_window.h"
 
 #include <algorithm>
+#include <iterator>
+#include <tuple>
 
 #include "exercise/action_codes.h"
 #include "exercise/graph_canvas.h"
@@ -23,6 +25,7 @@ constexpr Control kDefaultButtons[] = {Control::btnContinue, Control::btnNextPro
 }  // namespace
 
 void ExerciseWindow::BeginInput() {
+  static_assert(std::size(kDefaultButtons) == std::tuple_size_v<decltype(buttonsShownBefore_)>);
   for (std::size_t i = 0; i < std::size(kDefaultButtons); ++i) {
     buttonsShownBefore_[i] = view_(kDefaultButtons[i]).visible;
   }

@@ -93,7 +93,8 @@ class ExerciseWindow {
   CaptionBox* vaxis_ = nullptr;
   std::vector<int> problemSet_;
   Sketch sketch_;
-  std::array<bool, 3> buttonsShownBefore_{};  // btnContinue, btnNextProblem, btnReviewMissed
+  // btnContinue, btnNextProblem, btnReviewMissed, btnCheck, btnNextStory
+  std::array<bool, 5> buttonsShownBefore_{};
 };
 
 }  // namespace curvata
