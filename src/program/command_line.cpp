@@ -17,7 +17,7 @@
 namespace curvata {
 namespace {
 
-enum class Option : std::uint8_t { Worksheet, MakeWorksheet, Answers, Seed, Paper, Problems, PerPage, Lang, Help };
+enum class Option : std::uint8_t { Worksheet, MakeWorksheet, Answers, Draw, Seed, Paper, Problems, PerPage, Lang, Help };
 
 struct OptionSpec {
   Option option;
@@ -29,6 +29,7 @@ struct OptionSpec {
 constexpr OptionSpec kOptions[] = {
     {Option::Worksheet, "--worksheet", "FILE.pdf", N_("write a printable worksheet to FILE.pdf and exit")},
     {Option::Answers, "--answers", "", N_("add the answer key on pages of its own")},
+    {Option::Draw, "--draw", "", N_("each story with blank axes to draw its graph on; the key shows the graphs")},
     {Option::Seed, "--seed", "N", N_("the problem order and the curve numbering, 0 to 4294967295 (default: a random one)")},
     {Option::Paper, "--paper", "a4|letter", N_("the paper size (default: from the locale)")},
     {Option::Problems, "--problems", "LIST", N_("only these problems, such as 1,4,7-10 (default: all twenty)")},
@@ -76,6 +77,7 @@ std::string Apply(Option option, std::string_view value, CommandLine& line) {
       sheet.path = value;
       return "";
     case Option::Answers: sheet.answers = true; return "";
+    case Option::Draw: sheet.draw = true; return "";
     case Option::MakeWorksheet: return "";
     case Option::Help: return "";
     case Option::Lang:

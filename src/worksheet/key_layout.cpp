@@ -3,7 +3,6 @@
 namespace curvata {
 namespace {
 
-constexpr double kTitleHeight = 50;  // the title and the two lines that say how to make the sheet again
 constexpr double kEntryGap = 9;
 
 }  // namespace
@@ -13,7 +12,7 @@ KeyLayout LayOutKey(Paper paper, int problemCount) {
   const double width = spec.width - 2 * kMargin;
   const double bottom = spec.height - kMargin;
   KeyLayout layout{.titlePoints = 16, .textPoints = 10, .lineHeight = 13, .indent = 18,
-                   .title = {kMargin, kMargin, width, kTitleHeight}, .pages = {}};
+                   .title = {kMargin, kMargin, width, kKeyTitleHeight}, .pages = {}};
   const double entryHeight = kKeyEntryLines * layout.lineHeight;
   double y = bottom;  // no page yet
   for (int i = 0; i < problemCount; ++i) {

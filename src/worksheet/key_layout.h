@@ -5,6 +5,7 @@
 
 #include "worksheet/page_geometry.h"
 #include "worksheet/paper.h"
+#include "worksheet/sheet_layout.h"
 
 namespace curvata {
 
@@ -21,5 +22,11 @@ struct KeyLayout {
 };
 
 KeyLayout LayOutKey(Paper paper, int problemCount);
+
+// The title and the two lines that say how to make the sheet again.
+inline constexpr double kKeyTitleHeight = 50;
+// A draw sheet's key shows each story's graph, in cells as the sheet's, after the key's title:
+// under each graph the entry's heading and the graph in words.
+inline constexpr CellParts kDrawKeyCells{kKeyTitleHeight, 5, false};
 
 }  // namespace curvata

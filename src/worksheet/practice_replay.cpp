@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "exercise/curve_outline.h"
 #include "exercise/exercise_window.h"
+#include "exercise/outline_words.h"
 #include "exercise/problem_bank.h"
 #include "ui/seeded_random.h"
 #include "worksheet/window_units.h"
@@ -36,6 +38,7 @@ SheetProblem Take(ExerciseWindow& window, const StrokeLog& surface, const Captio
   p.strokes = surface.strokes;
   for (int n = 1; n <= 3; ++n) p.numberAt[static_cast<std::size_t>(n)] = LabelCorner(view, n);
   p.right = s.GraphNumber[1];
+  p.outline = DescribeOutline(OutlineOf(ProfileOfShape(Layout::Large, p.problem)));
   for (int n = 1; n <= 3; ++n) {
     if (n != p.right) p.wrong.push_back(Pick(window, n));
   }

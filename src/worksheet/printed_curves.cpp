@@ -31,6 +31,22 @@ int GraphNumberOfColor(Color color) {
 
 const CurvePrint& PrintOf(int number) { return kPrints.at(static_cast<std::size_t>(number - 1)); }
 
+std::vector<RecordedStroke> AxesOnly(std::vector<RecordedStroke> strokes) {
+  std::erase_if(strokes, [](const RecordedStroke& s) { return GraphNumberOfColor(s.color) != 0; });
+  return strokes;
+}
+
+std::vector<RecordedStroke> AxesAndStoryGraph(std::vector<RecordedStroke> strokes, int number) {
+  std::erase_if(strokes, [&](const RecordedStroke& s) {
+    const int n = GraphNumberOfColor(s.color);
+    return n != 0 && n != number;
+  });
+  for (RecordedStroke& s : strokes) {
+    if (GraphNumberOfColor(s.color) != 0) s.color = kRed;
+  }
+  return strokes;
+}
+
 std::vector<RecordedStroke> LiftedOffTheAxis(std::vector<RecordedStroke> strokes) {
   std::vector<float> axis;
   for (const RecordedStroke& s : strokes) {

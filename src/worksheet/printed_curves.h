@@ -23,6 +23,12 @@ const CurvePrint& PrintOf(int number);
 // two lines and of each other's width.
 inline constexpr float kOffAxisLift = 5;
 
+// The axes alone, the room in which a student draws the story's graph.
+std::vector<RecordedStroke> AxesOnly(std::vector<RecordedStroke> strokes);
+// The axes and graph `number`'s curve, which prints as graph 1's: the program draws the story's
+// graph in red over a checked sketch.
+std::vector<RecordedStroke> AxesAndStoryGraph(std::vector<RecordedStroke> strokes, int number);
+
 // `strokes` with each curve stroke that runs along a line of the horizontal axis lifted above it.
 std::vector<RecordedStroke> LiftedOffTheAxis(std::vector<RecordedStroke> strokes);
 

@@ -17,10 +17,8 @@ constexpr Grid kGrids[] = {
     {4, 2, 2, {10, 8, 9, 10}},
 };
 
-constexpr double kHeaderHeight = 86;
 constexpr double kColumnGap = 18;
 constexpr double kRowGap = 14;
-constexpr double kStoryLines = 2;
 constexpr double kLeading = 1.25;
 constexpr double kStoryGap = 4;
 constexpr double kAnswerRowLeading = 1.8;
@@ -32,27 +30,27 @@ const Grid& GridFor(int perPage) {
 
 }  // namespace
 
-SheetLayout LayOutSheet(Paper paper, int perPage, int problemCount) {
+SheetLayout LayOutSheet(Paper paper, int perPage, int problemCount, const CellParts& parts) {
   const PaperSpec& spec = SpecOf(paper);
   const Grid& grid = GridFor(perPage);
   const double contentWidth = spec.width - 2 * kMargin;
   const double contentHeight = spec.height - 2 * kMargin;
   const double columnWidth = (contentWidth - (grid.columns - 1) * kColumnGap) / grid.columns;
   // The first page's rows are shorter by the header; every page uses the same scale.
-  const double rowHeight = (contentHeight - kHeaderHeight - (grid.rows - 1) * kRowGap) / grid.rows;
-  const double storyHeight = kStoryLines * kLeading * grid.text.story;
-  const double answerHeight = kAnswerRowLeading * grid.text.answer;
+  const double rowHeight = (contentHeight - parts.headerHeight - (grid.rows - 1) * kRowGap) / grid.rows;
+  const double storyHeight = parts.textLines * kLeading * grid.text.story;
+  const double answerHeight = parts.answerRow ? kAnswerRowLeading * grid.text.answer : 0;
   const double textHeight = kStoryGap + storyHeight + answerHeight;
   const double scale =
       std::min(columnWidth / kPictureUnits.width, (rowHeight - textHeight) / kPictureUnits.height);
   const double pictureWidth = kPictureUnits.width * scale;
   const double pictureHeight = kPictureUnits.height * scale;
 
-  SheetLayout layout{grid.text, {kMargin, kMargin, contentWidth, kHeaderHeight}, {}};
+  SheetLayout layout{grid.text, {kMargin, kMargin, contentWidth, parts.headerHeight}, {}};
   for (int first = 0; first < problemCount; first += grid.perPage) {
     SheetPage page;
     page.header = first == 0;
-    const double top = kMargin + (page.header ? kHeaderHeight : 0);
+    const double top = kMargin + (page.header ? parts.headerHeight : 0);
     const int count = std::min(grid.perPage, problemCount - first);
     for (int i = 0; i < count; ++i) {
       const int row = i / grid.columns;

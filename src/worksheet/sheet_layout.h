@@ -21,11 +21,22 @@ struct SheetTextSizes {  // points
   double answer;
 };
 
+// What the first page holds above the cells, and what stands under each picture.
+struct CellParts {
+  double headerHeight;  // points
+  int textLines;        // of the story's size
+  bool answerRow;
+};
+
+inline constexpr CellParts kWhichGraphCells{86, 2, true};
+// The axes are the room to draw in, so they take the answer row's place too.
+inline constexpr CellParts kDrawCells{86, 2, false};
+
 struct ProblemCell {
   RectPt picture;  // kPictureUnits on the page
   double scale;    // points per drawing unit
   RectPt story;
-  RectPt answer;  // "Which graph?" and the boxes to tick
+  RectPt answer;  // "Which graph?" and the boxes to tick; no height where the cell has none
 };
 
 struct SheetPage {
@@ -40,7 +51,7 @@ struct SheetLayout {
 };
 
 // `perPage` is 2 or 4.
-SheetLayout LayOutSheet(Paper paper, int perPage, int problemCount);
+SheetLayout LayOutSheet(Paper paper, int perPage, int problemCount, const CellParts& parts = kWhichGraphCells);
 
 // A point of the exercise window's drawing, in drawing units, on the page.
 PointPt OnPage(const ProblemCell& cell, PointF unit);

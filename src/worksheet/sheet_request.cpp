@@ -7,6 +7,7 @@ namespace curvata {
 
 std::string RemakeOptions(const WorksheetRequest& sheet, std::uint32_t seed, Paper paper) {
   std::string text = sheet.answers ? "--answers " : "";
+  if (sheet.draw) text += "--draw ";
   text += "--seed " + std::to_string(seed) + " --paper " + std::string(SpecOf(paper).name);
   text += " --problems " + FormatProblemList(sheet.problems) + " --per-page " + std::to_string(sheet.perPage);
   // The sheet is in the chosen language; English needs no option.

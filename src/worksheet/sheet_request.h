@@ -13,6 +13,7 @@ namespace curvata {
 struct WorksheetRequest {
   std::string path;  // empty for --make-worksheet, which asks for it
   bool answers = false;
+  bool draw = false;  // draw-the-graph pages: blank axes above each story, its graph in the key
   std::optional<std::uint32_t> seed;  // empty: a random one
   std::optional<Paper> paper;         // empty: from the locale
   std::vector<int> problems;          // ascending; every problem unless --problems names some

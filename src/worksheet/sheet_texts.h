@@ -11,6 +11,9 @@ inline constexpr const char* kName = N_("Name");
 inline constexpr const char* kDate = N_("Date");
 inline constexpr const char* kInstructions =
     N_("Read each story, look at the three graphs above it, and tick the box of the graph that tells the story.");
+inline constexpr const char* kDrawTitle = N_("Draw the graph of each story");
+inline constexpr const char* kDrawInstructions =
+    N_("Read each story and draw its graph on the axes above it: one line from left to right, one height for each moment.");
 inline constexpr const char* kKeyTitle = N_("Answer key");
 // Translators: {position} is the problem's place on the sheet, {number} its number among the
 // twenty problems, {story} its story.

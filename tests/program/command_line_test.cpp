@@ -45,15 +45,16 @@ TEST(CommandLine, ProblemsAloneOpenThePracticeOnThem) {
 
 TEST(CommandLine, WorksheetOptionsInBothSpellings) {
   for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--worksheet", "out.pdf", "--answers", "--seed", "4294967295", "--paper", "letter",
-                                 "--problems", "1,4,7-10", "--per-page", "2"},
+       {std::vector<std::string>{"--worksheet", "out.pdf", "--answers", "--draw", "--seed", "4294967295", "--paper",
+                                 "letter", "--problems", "1,4,7-10", "--per-page", "2"},
         std::vector<std::string>{"--per-page=2", "--problems=7-10,4,1", "--paper=Letter", "--seed=4294967295",
-                                 "--answers", "--worksheet=out.pdf"}}) {
+                                 "--draw", "--answers", "--worksheet=out.pdf"}}) {
     const CommandLine line = Parse(args);
     ASSERT_EQ(line.error, "") << args[0];
     EXPECT_EQ(line.mode, RunMode::Worksheet);
     EXPECT_EQ(line.sheet.path, "out.pdf");
     EXPECT_TRUE(line.sheet.answers);
+    EXPECT_TRUE(line.sheet.draw);
     EXPECT_EQ(line.sheet.seed, 4294967295u);
     EXPECT_EQ(line.sheet.paper, Paper::Letter);
     EXPECT_EQ(line.sheet.problems, (std::vector<int>{1, 4, 7, 8, 9, 10}));
@@ -65,6 +66,7 @@ TEST(CommandLine, DefaultsLeaveSeedAndPaperToTheRunAndTakeEveryProblem) {
   const CommandLine line = Parse({"--worksheet", "out.pdf"});
   EXPECT_EQ(line.mode, RunMode::Worksheet);
   EXPECT_FALSE(line.sheet.answers);
+  EXPECT_FALSE(line.sheet.draw) << "the pages that ask which graph";
   EXPECT_FALSE(line.sheet.seed.has_value());
   EXPECT_FALSE(line.sheet.paper.has_value());
   EXPECT_EQ(line.sheet.problems, AllProblems());
@@ -72,13 +74,14 @@ TEST(CommandLine, DefaultsLeaveSeedAndPaperToTheRunAndTakeEveryProblem) {
 }
 
 TEST(CommandLine, MakeWorksheetAlwaysAddsTheKeyAndHelpWinsOverEverything) {
-  const CommandLine make = Parse({"--make-worksheet", "--seed", "7"});
+  const CommandLine make = Parse({"--make-worksheet", "--seed", "7", "--draw"});
   EXPECT_EQ(make.mode, RunMode::MakeWorksheet);
   EXPECT_TRUE(make.sheet.answers);
+  EXPECT_TRUE(make.sheet.draw) << "the dialog starts on draw pages";
   EXPECT_EQ(make.sheet.seed, 7u);
   EXPECT_EQ(Parse({"--worksheet", "a.pdf", "--help"}).mode, RunMode::Help);
   const std::string usage = UsageText();
-  for (const char* option : {"--worksheet FILE.pdf", "--answers", "--seed N", "--paper a4|letter", "--problems LIST",
+  for (const char* option : {"--worksheet FILE.pdf", "--answers", "--draw", "--seed N", "--paper a4|letter", "--problems LIST",
                              "--per-page 2|4", "--make-worksheet", "--help"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
@@ -117,6 +120,8 @@ TEST(CommandLine, EachBadLineGetsOneLineSayingWhatIsWrong) {
        "curvata: --problems: an empty item; write numbers and ranges such as 1,4,7-10"},
       {{"--worksheet", "a.pdf", "--problems", "1 2"}, "curvata: --problems: '1 2' is not a problem number from 1 to 20"},
       {{"--worksheet", "a.pdf", "--answers=yes"}, "curvata: --answers takes no value"},
+      {{"--worksheet", "a.pdf", "--draw=1"}, "curvata: --draw takes no value"},
+      {{"--draw", "--problems", "1-4"}, "curvata: these options make a worksheet; add --worksheet FILE.pdf"},
       {{"--worksheet", "a.pdf", "--seed", "1", "--seed", "2"}, "curvata: --seed is given twice"},
       {{"--worksheet", "a.pdf", "--make-worksheet"}, "curvata: --worksheet and --make-worksheet do not go together"},
       {{"--seed", "5"}, "curvata: these options make a worksheet; add --worksheet FILE.pdf"},
@@ -151,26 +156,31 @@ TEST(CommandLine, TheLanguageIsAskedForTheWindowsOrTheWorksheetAndReadBeforeTheR
 }
 
 TEST(CommandLine, TheRemakeOptionsReadBackAsTheSameSheet) {
-  WorksheetRequest sheet;
-  sheet.path = "x.pdf";
-  sheet.answers = true;
-  sheet.problems = {1, 2, 3, 5, 7, 8, 20};
-  sheet.perPage = 2;
-  const std::string options = RemakeOptions(sheet, 123456, Paper::Letter);
-  EXPECT_EQ(options, "--answers --seed 123456 --paper letter --problems 1-3,5,7,8,20 --per-page 2");
-  std::vector<std::string> args = {"--worksheet", "x.pdf"};
-  for (std::size_t start = 0; start < options.size();) {
-    const std::size_t blank = std::min(options.find(' ', start), options.size());
-    args.push_back(options.substr(start, blank - start));
-    start = blank + 1;
+  for (const bool draw : {false, true}) {
+    WorksheetRequest sheet;
+    sheet.path = "x.pdf";
+    sheet.answers = true;
+    sheet.draw = draw;
+    sheet.problems = {1, 2, 3, 5, 7, 8, 20};
+    sheet.perPage = 2;
+    const std::string options = RemakeOptions(sheet, 123456, Paper::Letter);
+    EXPECT_EQ(options, std::string(draw ? "--answers --draw" : "--answers") +
+                           " --seed 123456 --paper letter --problems 1-3,5,7,8,20 --per-page 2");
+    std::vector<std::string> args = {"--worksheet", "x.pdf"};
+    for (std::size_t start = 0; start < options.size();) {
+      const std::size_t blank = std::min(options.find(' ', start), options.size());
+      args.push_back(options.substr(start, blank - start));
+      start = blank + 1;
+    }
+    const CommandLine line = ParseCommandLine(args);
+    ASSERT_EQ(line.error, "");
+    EXPECT_TRUE(line.sheet.answers);
+    EXPECT_EQ(line.sheet.draw, draw);
+    EXPECT_EQ(line.sheet.seed, 123456u);
+    EXPECT_EQ(line.sheet.paper, Paper::Letter);
+    EXPECT_EQ(line.sheet.problems, sheet.problems);
+    EXPECT_EQ(line.sheet.perPage, 2);
   }
-  const CommandLine line = ParseCommandLine(args);
-  ASSERT_EQ(line.error, "");
-  EXPECT_TRUE(line.sheet.answers);
-  EXPECT_EQ(line.sheet.seed, 123456u);
-  EXPECT_EQ(line.sheet.paper, Paper::Letter);
-  EXPECT_EQ(line.sheet.problems, sheet.problems);
-  EXPECT_EQ(line.sheet.perPage, 2);
 }
 
 // The help and the messages in the chosen language, from its file.

@@ -25,31 +25,35 @@ RectPt Printable(Paper paper) {
 // The whole of a problem: its picture, its story and its answer row.
 RectPt Whole(const ProblemCell& c) { return {c.picture.x, c.picture.y, c.picture.width, c.answer.Bottom() - c.picture.y}; }
 
+// The sheets that ask which graph, the draw sheets, and the draw sheets' keys.
 TEST(SheetLayout, EveryProblemStandsWholeOnItsPageBelowTheHeaderAndApartFromTheOthers) {
-  for (const PaperSpec& paper : kPapers) {
-    for (int perPage : {2, 4}) {
-      for (int count = 1; count <= 20; ++count) {
-        const SheetLayout layout = LayOutSheet(paper.paper, perPage, count);
-        ASSERT_EQ(layout.pages.size(), static_cast<std::size_t>((count + perPage - 1) / perPage));
-        int placed = 0;
-        for (std::size_t i = 0; i < layout.pages.size(); ++i) {
-          const SheetPage& page = layout.pages[i];
-          EXPECT_EQ(page.header, i == 0);
-          EXPECT_LE(page.cells.size(), static_cast<std::size_t>(perPage));
-          for (std::size_t a = 0; a < page.cells.size(); ++a) {
-            const ProblemCell& cell = page.cells[a];
-            EXPECT_TRUE(Inside(Whole(cell), Printable(paper.paper))) << paper.name << " page " << i;
-            if (page.header) {
-              EXPECT_FALSE(Overlap(Whole(cell), layout.header));
+  for (const CellParts& parts : {kWhichGraphCells, kDrawCells, kDrawKeyCells}) {
+    for (const PaperSpec& paper : kPapers) {
+      for (int perPage : {2, 4}) {
+        for (int count = 1; count <= 20; ++count) {
+          const SheetLayout layout = LayOutSheet(paper.paper, perPage, count, parts);
+          EXPECT_DOUBLE_EQ(layout.header.height, parts.headerHeight);
+          ASSERT_EQ(layout.pages.size(), static_cast<std::size_t>((count + perPage - 1) / perPage));
+          int placed = 0;
+          for (std::size_t i = 0; i < layout.pages.size(); ++i) {
+            const SheetPage& page = layout.pages[i];
+            EXPECT_EQ(page.header, i == 0);
+            EXPECT_LE(page.cells.size(), static_cast<std::size_t>(perPage));
+            for (std::size_t a = 0; a < page.cells.size(); ++a) {
+              const ProblemCell& cell = page.cells[a];
+              EXPECT_TRUE(Inside(Whole(cell), Printable(paper.paper))) << paper.name << " page " << i;
+              if (page.header) {
+                EXPECT_FALSE(Overlap(Whole(cell), layout.header));
+              }
+              EXPECT_NEAR(cell.picture.width / cell.scale, kPictureUnits.width, 1e-9);
+              EXPECT_NEAR(cell.picture.height / cell.scale, kPictureUnits.height, 1e-9);
+              EXPECT_DOUBLE_EQ(cell.scale, layout.pages[0].cells[0].scale);
+              for (std::size_t b = a + 1; b < page.cells.size(); ++b) EXPECT_FALSE(Overlap(Whole(cell), Whole(page.cells[b])));
             }
-            EXPECT_NEAR(cell.picture.width / cell.scale, kPictureUnits.width, 1e-9);
-            EXPECT_NEAR(cell.picture.height / cell.scale, kPictureUnits.height, 1e-9);
-            EXPECT_DOUBLE_EQ(cell.scale, layout.pages[0].cells[0].scale);
-            for (std::size_t b = a + 1; b < page.cells.size(); ++b) EXPECT_FALSE(Overlap(Whole(cell), Whole(page.cells[b])));
+            placed += static_cast<int>(page.cells.size());
           }
-          placed += static_cast<int>(page.cells.size());
+          EXPECT_EQ(placed, count);
         }
-        EXPECT_EQ(placed, count);
       }
     }
   }

@@ -9,10 +9,12 @@ namespace {
 constexpr double kRulePoints = 0.75;
 }
 
-void PageCanvas::Text(const RectPt& box, const QString& text, const QFont& font, int flags, Color color) {
+double PageCanvas::Text(const RectPt& box, const QString& text, const QFont& font, int flags, Color color) {
   painter_.setFont(font);
   painter_.setPen(ToQColor(color));
-  painter_.drawText(Device(box), flags, text);
+  QRectF used;
+  painter_.drawText(Device(box), flags, text, &used);
+  return used.height() / k_;
 }
 
 void PageCanvas::TextAt(PointPt topLeft, const QString& text, const QFont& font, Color color) {

@@ -19,8 +19,8 @@ class PageCanvas {
   QPointF Device(PointPt p) const { return {p.x * k_, p.y * k_}; }
   QRectF Device(const RectPt& r) const { return {r.x * k_, r.y * k_, r.width * k_, r.height * k_}; }
 
-  // `flags`: Qt alignment and wrapping flags.
-  void Text(const RectPt& box, const QString& text, const QFont& font, int flags, Color color = kBlack);
+  // `flags`: Qt alignment and wrapping flags. Returns the height the text took, in points.
+  double Text(const RectPt& box, const QString& text, const QFont& font, int flags, Color color = kBlack);
   // A text whose first line's top is at `topLeft`.
   void TextAt(PointPt topLeft, const QString& text, const QFont& font, Color color = kBlack);
   // The advance of `text`, in points.

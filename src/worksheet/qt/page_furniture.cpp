@@ -27,13 +27,13 @@ double WritingLine(PageCanvas& page, PointPt at, const char* label, double rule)
 
 }  // namespace
 
-void PaintSheetHeader(PageCanvas& page, const RectPt& box) {
-  page.TextAt({box.x, box.y}, QString::fromUtf8(Tr(sheet_text::kTitle)), SheetFont(kTitlePoints, true));
+void PaintSheetHeader(PageCanvas& page, const RectPt& box, const char* title, const char* instructions) {
+  page.TextAt({box.x, box.y}, QString::fromUtf8(Tr(title)), SheetFont(kTitlePoints, true));
   const double linesTop = box.y + 2 * kTitlePoints;
   const double nameEnd = WritingLine(page, {box.x, linesTop}, sheet_text::kName, kNameRule);
   WritingLine(page, {nameEnd + 24, linesTop}, sheet_text::kDate, kDateRule);
   page.Text({box.x, linesTop + 2 * kLinePoints + 4, box.width, 2.5 * kLinePoints},
-            QString::fromUtf8(Tr(sheet_text::kInstructions)), SheetFont(kLinePoints), Qt::AlignLeft | Qt::TextWordWrap);
+            QString::fromUtf8(Tr(instructions)), SheetFont(kLinePoints), Qt::AlignLeft | Qt::TextWordWrap);
 }
 
 void PaintKeyTitle(PageCanvas& page, const KeyLayout& layout, const QString& remake) {

@@ -11,7 +11,8 @@
 
 namespace curvata {
 
-void PaintSheetHeader(PageCanvas& page, const RectPt& box);
+// `title` and `instructions`: the sheet's own, untranslated.
+void PaintSheetHeader(PageCanvas& page, const RectPt& box, const char* title, const char* instructions);
 // `remake`: the options that make the same worksheet again.
 void PaintKeyTitle(PageCanvas& page, const KeyLayout& layout, const QString& remake);
 // The student pages and the key are numbered apart, so that a student's copy says nothing of a key.

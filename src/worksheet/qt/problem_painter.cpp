@@ -28,34 +28,12 @@ RectPt BoxOnPage(const ProblemCell& cell, const RectPt& units) {
 
 Color NumberColor(int number) { return PrintOf(number).color; }
 
-void PaintCurves(PageCanvas& page, const SheetProblem& problem, const ProblemCell& cell) {
-  const double k = page.DevicePerPoint();
-  const double s = cell.scale * k;
-  const QTransform toDevice(s, 0, 0, s, cell.picture.x * k - kPictureUnits.x * s,
-                            cell.picture.y * k - kPictureUnits.y * s);
-  const QRectF bounds(kPictureUnits.x, kPictureUnits.y, kPictureUnits.width, kPictureUnits.height);
-  PainterSurface surface(page.Painter(), toDevice, bounds, kWhite);
-  PatternedCurves curves(surface, page.Painter(), toDevice);
-  Replay(LiftedOffTheAxis(problem.strokes), curves);
-  curves.Finish();
-}
-
 void PaintNumbers(PageCanvas& page, const SheetProblem& problem, const ProblemCell& cell, const QFont& font) {
   for (int n = 1; n <= 3; ++n) {
     const PointF at = problem.numberAt[static_cast<std::size_t>(n)];
     const RectPt label = UnitsOf(Control::lblGRAnsClick, n);
     page.Text(BoxOnPage(cell, {at.x, at.y, label.width, label.height}), QString::number(n), font, Qt::AlignCenter,
               NumberColor(n));
-  }
-}
-
-void PaintCaptions(PageCanvas& page, const SheetProblem& problem, const ProblemCell& cell, const QFont& font) {
-  page.Text(BoxOnPage(cell, UnitsOf(Control::lblHaxis)), FromUtf8(problem.hCaption), font,
-            Qt::AlignHCenter | Qt::AlignTop);
-  const RectPt picture = UnitsOf(Control::picVaxis);
-  for (const PrintedLine& line : problem.vCaption) {
-    const PointF at{static_cast<float>(picture.x + line.at.x), static_cast<float>(picture.y + line.at.y)};
-    page.TextAt(OnPage(cell, at), FromUtf8(line.text), font);
   }
 }
 
@@ -85,19 +63,53 @@ void PaintAnswerRow(PageCanvas& page, const ProblemCell& cell, double points) {
   }
 }
 
+void PaintPositionAndStory(PageCanvas& page, const SheetProblem& problem, int position, const ProblemCell& cell,
+                           const SheetTextSizes& sizes) {
+  page.TextAt({cell.picture.x, cell.picture.y}, QString::number(position) + '.', SheetFont(sizes.answer, true));
+  page.Text(cell.story, FromUtf8(problem.story), SheetFont(sizes.story),
+            Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
+}
+
 }  // namespace
+
+void PaintGraph(PageCanvas& page, const std::vector<RecordedStroke>& strokes, const ProblemCell& cell) {
+  const double k = page.DevicePerPoint();
+  const double s = cell.scale * k;
+  const QTransform toDevice(s, 0, 0, s, cell.picture.x * k - kPictureUnits.x * s,
+                            cell.picture.y * k - kPictureUnits.y * s);
+  const QRectF bounds(kPictureUnits.x, kPictureUnits.y, kPictureUnits.width, kPictureUnits.height);
+  PainterSurface surface(page.Painter(), toDevice, bounds, kWhite);
+  PatternedCurves curves(surface, page.Painter(), toDevice);
+  Replay(LiftedOffTheAxis(strokes), curves);
+  curves.Finish();
+}
+
+void PaintAxisCaptions(PageCanvas& page, const SheetProblem& problem, const ProblemCell& cell, const QFont& font) {
+  page.Text(BoxOnPage(cell, UnitsOf(Control::lblHaxis)), FromUtf8(problem.hCaption), font,
+            Qt::AlignHCenter | Qt::AlignTop);
+  const RectPt picture = UnitsOf(Control::picVaxis);
+  for (const PrintedLine& line : problem.vCaption) {
+    const PointF at{static_cast<float>(picture.x + line.at.x), static_cast<float>(picture.y + line.at.y)};
+    page.TextAt(OnPage(cell, at), FromUtf8(line.text), font);
+  }
+}
 
 QFont CaptionFont(const SheetTextSizes& sizes) { return SheetFont(sizes.caption, RowOf(Control::picVaxis).font.bold); }
 
 void PaintProblem(PageCanvas& page, const SheetProblem& problem, int position, const ProblemCell& cell,
                   const SheetTextSizes& sizes) {
-  PaintCurves(page, problem, cell);
+  PaintGraph(page, problem.strokes, cell);
   PaintNumbers(page, problem, cell, SheetFont(sizes.number, RowOf(Control::lblGRAnsClick, 1).font.bold));
-  PaintCaptions(page, problem, cell, CaptionFont(sizes));
-  page.TextAt({cell.picture.x, cell.picture.y}, QString::number(position) + '.', SheetFont(sizes.answer, true));
-  page.Text(cell.story, FromUtf8(problem.story), SheetFont(sizes.story),
-            Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
+  PaintAxisCaptions(page, problem, cell, CaptionFont(sizes));
+  PaintPositionAndStory(page, problem, position, cell, sizes);
   PaintAnswerRow(page, cell, sizes.answer);
+}
+
+void PaintDrawProblem(PageCanvas& page, const SheetProblem& problem, int position, const ProblemCell& cell,
+                      const SheetTextSizes& sizes) {
+  PaintGraph(page, AxesOnly(problem.strokes), cell);
+  PaintAxisCaptions(page, problem, cell, CaptionFont(sizes));
+  PaintPositionAndStory(page, problem, position, cell, sizes);
 }
 
 }  // namespace curvata

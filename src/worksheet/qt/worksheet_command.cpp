@@ -101,14 +101,21 @@ QString Translated(const char* english, const QString& file) {
 
 }  // namespace
 
-QString AskWithFileDialog(const QString& proposed) {
-  QFileDialog dialog(nullptr, QString::fromUtf8(Tr(N_("Make a worksheet"))), QString(), QStringLiteral("PDF (*.pdf)"));
+SaveChoice AskWithFileDialog(const SaveChoice& proposed) {
+  // The file type is where a save dialog, the system's own too, offers a choice of what to write.
+  const auto filter = [](const char* title) { return QString::fromUtf8(Tr(title)) + QStringLiteral(" (*.pdf)"); };
+  const QString whichGraph = filter(sheet_text::kTitle);
+  const QString draw = filter(sheet_text::kDrawTitle);
+  QFileDialog dialog(nullptr, QString::fromUtf8(Tr(N_("Make a worksheet"))));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters({whichGraph, draw});
+  dialog.selectNameFilter(proposed.draw ? draw : whichGraph);
   // A name typed without a suffix gets the one the filter promises, before the dialog asks
   // whether to replace a file of that name.
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
-  dialog.selectFile(proposed);
-  return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+  dialog.selectFile(proposed.path);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return {dialog.selectedFiles().value(0), dialog.selectedNameFilter() == draw};
 }
 
 int WriteWorksheetCommand(const WorksheetRequest& request, int& argc, char** argv) {
@@ -134,11 +141,14 @@ int WriteWorksheetCommand(const WorksheetRequest& request, int& argc, char** arg
 int SaveWorksheetWithDialogs(const WorksheetRequest& request, const AskSavePath& ask) {
   // Translators: the file name the save dialog proposes for a worksheet: letters, digits and
   // hyphens, ending in .pdf.
-  QString path = QString::fromUtf8(Tr(N_("worksheet.pdf")));
+  SaveChoice choice{QString::fromUtf8(Tr(N_("worksheet.pdf"))), request.draw};
   for (;;) {
-    path = ask(path);
+    choice = ask(choice);
+    const QString& path = choice.path;
     if (path.isEmpty()) return 0;
-    const QString why = Write(request, SettingsFor(request), QFile::encodeName(path));
+    WorksheetRequest sheet = request;
+    sheet.draw = choice.draw;
+    const QString why = Write(sheet, SettingsFor(sheet), QFile::encodeName(path));
     if (why.isEmpty()) {
       QMessageBox::information(nullptr, QStringLiteral("Curvata"),
                                Translated(N_("The worksheet and its answer key were written to {file}."), path));

@@ -8,15 +8,22 @@
 
 namespace curvata {
 
-// Asks where to save, starting from a proposed path; an empty answer cancels.
-using AskSavePath = std::function<QString(const QString& proposed)>;
+// Where to save, and which of the two kinds of sheet.
+struct SaveChoice {
+  QString path;  // empty: cancelled
+  bool draw = false;
+};
 
-// The save dialog, for PDF files.
-QString AskWithFileDialog(const QString& proposed);
+// Asks where to save, starting from a proposed choice.
+using AskSavePath = std::function<SaveChoice(const SaveChoice& proposed)>;
+
+// The save dialog, for PDF files; its file types are the two kinds of sheet.
+SaveChoice AskWithFileDialog(const SaveChoice& proposed);
 
 // `curvata --worksheet FILE.pdf ...`: needs no display. Returns the exit code.
 int WriteWorksheetCommand(const WorksheetRequest& request, int& argc, char** argv);
-// `curvata --make-worksheet`: a save dialog, then the worksheet with its key.
+// `curvata --make-worksheet`: a save dialog, then the worksheet with its key; `request.draw`
+// is the kind the dialog proposes.
 int MakeWorksheetWithDialog(const WorksheetRequest& request, int& argc, char** argv);
 // The dialogs' part of it, inside a running application: asks with `ask`, says where
 // the sheet went or why it could not go there, and offers another place. Returns the exit code.

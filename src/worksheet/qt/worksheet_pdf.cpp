@@ -34,10 +34,11 @@ RenderedSheet RenderWorksheet(const WorksheetRequest& request, const SheetSettin
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   const int count = static_cast<int>(request.problems.size());
-  const SheetLayout sheet = LayOutSheet(settings.paper, request.perPage, count);
+  const SheetLayout sheet = LayOutSheet(settings.paper, request.perPage, count, request.draw ? kDrawCells : kWhichGraphCells);
   const KeyLayout key = LayOutKey(settings.paper, count);
+  const SheetLayout drawKey = LayOutSheet(settings.paper, request.perPage, count, kDrawKeyCells);
   const int sheetPages = static_cast<int>(sheet.pages.size());
-  const int keyPages = static_cast<int>(key.pages.size());
+  const int keyPages = static_cast<int>(request.draw ? drawKey.pages.size() : key.pages.size());
   {
     QPdfWriter writer(&buffer);
     writer.setResolution(kResolution);
@@ -59,9 +60,17 @@ RenderedSheet RenderWorksheet(const WorksheetRequest& request, const SheetSettin
     for (int p = 0; p < sheetPages; ++p) {
       nextPage();
       const SheetPage& onPage = sheet.pages[static_cast<std::size_t>(p)];
-      if (onPage.header) PaintSheetHeader(page, sheet.header);
+      if (onPage.header) {
+        PaintSheetHeader(page, sheet.header, request.draw ? sheet_text::kDrawTitle : sheet_text::kTitle,
+                         request.draw ? sheet_text::kDrawInstructions : sheet_text::kInstructions);
+      }
       for (const ProblemCell& cell : onPage.cells) {
-        PaintProblem(page, problems[next], static_cast<int>(next) + 1, cell, sheet.text);
+        const int position = static_cast<int>(next) + 1;
+        if (request.draw) {
+          PaintDrawProblem(page, problems[next], position, cell, sheet.text);
+        } else {
+          PaintProblem(page, problems[next], position, cell, sheet.text);
+        }
         ++next;
       }
       PaintSheetFooter(page, settings.paper, p + 1, sheetPages);
@@ -73,9 +82,17 @@ RenderedSheet RenderWorksheet(const WorksheetRequest& request, const SheetSettin
         if (p == 0) {
           PaintKeyTitle(page, key, QString::fromStdString(RemakeOptions(request, settings.seed, settings.paper)));
         }
-        for (const RectPt& box : key.pages[static_cast<std::size_t>(p)]) {
-          PaintKeyEntry(page, problems[next], static_cast<int>(next) + 1, box, key);
-          ++next;
+        const auto index = static_cast<std::size_t>(p);
+        if (request.draw) {
+          for (const ProblemCell& cell : drawKey.pages[index].cells) {
+            PaintDrawKeyEntry(page, problems[next], static_cast<int>(next) + 1, cell, drawKey.text);
+            ++next;
+          }
+        } else {
+          for (const RectPt& box : key.pages[index]) {
+            PaintKeyEntry(page, problems[next], static_cast<int>(next) + 1, box, key);
+            ++next;
+          }
         }
         PaintKeyFooter(page, settings.paper, settings.seed, p + 1, keyPages);
       }

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "support/language_choice.h"
 #include "support/po_file.h"
 #include "worksheet/qt/worksheet_command.h"
+#include "worksheet/qt/worksheet_run.h"
 
 namespace curvata {
 namespace {
@@ -74,12 +76,12 @@ TEST(SaveDialogs, AFailedSaveSaysWhyWithoutThePrefixAndOffersAnotherPlace) {
   QTemporaryDir dir;
   const QString good = dir.filePath("sheet.pdf");
   QStringList proposed;
-  std::vector<QString> answers = {QStringLiteral("/dev/full"), good};
-  const auto ask = [&](const QString& from) {
-    proposed << from;
+  std::vector<SaveChoice> answers = {{QStringLiteral("/dev/full"), false}, {good, true}};
+  const auto ask = [&](const SaveChoice& from) {
+    proposed << from.path + (from.draw ? " (draw)" : "");
     if (static_cast<std::size_t>(proposed.size()) > answers.size()) {
-      ADD_FAILURE() << "asked once more, from " << from.toStdString();
-      return QString();
+      ADD_FAILURE() << "asked once more, from " << from.path.toStdString();
+      return SaveChoice{};
     }
     return answers[static_cast<std::size_t>(proposed.size() - 1)];
   };
@@ -94,36 +96,55 @@ TEST(SaveDialogs, AFailedSaveSaysWhyWithoutThePrefixAndOffersAnotherPlace) {
   QFile written(good);
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
   EXPECT_TRUE(written.read(5) == "%PDF-");
+  const QString text = QString::fromUtf8(testing::Poppler(QStringLiteral("pdftotext"), {good, "-"}));
+  EXPECT_TRUE(text.contains(QStringLiteral("Draw the graph of each story"))) << "the kind the second answer chose";
 }
 
-// The real save dialog: it proposes a name in the teacher's language, and a name typed without
-// ".pdf" gets it, as the dialog's PDF filter promises.
-TEST(SaveDialogs, TheSaveDialogProposesATranslatedNameAndAddsTheSuffix) {
+// The real save dialog: it proposes a name in the teacher's language, a name typed without
+// ".pdf" gets it, as the dialog's PDF filter promises, and its file types are the two kinds of
+// sheet, starting on the one proposed.
+TEST(SaveDialogs, TheSaveDialogProposesATranslatedNameAddsTheSuffixAndOffersBothKinds) {
   const testing::LanguageChoice german({"de"});
   const testing::PoFile tr("de");
-  QTemporaryDir dir;
-  QString proposed;
-  QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(name, nullptr);
-    proposed = name->text();
-    name->setText(dir.filePath(QStringLiteral("blatt")));
-    QTest::keyClick(name, Qt::Key_Return);
-  });
-  EXPECT_EQ(AskWithFileDialog(QString::fromStdString(tr("worksheet.pdf"))), dir.filePath(QStringLiteral("blatt.pdf")));
-  EXPECT_EQ(proposed.toStdString(), tr("worksheet.pdf"));
+  const QString whichGraph = QString::fromStdString(tr("Which graph tells the story?")) + " (*.pdf)";
+  const QString draw = QString::fromStdString(tr("Draw the graph of each story")) + " (*.pdf)";
+  for (const bool proposeDraw : {false, true}) {
+    QTemporaryDir dir;
+    QString proposed;
+    QStringList types;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      dialog->setOption(QFileDialog::DontConfirmOverwrite);
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      auto* type = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      ASSERT_NE(name, nullptr);
+      ASSERT_NE(type, nullptr);
+      proposed = name->text();
+      for (int i = 0; i < type->count(); ++i) types << type->itemText(i);
+      shown = type->currentText();
+      // The other kind, chosen by keys as a teacher would.
+      QTest::keyClick(type, proposeDraw ? Qt::Key_Up : Qt::Key_Down);
+      name->setText(dir.filePath(QStringLiteral("blatt")));
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    const SaveChoice chosen = AskWithFileDialog({QString::fromStdString(tr("worksheet.pdf")), proposeDraw});
+    EXPECT_EQ(chosen.path, dir.filePath(QStringLiteral("blatt.pdf")));
+    EXPECT_EQ(chosen.draw, !proposeDraw);
+    EXPECT_EQ(proposed.toStdString(), tr("worksheet.pdf"));
+    EXPECT_EQ(types, (QStringList{whichGraph, draw}));
+    EXPECT_EQ(shown, proposeDraw ? draw : whichGraph);
+  }
   EXPECT_NE(tr("worksheet.pdf"), "worksheet.pdf");
 }
 
 TEST(SaveDialogs, CancelAfterAFailureEndsWithTheFailuresExitCode) {
   MessageBoxes boxes({QStringLiteral("Cancel")});
-  EXPECT_EQ(SaveWorksheetWithDialogs(OneProblem(), [](const QString&) { return QStringLiteral("/dev/full"); }),
+  EXPECT_EQ(SaveWorksheetWithDialogs(OneProblem(), [](const SaveChoice&) { return SaveChoice{"/dev/full"}; }),
             kExitWriteFailed);
   EXPECT_EQ(boxes.told.size(), 1u);
-  EXPECT_EQ(SaveWorksheetWithDialogs(OneProblem(), [](const QString&) { return QString(); }), 0)
+  EXPECT_EQ(SaveWorksheetWithDialogs(OneProblem(), [](const SaveChoice&) { return SaveChoice{}; }), 0)
       << "cancelling the save dialog is no failure";
 }
 
