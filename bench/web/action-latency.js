@@ -5,13 +5,16 @@
 // practice played by real keys and clicks, each problem missed once by a click and answered by a
 // key, a digit after the answer (which the window ignores), Enter for the next problem, in both
 // layouts, at pixel ratios 1 and 2, and on a phone (the narrow window). Each input comes once the
-// page has drawn the last one's frame, a click held as a hand holds it. The same seeded session is
+// page has drawn the last one's frame, a click held as a hand holds it. Then Draw the Story: five
+// stories each drawn by mouse (by finger on the phone) in 40 moves, each move timed, then checked
+// by Enter, and Enter for the next story. The same seeded session is
 // played REPEATS times (default 5); each action's time is the best of its repetitions (on a shared
 // machine noise only adds), and the table gives the median and the worst of those; "all samples"
 // gives the median and the slowest of every sample, noise included.
 import { kScreens, kSiteDir, launchBrowser, waitUntilReady } from "../../web/tests/support/browser.js";
 import { openProgram, readWindow, settled } from "../../web/tests/support/exercise-page.js";
 import { readProblem } from "../../web/tests/support/problem-reading.js";
+import { screenPoint } from "../../web/tests/support/sketching.js";
 import { startServer } from "../../web/tests/support/static-server.js";
 
 // The page's own work: median and worst; with the CPU slowed, each input to its painted frame.
@@ -42,13 +45,20 @@ async function timed(page, input, measure) {
 // frame after the last, and a click holds the button as a hand does.
 const kPressMs = 60;
 
-async function playPractice(run) {
+const measureOf = (run) => (run.slowed ? "curvata-action-painted" : "curvata-own-work");
+
+async function openSession(run, address) {
   const page = await (await browser.createBrowserContext()).newPage();
   await page.setViewport({ ...run.screen, deviceScaleFactor: run.ratio });
   if (run.slowed) await (await page.createCDPSession()).send("Emulation.setCPUThrottlingRate", { rate: run.slowed });
-  const measure = run.slowed ? "curvata-action-painted" : "curvata-own-work";
-  await page.goto(`${server.url}?seed=7`, { waitUntil: "load" });
+  await page.goto(`${server.url}${address}`, { waitUntil: "load" });
   await waitUntilReady(page);
+  return page;
+}
+
+async function playPractice(run) {
+  const page = await openSession(run, "?seed=7");
+  const measure = measureOf(run);
   await openProgram(page, "practice");
   const samples = {
     "wrong pick (click)": [], "right pick (key)": [], "ignored digit (key)": [], "next problem (Enter)": [], "review (Enter)": [],
@@ -77,10 +87,44 @@ async function playPractice(run) {
   return samples;
 }
 
+const kStories = 5;
+const kMovesPerStory = 40;
+
+async function drawStories(run) {
+  const page = await openSession(run, "?seed=7#draw");
+  const measure = measureOf(run);
+  const finger = run.screen.isMobile === true;
+  const samples = { "sketch move (pointer)": [], "check (Enter)": [], "next story (Enter)": [] };
+  // A rising line across the graph: the moves' cost does not depend on the story.
+  const along = (i) => screenPoint(page, run.layout, [(100 * i) / kMovesPerStory, 20 + (60 * i) / kMovesPerStory]);
+  for (let story = 0; story < kStories; ++story) {
+    const start = await along(0);
+    if (finger) await page.touchscreen.touchStart(...start);
+    else {
+      await page.mouse.move(...start);
+      await page.mouse.down();
+    }
+    for (let i = 1; i <= kMovesPerStory; ++i) {
+      const at = await along(i);
+      await settled(page);
+      const move = () => (finger ? page.touchscreen.touchMove(...at) : page.mouse.move(...at));
+      samples["sketch move (pointer)"].push(await timed(page, move, measure));
+    }
+    if (finger) await page.touchscreen.touchEnd();
+    else await page.mouse.up();
+    await settled(page);
+    samples["check (Enter)"].push(await timed(page, () => page.keyboard.press("Enter"), measure));
+    await settled(page);
+    samples["next story (Enter)"].push(await timed(page, () => page.keyboard.press("Enter"), measure));
+  }
+  await page.browserContext().close();
+  return samples;
+}
+
 // Per action kind, the samples of one session in order; across repetitions each position is the same action.
 async function bestOfRepeats(run) {
   const sessions = [];
-  for (let r = 0; r < kRepeats; ++r) sessions.push(await playPractice(run));
+  for (let r = 0; r < kRepeats; ++r) sessions.push({ ...(await playPractice(run)), ...(await drawStories(run)) });
   const best = {};
   const all = [];
   for (const action of Object.keys(sessions[0])) {

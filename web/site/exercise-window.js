@@ -240,14 +240,16 @@ export class ExerciseWindow {
   }
 
   // A mouse, a finger or a pen on the graph draws the story's sketch: the first pointer down, in
-  // CSS pixels of the client area however the graph is scaled; a second finger is ignored. The
-  // graph's labels lie over the canvas, so the graph as a whole takes the pointer.
+  // whole CSS pixels of the client area however the graph is scaled (finer than the sketch's
+  // heights, and kept exactly in a learning platform's few characters); a second finger is
+  // ignored. The graph's labels lie over the canvas, so the graph as a whole takes the pointer.
   connectPointer() {
     let drawing = null;
+    let last = "";
     const place = (event) => {
       const box = this.canvas.getBoundingClientRect();
       const scale = box.width / this.form.clientWidth;
-      return [(event.clientX - box.left) / scale, (event.clientY - box.top) / scale];
+      return [Math.round((event.clientX - box.left) / scale), Math.round((event.clientY - box.top) / scale)];
     };
     this.graph.addEventListener("pointerdown", (event) => {
       if (drawing !== null || !event.isPrimary || event.button !== 0 || this.view?.program !== "draw") return;
@@ -255,11 +257,17 @@ export class ExerciseWindow {
       this.graph.setPointerCapture(event.pointerId);
       // No text is selected while the mouse draws.
       event.preventDefault();
-      this.handle(event, () => this.exercise.pointerDown(...place(event)));
+      const at = place(event);
+      last = String(at);
+      this.handle(event, () => this.exercise.pointerDown(...at));
     });
     this.graph.addEventListener("pointermove", (event) => {
       if (event.pointerId !== drawing) return;
-      this.handle(event, () => this.exercise.pointerMove(...place(event)));
+      // A move within the same pixel changes nothing.
+      const at = place(event);
+      if (String(at) === last) return;
+      last = String(at);
+      this.handle(event, () => this.exercise.pointerMove(...at));
     });
     const lift = (event) => {
       if (event.pointerId !== drawing) return;

@@ -1,7 +1,9 @@
 // A recorded session in few characters, for a learning platform's suspend data, which SCORM 1.2
 // holds to 4,096: "1~layout~seed~problems~inputs", the seed in base 36 and each input in one to
 // a few characters. Clicks name their control by its place among the form's names; a pointer
-// drawing a sketch gives its place to a tenth of a CSS pixel.
+// drawing a sketch gives its place to a tenth of a CSS pixel, and its moves of a whole pixel or
+// a few go in a run of two characters each: "m" and, for each move, its steps across and down
+// from -18 to 17 pixels, each as one base-36 digit of the step + 18, then ".".
 
 const kVersion = "1";
 
@@ -31,8 +33,28 @@ function encodeInput([method, ...args], names) {
   }
 }
 
+const kStepOffset = 18;
+const isPointer = (method) => method === "pointerDown" || method === "pointerMove";
+
+// Two characters for a move from a place in whole pixels to one a short step away; "" for any other.
+function shortStep([method, x, y], last) {
+  if (method !== "pointerMove" || last === null || !last.every(Number.isInteger)) return "";
+  const steps = [x - last[0], y - last[1]];
+  const fits = (d) => Number.isInteger(d) && d >= -kStepOffset && d < 36 - kStepOffset;
+  return steps.every(fits) ? steps.map((d) => (d + kStepOffset).toString(36)).join("") : "";
+}
+
 export function encodeSession({ layout, seed, problems, inputs }, names) {
-  const coded = inputs.map((input) => encodeInput(input, names)).join("");
+  let coded = "";
+  let last = null;  // the pointer's last place
+  let inRun = false;
+  for (const input of inputs) {
+    const step = shortStep(input, last);
+    if (step !== "") coded = inRun ? `${coded.slice(0, -1)}${step}.` : `${coded}m${step}.`;
+    else coded += encodeInput(input, names);
+    inRun = step !== "";
+    if (isPointer(input[0])) last = [input[1], input[2]];
+  }
   return [kVersion, layout, seed.toString(36), problems.join(","), coded].join("~");
 }
 
@@ -44,17 +66,26 @@ export function decodeSession(text, names) {
   }
   const [, layout, seed, problems, coded] = parts;
   const inputs = [];
-  const pattern = /L(\d)|U|D|(\d)|K([0-9a-z]+)\.|C([0-9a-z]+)\.([0-9a-z])|([QM])(-?[0-9a-z]+)\.(-?[0-9a-z]+)\.|R|A(\d)/y;
+  let last = null;
+  const pattern = /L(\d)|U|D|(\d)|K([0-9a-z]+)\.|C([0-9a-z]+)\.([0-9a-z])|([QM])(-?[0-9a-z]+)\.(-?[0-9a-z]+)\.|R|A(\d)|m((?:[0-9a-z]{2})+)\./y;
   while (pattern.lastIndex < coded.length) {
     const match = pattern.exec(coded);
     if (!match) return null;
-    const [token, mode, digit, key, name, index, pointer, x, y, pen] = match;
-    if (mode !== undefined) inputs.push(["load", Number(mode)]);
+    const [token, mode, digit, key, name, index, pointer, x, y, pen, run] = match;
+    if (run !== undefined) {
+      if (last === null) return null;
+      for (let i = 0; i < run.length; i += 2) {
+        last = [last[0] + parseInt(run[i], 36) - kStepOffset, last[1] + parseInt(run[i + 1], 36) - kStepOffset];
+        inputs.push(["pointerMove", ...last]);
+      }
+    } else if (mode !== undefined) inputs.push(["load", Number(mode)]);
     else if (token === "U") inputs.push(["unload"]);
     else if (token === "D") inputs.push(["pressDefault"]);
     else if (token === "R") inputs.push(["pointerUp"]);
-    else if (pointer !== undefined) inputs.push([pointer === "Q" ? "pointerDown" : "pointerMove", place(x), place(y)]);
-    else if (pen !== undefined) inputs.push(["pen", Number(pen)]);
+    else if (pointer !== undefined) {
+      last = [place(x), place(y)];
+      inputs.push([pointer === "Q" ? "pointerDown" : "pointerMove", ...last]);
+    } else if (pen !== undefined) inputs.push(["pen", Number(pen)]);
     else if (digit !== undefined) inputs.push(["key", digit.charCodeAt(0)]);
     else if (key !== undefined) inputs.push(["key", parseInt(key, 36)]);
     else if (names[parseInt(name, 36)] !== undefined) inputs.push(["click", names[parseInt(name, 36)], parseInt(index, 36)]);

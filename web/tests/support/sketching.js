@@ -14,7 +14,7 @@ export const kSketches = {
 
 // Where a place and height of the graph are on the screen, however the graph is scaled: `frame`
 // holds the graph, and `offset` is where that frame lies in the page that takes the input.
-async function screenPoint(frame, layout, [place, height], offset) {
+export async function screenPoint(frame, layout, [place, height], offset = [0, 0]) {
   const f = kFrames[layout];
   // The labels over the graph are laid out unscaled and scaled with it.
   const box = await frame.$eval("#exercise .graph-labels", (labels) => {
