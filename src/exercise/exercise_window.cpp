@@ -158,32 +158,27 @@ PointF ExerciseWindow::DrawingPoint(double xTwips, double yTwips) const {
   return {static_cast<float>(xTwips / view_.UnitTwipsX()), static_cast<float>(yTwips / view_.UnitTwipsY())};
 }
 
-void ExerciseWindow::PointerDown(double xTwips, double yTwips) {
+void ExerciseWindow::SketchInput(const std::function<void(ExerciseContext&, Sketch&)>& act) {
   BeginInput();
   if (!IsLoaded()) return;
   ExerciseContext ctx = Context();
-  curvata::PointerDown(ctx, sketch_, DrawingPoint(xTwips, yTwips));
+  act(ctx, sketch_);
+}
+
+void ExerciseWindow::PointerDown(double xTwips, double yTwips) {
+  const PointF at = DrawingPoint(xTwips, yTwips);
+  SketchInput([at](ExerciseContext& ctx, Sketch& sketch) { curvata::PointerDown(ctx, sketch, at); });
 }
 
 void ExerciseWindow::PointerMove(double xTwips, double yTwips) {
-  BeginInput();
-  if (!IsLoaded()) return;
-  ExerciseContext ctx = Context();
-  curvata::PointerMove(ctx, sketch_, DrawingPoint(xTwips, yTwips));
+  const PointF at = DrawingPoint(xTwips, yTwips);
+  SketchInput([at](ExerciseContext& ctx, Sketch& sketch) { curvata::PointerMove(ctx, sketch, at); });
 }
 
-void ExerciseWindow::PointerUp() {
-  BeginInput();
-  if (!IsLoaded()) return;
-  ExerciseContext ctx = Context();
-  curvata::PointerUp(ctx, sketch_);
-}
+void ExerciseWindow::PointerUp() { SketchInput(curvata::PointerUp); }
 
 void ExerciseWindow::PenKey(PenMove move) {
-  BeginInput();
-  if (!IsLoaded()) return;
-  ExerciseContext ctx = Context();
-  MovePen(ctx, sketch_, move);
+  SketchInput([move](ExerciseContext& ctx, Sketch& sketch) { MovePen(ctx, sketch, move); });
 }
 
 std::vector<float> ExerciseWindow::PenToneNow() const {
@@ -205,19 +200,20 @@ void ExerciseWindow::StartPractice() {
   if (!IsLoaded()) return;
   const std::int16_t code = state_.ActionCode;
   ExerciseContext ctx = Context();
+  // A program starts on a fresh frame, in its own mode and under its own caption.
+  const auto open = [&](std::int16_t introMode, std::int16_t drawMode, const char* caption) {
+    SetUpFrame(state_, layout());
+    state_.IntroMode = introMode;
+    state_.DrawMode = drawMode;
+    view_.caption = Tr(caption);
+  };
   switch (code) {
     case kStartIntroduction:
-      SetUpFrame(state_, layout());
-      view_.caption = Tr(N_("Curvata -- Introduction"));
-      state_.IntroMode = -1;
-      state_.DrawMode = 0;
+      open(-1, 0, N_("Curvata -- Introduction"));
       StartIntroduction(ctx);
       break;
     case kStartPracticeProblems:
-      SetUpFrame(state_, layout());
-      state_.IntroMode = 0;
-      state_.DrawMode = 0;
-      view_.caption = Tr(N_("Curvata -- Practice Problems"));
+      open(0, 0, N_("Curvata -- Practice Problems"));
       StartPracticeProblems(ctx);
       break;
     case kPickGraph1:
@@ -233,10 +229,7 @@ void ExerciseWindow::StartPractice() {
       else StartReview(ctx);
       break;
     case kStartDrawStories:
-      SetUpFrame(state_, layout());
-      state_.IntroMode = 0;
-      state_.DrawMode = 1;
-      view_.caption = Tr(N_("Curvata -- Draw the Story"));
+      open(0, 1, N_("Curvata -- Draw the Story"));
       StartDrawStories(ctx, sketch_);
       break;
     case kCheckSketch: CheckSketch(ctx, sketch_); break;

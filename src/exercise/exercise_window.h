@@ -4,6 +4,7 @@
 // The object lives for the run; its controls and drawing exist only while loaded.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,6 +85,8 @@ class ExerciseWindow {
   // Notes which buttons show before an input changes anything.
   void BeginInput();
   PointF DrawingPoint(double xTwips, double yTwips) const;
+  // An input to the sketch: it counts as an input whatever it does, and draws only in a loaded program.
+  void SketchInput(const std::function<void(ExerciseContext&, Sketch&)>& act);
   ExerciseContext Context();
 
   ExerciseState state_;

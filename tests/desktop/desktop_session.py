@@ -17,7 +17,7 @@ from gi.repository import GLib
 
 from accessibility_tree import (ABOUT_ITEM, ABOUT_TITLE, DRAW_ITEM, DRAW_TITLE, GRAPH_NAME, INTRO_ITEM, INTRO_TITLE,
                                 PRACTICE_ITEM, PRACTICE_TITLE, TEXT_ROLES, Missing, children, describe, find, menu_item,
-                                press, pump, showing, shown, wait_for)
+                                press, pump, showing, shown, wait_for, walk)
 from lesson import INTRO, LANGUAGE, LESSON, PRODUCT, tr
 
 EFFECT_SECONDS = 3  # for the answer to one click or key
@@ -40,7 +40,7 @@ WRONG_STARTS = {digit: {tr(f"Graph {{number}}{first}\n{second}", number=digit).s
 class Session:
     """One run of the program, and the faults found in it."""
 
-    def __init__(self, program, platform):
+    def __init__(self, program, platform, args=()):
         self.faults = []
         self.log = os.path.join(os.environ["XDG_RUNTIME_DIR"], "program.log")
         # The language under test reaches the program as the system's language.
@@ -48,10 +48,12 @@ class Session:
         env = dict(os.environ, **language, QT_QPA_PLATFORM=platform, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         with open(self.log, "a") as log:
             self.log_start = log.tell()
-            self.process = subprocess.Popen([program], env=env, stderr=log, stdout=log)
+            self.process = subprocess.Popen([program, *args], env=env, stderr=log, stdout=log)
         desktop = pyatspi.Registry.getDesktop(0)
         self.app = wait_for("the program on the accessibility bus", lambda: next(
             (a for a in children(desktop) if a.get_process_id() == self.process.pid), None), seconds=20)
+        if args:  # no windows: a dialog of its own
+            return
         self.main = wait_for("the main window 'Curvata'", lambda: next(
             # with a maximised child window the title reads "Curvata - [<child's title>]"
             (c for c in children(self.app) if c.getRole() == pyatspi.ROLE_FRAME and showing(c)
@@ -658,6 +660,37 @@ def check_listening(session):
     wait_for("the digits still answer", lambda: verdict(window, "1") or verdict(window, "2") or verdict(window, "3"))
 
 
+def check_worksheet_dialog(session):
+    """The desktop entry's Make a worksheet…, as a teacher uses it: the dialog's file type set to
+    draw pages by a click and a key, a name typed and Enter; the message says where the sheet went,
+    OK ends the program, and the file holds draw pages with their key."""
+    dialog = wait_for("the save dialog", lambda: next((c for c in children(session.app)
+                                                      if c.name == tr("Make a worksheet") and showing(c)), None))
+    draw = tr("Draw the graph of each story") + " (*.pdf)"
+    types = wait_for("the file types", lambda: next((a for a in walk(dialog) if a.getRole() == pyatspi.ROLE_COMBO_BOX
+                                                     and find(a, pyatspi.ROLE_LIST_ITEM, draw) is not None), None))
+    # The dialog opens in the file name field.
+    name = wait_for("the file name field", lambda: next((a for a in walk(dialog) if a.getRole() == pyatspi.ROLE_TEXT
+                                                         and a.getState().contains(pyatspi.STATE_FOCUSED)), None))
+    # The list opens on the first type; the second is the draw pages.
+    click(types)
+    time.sleep(0.5)
+    keys("Down", "Return")
+    path = os.path.join(os.environ["XDG_RUNTIME_DIR"], f"draw-sheet-{LANGUAGE}.pdf")
+    click(name)
+    keys("ctrl+a")
+    xdotool("type", "--delay", "20", path)
+    keys("Return")
+    told = tr("The worksheet and its answer key were written to {file}.", file=path)
+    wait_for(f"the message {told!r}", lambda: any(a.name == told for c in children(session.app) for a in walk(c)))
+    keys("Return")
+    session.expect_exit("OK on the message")
+    text = subprocess.run(["pdftotext", path, "-"], capture_output=True, text=True, timeout=30).stdout
+    for words in (tr("Draw the graph of each story"), tr("Answer key")):
+        if words not in text:
+            session.fail(f"the sheet made by the dialog has no {words!r}")
+
+
 CHECKS = {  # name: the Qt platform, the check
     "menus": ("xcb", check_menus),
     "close-key": ("xcb", check_close_key),
@@ -670,14 +703,16 @@ CHECKS = {  # name: the Qt platform, the check
     "screen-reader": ("xcb", check_screen_reader),
     "listening": ("xcb", check_listening),
     "wayland": ("wayland", check_wayland),
+    "worksheet-dialog": ("xcb", check_worksheet_dialog),
 }
+ARGUMENTS = {"worksheet-dialog": ("--make-worksheet",)}  # the program's, where a check needs some
 
 
 def main(check, program):
     session = None
     try:
         platform, run = CHECKS[check]
-        session = Session(program, platform)
+        session = Session(program, platform, ARGUMENTS.get(check, ()))
         run(session)
     except Missing as missing:
         print(f"FAIL: {missing} (the check {check!r} could not go on)", flush=True)
