@@ -18,7 +18,7 @@ from gi.repository import GLib
 from accessibility_tree import (ABOUT_ITEM, ABOUT_TITLE, DRAW_ITEM, DRAW_TITLE, GRAPH_NAME, INTRO_ITEM, INTRO_TITLE,
                                 PRACTICE_ITEM, PRACTICE_TITLE, TEXT_ROLES, Missing, children, describe, find, menu_item,
                                 press, pump, showing, shown, wait_for, walk)
-from lesson import INTRO, LANGUAGE, LESSON, PRODUCT, tr
+from lesson import INTRO, LANGUAGE, LESSON, PRODUCT, SKETCHES, tr
 
 EFFECT_SECONDS = 3  # for the answer to one click or key
 CONTROL_ROLES = TEXT_ROLES + (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON)
@@ -352,10 +352,6 @@ def check_practice(session):
 
 
 # The first pool's stories as a student draws them: places across and heights up, in hundredths.
-FIRST_POOL_SKETCHES = {2: [(0, 0), (30, 45), (100, 0)], 12: [(0, 0), (100, 80)], 13: [(0, 90), (100, 10)],
-                       19: [(0, 69), (66, 0), (100, 0)], 20: [(0, 77), (50, 30), (100, 77)]}
-
-
 def check_draw(session):
     """Draws the first story's graph with the mouse, held down and moved through the X server, and
     presses Check: the verdict is "Right!"."""
@@ -371,7 +367,7 @@ def check_draw(session):
         return (str(round(x0 + frame["originX"] + frame["width"] * place / 100)),
                 str(round(y0 + frame["originY"] - frame["height"] * height / 100)))
 
-    points = FIRST_POOL_SKETCHES[story]
+    points = SKETCHES[str(story)]
     xdotool("mousemove", *at(*points[0]), "sleep", "0.1", "mousedown", "1")
     for (p0, h0), (p1, h1) in zip(points, points[1:]):
         for step in range(1, 11):

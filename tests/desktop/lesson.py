@@ -11,6 +11,8 @@ import polib
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 LESSON = json.loads((ROOT / "tests" / "data" / "lesson.json").read_text(encoding="utf-8"))
+# Each story's graph as a student draws it: [place across, height up] in hundredths, by problem.
+SKETCHES = json.loads((ROOT / "tests" / "data" / "sketches.json").read_text(encoding="utf-8"))
 PRODUCT = LESSON["product"]
 INTRO = LESSON["introduction"]
 LANGUAGE = os.environ.get("CURVATA_TEST_LANGUAGE", "en")

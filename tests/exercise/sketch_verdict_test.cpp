@@ -10,9 +10,12 @@
 #include "exercise/problem_bank.h"
 #include "exercise/outline_words.h"
 #include "exercise/sketch.h"
+#include "support/lesson_data.h"
 
 namespace curvata {
 namespace {
+
+using testing::TracedSketch;
 
 using Points = std::vector<SketchPoint>;
 
@@ -24,30 +27,12 @@ CurveProfile Drawn(const Points& points) {
   return sketch.Heights();
 }
 
-// Each story's graph as a student would draw it from the story: a few straight strokes through
-// the turns the curve makes (places across, heights up, in hundredths of the graph).
-const Points kTraced[] = {
-    {{0, 47}, {25, 20}, {50, 1}, {75, 20}, {100, 47}},
-    {{0, 0}, {30, 45}, {100, 0}},
-    {{0, 0}, {8, 14}, {48, 14}, {60, 0}, {80, 45}, {100, 0}},
-    {{0, 30}, {70, 30}, {85, 50}, {100, 77}},
-    {{0, 0}, {100, 0}},
-    {{0, 30}, {20, 44}, {36, 44}, {53, 58}, {68, 58}, {86, 72}, {99, 72}},
-    {{0, 55}, {12, 55}, {30, 41}, {45, 41}, {63, 26}, {78, 26}, {99, 13}},
-    {{0, 64}, {20, 37}, {40, 20}, {60, 8}, {80, 2}, {99, 0}},
-    {{0, 0}, {25, 10}, {40, 35}, {50, 95}},
-    {{1, 46}, {18, 69}, {28, 60}, {35, 71}, {66, 45}, {74, 44}, {100, 22}},
-    {{0, 0}, {80, 100}},
-    {{0, 0}, {100, 80}},
-    {{0, 90}, {100, 10}},
-    {{0, 60}, {100, 60}},
-    {{0, 0}, {25, 10}, {40, 35}, {50, 92}, {50.4, 0}, {100, 0}},
-    {{0, 70}, {60, 70}, {60.4, 0}, {100, 0}},
-    {{0, 30}, {25, 77}, {50, 31}, {75, 77}, {100, 30}},
-    {{0, 67}, {16, 21}, {33, 66}, {50, 21}, {67, 66}, {84, 20}, {100, 67}},
-    {{0, 69}, {66, 0}, {100, 0}},
-    {{0, 77}, {50, 30}, {100, 77}},
-};
+// Each story's graph as a student would draw it from the story.
+Points Traced(int problem) {
+  Points points;
+  for (const auto& [place, height] : TracedSketch(problem)) points.push_back({place, height});
+  return points;
+}
 
 // The same drawn by an unsteady hand: every place off by up to three hundredths.
 CurveProfile Wobbly(CurveProfile heights) {
@@ -68,7 +53,7 @@ CurveProfile Story(int problem) { return ProfileOfShape(Layout::Large, problem);
 
 TEST(SketchVerdict, EachStoryTracedByHandIsRightWobblyAndShiftedToo) {
   for (int problem = 1; problem <= kProblemCount; ++problem) {
-    const Points& traced = kTraced[problem - 1];
+    const Points traced = Traced(problem);
     for (const CurveProfile& sketch : {Drawn(traced), Wobbly(Drawn(traced)), Shifted(Drawn(traced))}) {
       const SketchVerdict verdict = JudgeSketch(sketch, Story(problem));
       EXPECT_EQ(verdict.judged, Judged::Right) << "problem " << problem << ": " << verdict.message;
@@ -82,7 +67,7 @@ TEST(SketchVerdict, ASketchOfOneStoryIsWrongForEveryStoryThatTellsAnother) {
       // Falling to the bottom and running along it: both of these tell that, at a sketch's care.
       const bool alike = (story == 8 && drawn == 19) || (story == 19 && drawn == 8);
       if (drawn == story || alike) continue;
-      EXPECT_NE(JudgeSketch(Drawn(kTraced[drawn - 1]), Story(story)).judged, Judged::Right)
+      EXPECT_NE(JudgeSketch(Drawn(Traced(drawn)), Story(story)).judged, Judged::Right)
           << "story " << story << " drawn as " << drawn;
     }
   }
@@ -162,9 +147,9 @@ TEST(Sketch, APenDrawsEachPlaceOnceStaysOnTheGraphAndIsDescribedInShapeWords) {
   EXPECT_TRUE(sketch.Empty());
   EXPECT_FALSE(sketch.Pen());
 
-  EXPECT_EQ(DescribeOutline(OutlineOf(Drawn(kTraced[15 - 1]))),
+  EXPECT_EQ(DescribeOutline(OutlineOf(Drawn(Traced(15)))),
             "Starts at the bottom; rises, then drops suddenly, then stays level; ends at the bottom.");
-  EXPECT_EQ(DescribeOutline(OutlineOf(Drawn(kTraced[13 - 1]))), "Starts high; falls; ends low.");
+  EXPECT_EQ(DescribeOutline(OutlineOf(Drawn(Traced(13)))), "Starts high; falls; ends low.");
   EXPECT_EQ(DescribeOutline(OutlineOf(Sketch().Heights())), "Nothing drawn yet.");
 }
 

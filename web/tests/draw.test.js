@@ -23,7 +23,7 @@ test("by mouse from the Programs menu: a right sketch is right, a wrong one is t
   assert.equal(w.controls["lblDrawPrompt-0"].visible, true);
   assert.match(page.url(), /#draw$/);
   const first = storyOf(w);
-  assert.ok(first in kSketches, `a first-pool story: ${first}`);
+  assert.ok(first in kSketches, `a story of the bank: ${first}`);
   await drawSketch(page, "large", kSketches[first]);
   await page.click("#exercise-btnCheck-0");
   assert.equal(await message(page), "Right!");

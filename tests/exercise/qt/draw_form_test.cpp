@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -38,16 +39,16 @@ class DrawFormTest : public ::testing::Test {
                   static_cast<int>(f["originY"].get<double>() - height / 100 * f["height"].get<double>()));
   }
 
-  void Drag(const std::vector<std::pair<double, double>>& points) {
-    QTest::mousePress(form_.get(), Qt::LeftButton, {}, OnGraph(points[0].first, points[0].second));
+  void Drag(const std::vector<std::array<double, 2>>& points) {
+    QTest::mousePress(form_.get(), Qt::LeftButton, {}, OnGraph(points[0][0], points[0][1]));
     for (std::size_t i = 1; i < points.size(); ++i) {
       for (double t = 0.1; t <= 1.001; t += 0.1) {
-        const double place = points[i - 1].first + t * (points[i].first - points[i - 1].first);
-        const double height = points[i - 1].second + t * (points[i].second - points[i - 1].second);
+        const double place = points[i - 1][0] + t * (points[i][0] - points[i - 1][0]);
+        const double height = points[i - 1][1] + t * (points[i][1] - points[i - 1][1]);
         QTest::mouseMove(form_.get(), OnGraph(place, height));
       }
     }
-    QTest::mouseRelease(form_.get(), Qt::LeftButton, {}, OnGraph(points.back().first, points.back().second));
+    QTest::mouseRelease(form_.get(), Qt::LeftButton, {}, OnGraph(points.back()[0], points.back()[1]));
   }
 
   QString Message() const { return qobject_cast<QLabel*>(form_->Widget(Control::lblErrorMess))->text(); }
@@ -62,7 +63,7 @@ TEST_F(DrawFormTest, TheMouseDrawsTheSketchAndCheckJudgesIt) {
   EXPECT_EQ(form_->windowTitle(), QString::fromStdString(LessonData()["captions"]["draw"].get<std::string>()));
   EXPECT_TRUE(form_->Widget(Control::btnCheck)->isVisible());
   // Problem 2: up from the bottom to the middle within the first third, then straight down.
-  Drag({{0, 0}, {30, 45}, {100, 0}});
+  Drag(testing::TracedSketch(2));
   EXPECT_EQ(form_->accessibleDescription(), "Starts at the bottom; rises, then falls; ends at the bottom.");
   QTest::mouseClick(form_->Widget(Control::btnCheck), Qt::LeftButton);
   EXPECT_EQ(Message(), "Right!");

@@ -5,7 +5,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 
 import { Module, controlOf, makeExercise } from "./engine.mjs";
-import { lesson, problem } from "./lesson.mjs";
+import { lesson, problem, tracedSketches } from "./lesson.mjs";
 import { translator } from "../../tests/support/catalogue.js";
 
 const frame = lesson.frames.large;
@@ -67,7 +67,7 @@ test("a sketch by pointer is judged: a wrong one names the first difference, and
   assert.equal(controlOf(exercise, exercise.view(), "btnCheck").visible, false);
   // The sketch is judged once: drawing and checking again change nothing.
   const before = exercise.view();
-  drag(exercise, [[0, 0], [100, 80]]);
+  drag(exercise, tracedSketches[12]);
   exercise.click("btnCheck", 0);
   assert.deepEqual(exercise.view(), before);
 });
@@ -93,30 +93,6 @@ test("the arrows draw with a pen that sounds its height, and D reads the sketch"
   assert.equal(Module.parseProblems("1").error, "", "the module still answers");
 });
 
-// Each story's graph as a student would draw it from the story: a few straight strokes through
-// the turns it makes (places across, heights up, in hundredths of the graph).
-const kTraced = {
-  1: [[0, 47], [25, 20], [50, 1], [75, 20], [100, 47]],
-  2: [[0, 0], [30, 45], [100, 0]],
-  3: [[0, 0], [8, 14], [48, 14], [60, 0], [80, 45], [100, 0]],
-  4: [[0, 30], [70, 30], [85, 50], [100, 77]],
-  5: [[0, 0], [100, 0]],
-  6: [[0, 30], [20, 44], [36, 44], [53, 58], [68, 58], [86, 72], [99, 72]],
-  7: [[0, 55], [12, 55], [30, 41], [45, 41], [63, 26], [78, 26], [99, 13]],
-  8: [[0, 64], [20, 37], [40, 20], [60, 8], [80, 2], [99, 0]],
-  9: [[0, 0], [25, 10], [40, 35], [50, 95]],
-  10: [[1, 46], [18, 69], [28, 60], [35, 71], [66, 45], [74, 44], [100, 22]],
-  11: [[0, 0], [80, 100]],
-  12: [[0, 0], [100, 80]],
-  13: [[0, 90], [100, 10]],
-  14: [[0, 60], [100, 60]],
-  15: [[0, 0], [25, 10], [40, 35], [50, 92], [50.4, 0], [100, 0]],
-  16: [[0, 70], [60, 70], [60.4, 0], [100, 0]],
-  17: [[0, 30], [25, 77], [50, 31], [75, 77], [100, 30]],
-  18: [[0, 67], [16, 21], [33, 66], [50, 21], [67, 66], [84, 20], [100, 67]],
-  19: [[0, 69], [66, 0], [100, 0]],
-  20: [[0, 77], [50, 30], [100, 77]],
-};
 
 test("all twenty stories drawn by pointer are right in every language, and the program ends with no review", () => {
   for (const language of ["en", "es", "de"]) {
@@ -129,7 +105,7 @@ test("all twenty stories drawn by pointer are right in every language, and the p
       const story = byStory.get(controlOf(exercise, exercise.view(), "lblStory").text);
       assert.ok(story, `${language}: a story of the bank after ${drawn.join(",")}`);
       drawn.push(story);
-      drag(exercise, kTraced[story]);
+      drag(exercise, tracedSketches[story]);
       exercise.pressDefault();
       assert.equal(message(exercise), t("Right!"), `${language}: story ${story}`);
       assert.equal(exercise.lastPick().right, true);

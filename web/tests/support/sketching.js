@@ -1,16 +1,13 @@
 // Drawing a story's sketch on the page as a student does, by mouse or finger, at the graph's
 // places and heights.
+import { readFileSync } from "node:fs";
+import path from "node:path";
+import { kRepoDir } from "./browser.js";
 import { settled } from "./exercise-page.js";
 import { kFrames } from "./expected-texts.js";
 
-// The first pool's stories as a student draws them: places across and heights up, in hundredths.
-export const kSketches = {
-  2: [[0, 0], [30, 45], [100, 0]],
-  12: [[0, 0], [100, 80]],
-  13: [[0, 90], [100, 10]],
-  19: [[0, 69], [66, 0], [100, 0]],
-  20: [[0, 77], [50, 30], [100, 77]],
-};
+// Each story's graph as a student draws it: [place across, height up] in hundredths, by problem.
+export const kSketches = JSON.parse(readFileSync(path.join(kRepoDir, "tests", "data", "sketches.json"), "utf8"));
 
 // Where a place and height of the graph are on the screen, however the graph is scaled: `frame`
 // holds the graph, and `offset` is where that frame lies in the page that takes the input.
