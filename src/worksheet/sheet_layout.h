@@ -29,7 +29,7 @@ struct CellParts {
 };
 
 inline constexpr CellParts kWhichGraphCells{86, 2, true};
-// The axes are the room to draw in, so they take the answer row's place too.
+// The axes are the room to draw in: no answer row.
 inline constexpr CellParts kDrawCells{86, 2, false};
 
 struct ProblemCell {

@@ -351,7 +351,6 @@ def check_practice(session):
                   f"{where}, {button.name}")
 
 
-# The first pool's stories as a student draws them: places across and heights up, in hundredths.
 def check_draw(session):
     """Draws the first story's graph with the mouse, held down and moved through the X server, and
     presses Check: the verdict is "Right!"."""

@@ -249,7 +249,8 @@ export class ExerciseWindow {
     const place = (event) => {
       const box = this.canvas.getBoundingClientRect();
       const scale = box.width / this.form.clientWidth;
-      return [Math.round((event.clientX - box.left) / scale), Math.round((event.clientY - box.top) / scale)];
+      // `|| 0`: no -0 just left of or above the canvas.
+      return [Math.round((event.clientX - box.left) / scale) || 0, Math.round((event.clientY - box.top) / scale) || 0];
     };
     this.graph.addEventListener("pointerdown", (event) => {
       if (drawing !== null || !event.isPrimary || event.button !== 0 || this.view?.program !== "draw") return;

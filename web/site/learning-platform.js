@@ -214,7 +214,8 @@ export class LearningPlatform {
     const now = Date.now();
     if (pick) this.report(pick, now);
     else if (input[0] === "load" || input[0] === "pressDefault" || (input[0] === "click" && input[1].startsWith("btn"))) this.readyAt = now;
-    this.keepPlace();
+    // A drag's moves, one a frame, are kept with its lift, or when the page is left.
+    if (input[0] !== "pointerMove") this.keepPlace();
     if (ends) this.finish();
     // A problem ends with its right answer, a story with its check.
     if (ends || pick?.right || pick?.sketch) this.commit();
@@ -276,6 +277,7 @@ export class LearningPlatform {
   // The page is left: the time spent, and the attempt closed unless the page comes back at once.
   end() {
     if (!this.connected) return;
+    this.keepPlace();
     this.set(this.edition.sessionTime, this.edition.duration(Date.now() - this.startedAt));
     this.set(this.edition.exit, this.finished ? this.edition.normalExit : "suspend");
     this.commit();

@@ -1,9 +1,9 @@
 // A recorded session in few characters, for a learning platform's suspend data, which SCORM 1.2
 // holds to 4,096: "1~layout~seed~problems~inputs", the seed in base 36 and each input in one to
 // a few characters. Clicks name their control by its place among the form's names; a pointer
-// drawing a sketch gives its place to a tenth of a CSS pixel, and its moves of a whole pixel or
-// a few go in a run of two characters each: "m" and, for each move, its steps across and down
-// from -18 to 17 pixels, each as one base-36 digit of the step + 18, then ".".
+// drawing a sketch gives its place to a tenth of a CSS pixel, and its moves of whole pixels go
+// in a run of two characters each: "m" and, for each move, its steps across and down from -18
+// to 17 pixels, each as one base-36 digit of the step + 18, then ".".
 
 const kVersion = "1";
 

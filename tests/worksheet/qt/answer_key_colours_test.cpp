@@ -88,12 +88,7 @@ int MostlyInBox(const Image& page, const RectPt& box) {
 int VotedNumber(const Image& page, const ProblemCell& cell, int shape) {
   std::map<int, int> hits;
   for (const Percent& p : kShapePoints.at(shape)) {
-    // The second stroke of a thick curve lies one unit lower: aim between the two. A stretch
-    // along the horizontal axis is printed just above it.
-    const double lift = p.up == 0 ? kOffAxisLift : 0;
-    const PointF unit{static_cast<float>(kFrame.x + kFrame.width * p.across / 100),
-                      static_cast<float>(kFrame.y - kFrame.height * p.up / 100 + 0.5 - lift)};
-    const PointPt at = OnPage(cell, unit);
+    const PointPt at = ShapePointOnPage(cell, p);
     // Far enough to reach past a gap of a dashed or dotted line.
     for (int n : page.NumbersNear(at.x * kDpi / 72, at.y * kDpi / 72, 5)) ++hits[n];
   }

@@ -2,6 +2,9 @@
 // that draws each story's graph, and only that one, with the graph in words.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <map>
 #include <set>
@@ -9,14 +12,18 @@
 #include <vector>
 
 #include "exercise/problem_list.h"
+#include "support/language_choice.h"
 #include "support/po_file.h"
 #include "support/recording_surface.h"
 #include "worksheet/key_layout.h"
 #include "worksheet/practice_replay.h"
 #include "worksheet/printed_curves.h"
+#include "ui/qt/font_aliases.h"
 #include "worksheet/qt/rendered_page.h"
+#include "worksheet/qt/sheet_fonts.h"
 #include "worksheet/qt/worksheet_run.h"
 #include "worksheet/sheet_layout.h"
+#include "worksheet/sheet_texts.h"
 
 namespace curvata::testing {
 namespace {
@@ -35,16 +42,31 @@ const std::map<int, DrawProblem> kDrawProblems = {
     {19, {"Starts high; falls, then stays level; ends at the bottom.", {9, 17}}},
 };
 
-// Where on the page a shape's point is printed: the curves' second stroke lies a unit lower,
-// and a stretch along the horizontal axis stands just above it.
-PointPt OnPage(const ProblemCell& cell, const Percent& p) {
-  const double lift = p.up == 0 ? kOffAxisLift : 0;
-  return curvata::OnPage(cell, {static_cast<float>(kFrame.x + kFrame.width * p.across / 100),
-                                static_cast<float>(kFrame.y - kFrame.height * p.up / 100 + 0.5 - lift)});
-}
-
 bool InkedIn(const Image& page, PointPt at, int radius, int number) {
   return page.NumbersNear(at.x * kDpi / 72, at.y * kDpi / 72, radius).count(number) > 0;
+}
+
+// Whether a pixel within `radius` of `at` is dark enough to be a printed line.
+bool DarkNear(const Image& page, PointPt at, int radius) {
+  const int cx = static_cast<int>(at.x * kDpi / 72);
+  const int cy = static_cast<int>(at.y * kDpi / 72);
+  for (int y = cy - radius; y <= cy + radius; ++y) {
+    for (int x = cx - radius; x <= cx + radius; ++x) {
+      const auto* p = reinterpret_cast<const unsigned char*>(page.rgb.constData()) + 3 * (y * page.width + x);
+      if (p[0] < 100 && p[1] < 100 && p[2] < 100) return true;
+    }
+  }
+  return false;
+}
+
+// Both axes printed, each at a quarter, a half and three quarters of its length.
+bool AxesPrinted(const Image& page, const ProblemCell& cell) {
+  for (const double part : {0.25, 0.5, 0.75}) {
+    const PointF across{static_cast<float>(kFrame.x + kFrame.width * part), static_cast<float>(kFrame.y)};
+    const PointF up{static_cast<float>(kFrame.x), static_cast<float>(kFrame.y - kFrame.height * part)};
+    if (!DarkNear(page, OnPage(cell, across), 4) || !DarkNear(page, OnPage(cell, up), 4)) return false;
+  }
+  return true;
 }
 
 // Calls `seen` with each pixel's red, green and blue inside the frame, a few units clear of the
@@ -52,9 +74,9 @@ bool InkedIn(const Image& page, PointPt at, int radius, int number) {
 template <typename Seen>
 void EachPixelInTheFrame(const Image& page, const ProblemCell& cell, Seen seen) {
   const PointPt from =
-      curvata::OnPage(cell, {static_cast<float>(kFrame.x + 4), static_cast<float>(kFrame.y - kFrame.height + 2)});
+      OnPage(cell, {static_cast<float>(kFrame.x + 4), static_cast<float>(kFrame.y - kFrame.height + 2)});
   const PointPt to =
-      curvata::OnPage(cell, {static_cast<float>(kFrame.x + kFrame.width - 2), static_cast<float>(kFrame.y - 4)});
+      OnPage(cell, {static_cast<float>(kFrame.x + kFrame.width - 2), static_cast<float>(kFrame.y - 4)});
   for (int y = static_cast<int>(from.y * kDpi / 72); y < static_cast<int>(to.y * kDpi / 72); ++y) {
     for (int x = static_cast<int>(from.x * kDpi / 72); x < static_cast<int>(to.x * kDpi / 72); ++x) {
       seen(reinterpret_cast<const unsigned char*>(page.rgb.constData()) + 3 * (y * page.width + x), x, y);
@@ -98,6 +120,7 @@ TEST(DrawSheet, EachStoryStandsUnderEmptyAxesAndTheKeyDrawsItsGraphAlone) {
   const std::vector<ProblemCell> cells = LayOutSheet(Paper::A4, 4, 4, kDrawCells).pages[0].cells;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     EXPECT_EQ(TextIn(pdf, 1, cells[i].story).toStdString(), played[i].story) << "position " << i + 1;
+    EXPECT_TRUE(AxesPrinted(sheet, cells[i])) << "position " << i + 1;
     EXPECT_EQ(InkInsideTheFrame(sheet, cells[i]), 0) << "the axes of position " << i + 1 << " are empty";
   }
 
@@ -112,11 +135,11 @@ TEST(DrawSheet, EachStoryStandsUnderEmptyAxesAndTheKeyDrawsItsGraphAlone) {
                                                                   std::to_string(problem.problem) + ": " +
                                                                   problem.story + " " + expected.outline);
     for (const Percent& p : kShapePoints.at(problem.problem)) {
-      EXPECT_TRUE(InkedIn(key, OnPage(entries[i], p), 5, 1)) << where << " at " << p.across << "%, " << p.up << "%";
+      EXPECT_TRUE(InkedIn(key, ShapePointOnPage(entries[i], p), 5, 1)) << where << " at " << p.across << "%, " << p.up << "%";
     }
     for (const int other : expected.otherShapes) {
       int missed = 0;
-      for (const Percent& p : kShapePoints.at(other)) missed += InkedIn(key, OnPage(entries[i], p), 2, 1) ? 0 : 1;
+      for (const Percent& p : kShapePoints.at(other)) missed += InkedIn(key, ShapePointOnPage(entries[i], p), 2, 1) ? 0 : 1;
       EXPECT_GT(missed, 0) << where << ": the curve of shape " << other << " is left out";
     }
     EXPECT_EQ(CurveColoursInTheFrame(key, entries[i]), std::set<int>{1}) << where << ": one curve, the story's";
@@ -137,7 +160,45 @@ TEST(DrawSheet, IsInTheLanguageAskedFor) {
   EXPECT_TRUE(has(de("{position}. Problem {number}: {story}",
                      {{"position", "1"}, {"number", "13"}, {"story", de("A burning candle.")}})));
   EXPECT_TRUE(has("--draw --seed 11")) << "the command that makes it again";
-  EXPECT_FALSE(text.contains("Starts")) << "the graph in words is German too";
+  EXPECT_TRUE(has(de("Starts {start}; {runs}; ends {end}.", {{"start", de("high")}, {"runs", de("falls")}, {"end", de("low")}})))
+      << "the candle's graph in words";
+}
+
+// The key's words for each story, its heading in bold and its graph in words under it, fit the
+// room under its graph for every problem, in every language, in both arrangements, as the PDF
+// sets them.
+TEST(DrawSheet, EveryKeyEntrysWordsFitUnderItsGraphInEveryLanguage) {
+  InstallFontAliases();
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter pdf(&buffer);
+  pdf.setResolution(1200);
+  const double perPoint = 1200.0 / 72;
+  const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+  for (const char* language : {"en", "es", "de"}) {
+    const LanguageChoice chosen({language});
+    RecordingCaptionBox vaxis;
+    const std::vector<SheetProblem> played = PlayFirstPass(1, vaxis);
+    for (const PaperSpec& paper : kPapers) {
+      for (const int perPage : {2, 4}) {
+        const SheetLayout key = LayOutSheet(paper.paper, perPage, 20, kDrawKeyCells);
+        const RectPt room = key.pages[0].cells[0].story;
+        const auto height = [&](const std::string& text, bool bold) {
+          const QFontMetricsF metrics(SheetFont(key.text.story, bold), &pdf);
+          const QRectF width(0, 0, room.width * perPoint, 1e6);
+          return metrics.boundingRect(width, flags, QString::fromStdString(text)).height() / perPoint;
+        };
+        for (std::size_t i = 0; i < played.size(); ++i) {
+          const SheetProblem& p = played[i];
+          const std::string heading = Tr(sheet_text::kProblemLine, {{"position", std::to_string(i + 1)},
+                                                                    {"number", std::to_string(p.problem)},
+                                                                    {"story", p.story}});
+          EXPECT_LE(height(heading, true) + height(p.outline, false), room.height)
+              << language << ", " << paper.name << ", " << perPage << " a page: " << heading << " " << p.outline;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "worksheet/page_geometry.h"
+#include "worksheet/printed_curves.h"
+#include "worksheet/sheet_layout.h"
 #include "worksheet/qt/worksheet_run.h"
 
 namespace curvata::testing {
@@ -98,9 +100,18 @@ inline Image ReadPpm(const QByteArray& file) {
 // Page `page` of `pdf` at kDpi, made in `dir`; an empty image if it cannot be.
 inline Image RenderPage(const QString& pdf, int page, const QTemporaryDir& dir) {
   const QString number = QString::number(page);
-  RunProgram("pdftoppm", {"-r", QString::number(kDpi), "-f", number, "-l", number, "-singlefile", pdf, dir.filePath("page")});
-  QFile ppm(dir.filePath("page.ppm"));
+  const QString name = dir.filePath("page-" + number);
+  RunProgram("pdftoppm", {"-r", QString::number(kDpi), "-f", number, "-l", number, "-singlefile", pdf, name});
+  QFile ppm(name + ".ppm");
   return ppm.open(QIODevice::ReadOnly) ? ReadPpm(ppm.readAll()) : Image{};
+}
+
+// Where a shape's point is printed in `cell`: a curve's second stroke lies one unit lower, so
+// aim between the two, and a stretch along the horizontal axis stands just above it.
+inline PointPt ShapePointOnPage(const ProblemCell& cell, const Percent& p) {
+  const double lift = p.up == 0 ? kOffAxisLift : 0;
+  return OnPage(cell, {static_cast<float>(kFrame.x + kFrame.width * p.across / 100),
+                       static_cast<float>(kFrame.y - kFrame.height * p.up / 100 + 0.5 - lift)});
 }
 
 }  // namespace curvata::testing
