@@ -3,13 +3,15 @@
 // of the first practice problems, every control lies within the screen's width, each one a
 // finger taps is a target of 44 x 44 CSS px, and a tap does what it says; what a pick brings
 // up is scrolled into view, and the graph is drawn at the device's pixels with the correct curve
-// where it belongs.
+// where it belongs. A story of Draw the Story is drawn by finger or mouse on the same screens,
+// and a sketch is kept through a resize.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { kTrackpadAndFinger, openPage, startSite } from "./support/browser.js";
-import { clickControl, readCanvas, readWindow, shownIndices, tapControl } from "./support/exercise-page.js";
-import { kLesson, wrongMessage } from "./support/expected-texts.js";
+import { clickControl, readCanvas, readWindow, settled, shownIndices, tapControl } from "./support/exercise-page.js";
+import { kLesson, problemOfStory, wrongMessage } from "./support/expected-texts.js";
 import { checkIsolatedCurve, readProblem } from "./support/problem-reading.js";
+import { drawSketch, kSketches } from "./support/sketching.js";
 
 let site;
 before(async () => (site = await startSite()));
@@ -63,11 +65,13 @@ function findFaults(page, touch) {
 }
 
 // What of the question is not on the screen together: the graph, the story and the numbers or
-// options to answer with, all below the menu bar and above the screen's bottom.
+// options to answer with (a story to draw: its prompt and Check), all below the menu bar and
+// above the screen's bottom.
 function questionFaults(page) {
   return page.evaluate(() => {
     const top = document.querySelector("#workspace").getBoundingClientRect().top;
-    const parts = ["#exercise .graph", "#exercise .number:not(.on-graph)", "#exercise .options", "#exercise [data-name^=lblStory]"];
+    const parts = ["#exercise .graph", "#exercise .number:not(.on-graph)", "#exercise .options", "#exercise [data-name^=lblStory]",
+      "#exercise [data-name^=lblDrawPrompt]", "#exercise [data-name^=btnCheck]"];
     return [...document.querySelectorAll(parts.join(", "))]
       .filter((element) => !element.closest("[hidden]") && element.getBoundingClientRect().height > 0)
       .map((element) => [element.id || element.className, element.getBoundingClientRect()])
@@ -120,13 +124,14 @@ for (const device of kDevices) {
     const touch = taps || device.fingers === true;
     let page;
     let press;
+    let menu;
     let own = null;  // a browser of the device's own pointers
     before(async () => {
       if (device.args) own = await startSite(undefined, { args: device.args });
       page = await openPage(own ?? site, { screen: device.screen, deviceScaleFactor: device.ratio, address: "?seed=7" });
       if (device.fingers) assert.ok(await page.evaluate(() => matchMedia("(pointer: fine) and (any-pointer: coarse)").matches));
       press = taps ? (name, index) => tapControl(page, name, index) : (name, index) => clickControl(page, name, index);
-      const menu = taps ? (selector) => page.tap(selector) : (selector) => page.click(selector);
+      menu = taps ? (selector) => page.tap(selector) : (selector) => page.click(selector);
       assert.deepEqual(await findFaults(page, touch), [], "the Programs button");
       await menu("#mnuCurvata-button");
       await menu('#mnuCurvata-menu [data-command="introduction"]');
@@ -197,6 +202,30 @@ for (const device of kDevices) {
         await press("btnNextProblem");
       }
     });
+
+    test("a story drawn by finger or mouse: the story on one screen, its buttons under a finger, and Check's verdict in view", async () => {
+      // A running program is closed before another opens.
+      await menu("#exercise .close-box");
+      await menu("#mnuCurvata-button");
+      await menu('#mnuCurvata-menu [data-command="draw"]');
+      await settled(page);
+      assert.equal((await readWindow(page)).caption, kLesson.drawCaption);
+      const layout = await page.evaluate(() => document.documentElement.dataset.layout);
+      for (let turn = 0; turn < 2; ++turn) {
+        assert.deepEqual(await findFaults(page, touch), [], `story ${turn + 1}`);
+        assert.deepEqual(await questionFaults(page), [], `story ${turn + 1}: the story on one screen`);
+        assert.deepEqual(await graphLabelFaults(page), [], `story ${turn + 1}: the graph's labels`);
+        const story = problemOfStory((await readWindow(page)).controls["lblStory-0"].text).number;
+        await drawSketch(page, layout, kSketches[story], { finger: taps });
+        await press("btnCheck");
+        const w = await readWindow(page);
+        assert.equal(w.controls["lblErrorMess-0"].text, "Right!", `story ${story}`);
+        assert.ok(await isInView(page, "lblErrorMess"), "the verdict is in view");
+        assert.ok(await isInView(page, "btnNextStory"), "Next Story is in view");
+        assert.deepEqual(await findFaults(page, touch), [], `story ${turn + 1} checked`);
+        await press("btnNextStory");
+      }
+    });
   });
 }
 
@@ -233,6 +262,30 @@ describe("a window resized, turned and zoomed keeps the student's place", () => 
     assert.deepEqual(page.errors, []);
     await page.browserContext().close();
   });
+});
+
+test("a sketch is kept through a resize, a turn and a zoom", async () => {
+  const page = await openPage(site, { screen: { width: 1280, height: 900 }, address: "?seed=7#draw" });
+  await page.waitForSelector("#exercise canvas");
+  await drawSketch(page, "large", [[0, 20], [50, 60], [100, 60]]);
+  const describe = () => page.$eval("#exercise canvas", (c) => c.getAttribute("aria-description"));
+  const sketched = await describe();
+  assert.equal(sketched, "Starts low; rises, then stays level; ends in the middle.");
+  for (const [width, height, ratio] of [[390, 844, 3], [844, 390, 3], [683, 384, 2], [1280, 900, 1]]) {
+    await page.setViewport({ width, height, deviceScaleFactor: ratio });
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    await page.waitForFunction(() => {
+      const c = document.querySelector("#exercise canvas");
+      const box = c.getBoundingClientRect();
+      return box.right <= innerWidth && c.width === Math.round(box.width * devicePixelRatio);
+    }, { timeout: 2000 });
+    assert.equal(await describe(), sketched, `${width} x ${height}: the same sketch`);
+    assert.ok((await readCanvas(page)).count([0, 0, 0]) > 100, `${width} x ${height}: the sketch is drawn`);
+  }
+  await page.keyboard.press("Enter");
+  assert.match((await readWindow(page)).controls["lblErrorMess-0"].text, /./, "the kept sketch is checked");
+  assert.deepEqual(page.errors, []);
+  await page.browserContext().close();
 });
 
 test("a tapped Programs button does not stay lit once its menu is closed", async () => {
