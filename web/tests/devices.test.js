@@ -229,6 +229,18 @@ for (const device of kDevices) {
   });
 }
 
+// The page at a new size and pixel ratio, once the exercise window is fitted to it: the frames
+// first, since the canvas of a turn at the same ratio already meets the condition before its re-fit.
+async function resizeTo(page, width, height, ratio) {
+  await page.setViewport({ width, height, deviceScaleFactor: ratio });
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  await page.waitForFunction(() => {
+    const c = document.querySelector("#exercise canvas");
+    const box = c.getBoundingClientRect();
+    return box.right <= innerWidth && c.width === Math.round(box.width * devicePixelRatio);
+  }, { timeout: 2000 });
+}
+
 describe("a window resized, turned and zoomed keeps the student's place", () => {
   test("from a desktop window to a phone's portrait and landscape and back", async () => {
     const page = await openPage(site, { screen: { width: 1280, height: 900 }, address: "?seed=7#practice" });
@@ -238,15 +250,7 @@ describe("a window resized, turned and zoomed keeps the student's place", () => 
     const texts = (w) => JSON.stringify(Object.values(w.controls).map((c) => [c.text, c.visible, c.framed]));
     const before = texts(await readWindow(page));
     for (const [width, height, ratio] of [[390, 844, 3], [844, 390, 3], [640, 450, 2], [683, 384, 2], [1280, 900, 1]]) {
-      await page.setViewport({ width, height, deviceScaleFactor: ratio });
-      // Re-fitted within a frame or two of the resize: the frames first, since the canvas of a
-      // turn at the same ratio already meets the condition below before its re-fit.
-      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-      await page.waitForFunction(() => {
-        const c = document.querySelector("#exercise canvas");
-        const box = c.getBoundingClientRect();
-        return box.right <= innerWidth && c.width === Math.round(box.width * devicePixelRatio);
-      }, { timeout: 2000 });
+      await resizeTo(page, width, height, ratio);
       const w = await readWindow(page);
       assert.equal(texts(w), before, `${width} x ${height}: the same problem, pick and message`);
       assert.ok(await isInView(page, "lblErrorMess"), `${width} x ${height}: the message is in view`);
@@ -272,13 +276,7 @@ test("a sketch is kept through a resize, a turn and a zoom", async () => {
   const sketched = await describe();
   assert.equal(sketched, "Starts low; rises, then stays level; ends in the middle.");
   for (const [width, height, ratio] of [[390, 844, 3], [844, 390, 3], [683, 384, 2], [1280, 900, 1]]) {
-    await page.setViewport({ width, height, deviceScaleFactor: ratio });
-    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-    await page.waitForFunction(() => {
-      const c = document.querySelector("#exercise canvas");
-      const box = c.getBoundingClientRect();
-      return box.right <= innerWidth && c.width === Math.round(box.width * devicePixelRatio);
-    }, { timeout: 2000 });
+    await resizeTo(page, width, height, ratio);
     assert.equal(await describe(), sketched, `${width} x ${height}: the same sketch`);
     assert.ok((await readCanvas(page)).count([0, 0, 0]) > 100, `${width} x ${height}: the sketch is drawn`);
   }
