@@ -212,9 +212,11 @@ for (const device of kDevices) {
       assert.equal((await readWindow(page)).caption, kLesson.drawCaption);
       const layout = await page.evaluate(() => document.documentElement.dataset.layout);
       for (let turn = 0; turn < 2; ++turn) {
-        assert.deepEqual(await findFaults(page, touch), [], `story ${turn + 1}`);
+        // As the page left it, before the finger check below scrolls each button into view.
+        await settled(page);
         assert.deepEqual(await questionFaults(page), [], `story ${turn + 1}: the story on one screen`);
         assert.deepEqual(await graphLabelFaults(page), [], `story ${turn + 1}: the graph's labels`);
+        assert.deepEqual(await findFaults(page, touch), [], `story ${turn + 1}`);
         const story = problemOfStory((await readWindow(page)).controls["lblStory-0"].text).number;
         await drawSketch(page, layout, kSketches[story], { finger: taps });
         await press("btnCheck");
