@@ -83,4 +83,18 @@ std::vector<float> CurveTone(const CurveProfile& profile) {
   return samples;
 }
 
+std::vector<float> HeightTone(double height) {
+  constexpr double kSeconds = 0.15;
+  constexpr double kStepLoudness = 0.4;
+  const double pitch = PitchOfHeight(height);
+  const auto count = static_cast<std::size_t>(kToneRate * kSeconds);
+  std::vector<float> samples(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const double envelope = std::sin(std::numbers::pi * static_cast<double>(i) / static_cast<double>(count));
+    samples[i] = static_cast<float>(kStepLoudness * envelope *
+                                    std::sin(2 * std::numbers::pi * pitch * static_cast<double>(i) / kToneRate));
+  }
+  return samples;
+}
+
 }  // namespace curvata

@@ -24,4 +24,7 @@ std::vector<double> AxisTicks(const CurveProfile& profile);
 // not reach.
 std::vector<float> CurveTone(const CurveProfile& profile);
 
+// A short tone at the pitch of one height, eased in and out so that a run of them does not click.
+std::vector<float> HeightTone(double height);
+
 }  // namespace curvata

@@ -23,7 +23,6 @@ constexpr Color kStoryColor = kRed;
 constexpr double kPenStep = 4;         // places the keyboard's pen goes on with each Right
 constexpr double kPenRise = 5;         // hundredths of the height it goes with each Up or Down
 constexpr double kPressReach = 0.08;   // how far off the graph, in parts of its size, a press still draws
-constexpr double kPenToneSeconds = 0.15;
 
 // Where a point in drawing units lies on the graph, in places across and hundredths up.
 SketchPoint OnSketch(const ExerciseState& s, PointF at) {
@@ -78,12 +77,7 @@ void PresentStory(ExerciseContext& ctx, Sketch& sketch) {
   ExerciseView& view = ctx.view;
   for (Control c : {Control::btnNextStory, Control::btnReviewMissed, Control::lblWhichGraph}) view.Hide(c);
   ShowMessage(ctx, "");
-  s.HAxisLabel = Tr(N_("time"));
-  s.VAxisLabel = Tr(N_("speed"));
-  SetUpProblem(s, s.ProblemNum);
-  view.SetText(Control::lblStory, s.StoryText);
-  view.Show(Control::lblStory);
-  ShowAxisCaptions(ctx);
+  ShowProblemStory(ctx);
   for (Control c : {Control::btnClear, Control::btnCheck}) view.Show(c);
   view.defaultButton = Control::btnCheck;
   sketch.Clear();
@@ -133,10 +127,7 @@ void CheckSketch(ExerciseContext& ctx, const Sketch& sketch) {
     ShowMessage(ctx, verdict.message);
     return;
   }
-  if (verdict.judged == Judged::Wrong) {
-    ++s.MissedCount;
-    s.MissedList[static_cast<std::size_t>(s.MissedCount)] = s.ProblemNum;
-  }
+  if (verdict.judged == Judged::Wrong) RecordMiss(s);
   s.AcceptAnswer = 0;
   Redraw(ctx, sketch);
   ShowMessage(ctx, verdict.judged == Judged::Right ? std::string(Tr(N_("Right!"))) : verdict.message);
@@ -201,17 +192,7 @@ void ReadSketch(ExerciseContext& ctx, const Sketch& sketch) {
 
 std::vector<float> PenTone(const Sketch& sketch) {
   const auto pen = sketch.Pen();
-  if (!pen) return {};
-  const double pitch = PitchOfHeight(pen->height);
-  const auto count = static_cast<std::size_t>(kToneRate * kPenToneSeconds);
-  std::vector<float> samples(count);
-  constexpr double kTwoPi = 6.283185307179586;
-  for (std::size_t i = 0; i < count; ++i) {
-    // A soft start and end, so that the steps do not click.
-    const double envelope = std::sin(kTwoPi / 2 * static_cast<double>(i) / static_cast<double>(count));
-    samples[i] = static_cast<float>(0.4 * envelope * std::sin(kTwoPi * pitch * static_cast<double>(i) / kToneRate));
-  }
-  return samples;
+  return pen ? HeightTone(pen->height) : std::vector<float>{};
 }
 
 }  // namespace curvata

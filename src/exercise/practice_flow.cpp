@@ -85,17 +85,12 @@ void PresentProblem(ExerciseContext& ctx) {
   view.SetRowVisible(Control::lblRight, false);
   view.SetRowVisible(Control::lblNo, false);
   DrawAxes(s, ctx.surface);
-  s.HAxisLabel = Tr(N_("time"));
-  s.VAxisLabel = Tr(N_("speed"));
   RandomOrder(ctx);
   s.GraphNumber = s.DrawOrder;
   RandomOrder(ctx);
   s.AxisRedraw = 1;
   s.DrawOnAxis = 1;
-  SetUpProblem(s, s.ProblemNum);
-  view.SetText(Control::lblStory, s.StoryText);
-  view.Show(Control::lblStory);
-  ShowAxisCaptions(ctx);
+  ShowProblemStory(ctx);
   AvoidRepeatedAnswer(s);
   // These come after the bookkeeping, so their right answer may repeat a third time.
   if (EndsOnAxis(s.CurveShape[1])) std::swap(s.GraphNumber[1], s.GraphNumber[2]);
@@ -116,7 +111,6 @@ void ShowClosingMessage(ExerciseContext& ctx) {
   ctx.state.ActionCode = kActionsEnded;
 }
 
-
 void ShowWrongAnswer(ExerciseContext& ctx) {
   ExerciseState& s = ctx.state;
   ctx.view.Show(Control::lblNo, s.Chosen);
@@ -135,10 +129,7 @@ void ShowRightAnswer(ExerciseContext& ctx) {
   ctx.view.SetText(Control::lblErrorMess, "");
   ctx.view.FrameMessage(false);
   IsolateCorrectCurve(ctx);
-  if (s.Tries > 1) {
-    ++s.MissedCount;
-    s.MissedList[static_cast<std::size_t>(s.MissedCount)] = s.CurveShape[1];
-  }
+  if (s.Tries > 1) RecordMiss(s);
   s.AcceptAnswer = 0;
   if (s.PoolCountA > 0 || s.PoolCountB > 0 || s.PoolCountC > 0 || s.ReviewCount > 0) {
     OfferButton(ctx.view, Control::btnNextProblem);
@@ -148,6 +139,21 @@ void ShowRightAnswer(ExerciseContext& ctx) {
 }
 
 }  // namespace
+
+void ShowProblemStory(ExerciseContext& ctx) {
+  ExerciseState& s = ctx.state;
+  s.HAxisLabel = Tr(N_("time"));
+  s.VAxisLabel = Tr(N_("speed"));
+  SetUpProblem(s, s.ProblemNum);
+  ctx.view.SetText(Control::lblStory, s.StoryText);
+  ctx.view.Show(Control::lblStory);
+  ShowAxisCaptions(ctx);
+}
+
+void RecordMiss(ExerciseState& s) {
+  ++s.MissedCount;
+  s.MissedList[static_cast<std::size_t>(s.MissedCount)] = s.CurveShape[1];
+}
 
 void EndPass(ExerciseContext& ctx) {
   if (ctx.state.MissedCount > 0) {

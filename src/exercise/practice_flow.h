@@ -19,6 +19,10 @@ void EndPass(ExerciseContext& ctx);
 // Moves the missed problems into the review list.
 void BeginReviewPass(ExerciseContext& ctx);
 void StartReview(ExerciseContext& ctx);
+// The problem's story under the graph and its axis captions: the bank's, or time and speed.
+void ShowProblemStory(ExerciseContext& ctx);
+// The problem on screen goes on the missed list, to come back in the review pass.
+void RecordMiss(ExerciseState& s);
 void JudgeAnswer(ExerciseContext& ctx, int n);
 
 }  // namespace curvata
