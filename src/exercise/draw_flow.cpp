@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "exercise/action_codes.h"
 #include "exercise/curve_outline.h"
 #include "exercise/curve_shapes.h"
 #include "exercise/curve_tone.h"
@@ -50,6 +51,8 @@ void Redraw(ExerciseContext& ctx, const Sketch& sketch) {
     }
   }
   if (s.AcceptAnswer == 0) {
+    // Over the axes too: where the story's graph lies along the time axis, it shows red.
+    s.DrawOnAxis = 1;
     s.DrawColor = kStoryColor;
     DrawCurveShape(s, ctx.surface, s.ProblemNum);
   } else if (const auto pen = sketch.Pen(); pen && s.PenKeys != 0) {
@@ -95,6 +98,29 @@ void NextOrEnd(ExerciseContext& ctx, Sketch& sketch) {
   }
 }
 
+// A judged sketch: the story's graph over it, the verdict, and what follows: the next story, or
+// at the end of a pass at once the review of the missed stories or the closing message.
+void ShowVerdict(ExerciseContext& ctx, const Sketch& sketch, bool right, const std::string& message) {
+  ExerciseState& s = ctx.state;
+  ExerciseView& view = ctx.view;
+  if (!right) RecordMiss(s);
+  s.AcceptAnswer = 0;
+  Redraw(ctx, sketch);
+  const std::string verdict = right ? std::string(Tr(N_("Right!"))) : message;
+  ShowMessage(ctx, verdict);
+  view.Hide(Control::btnClear);
+  view.Hide(Control::btnCheck);
+  if (ProblemsLeft(s)) {
+    view.Show(Control::btnNextStory);
+    view.defaultButton = Control::btnNextStory;
+    return;
+  }
+  view.SetText(Control::btnReviewMissed, std::string(Tr(N_("Review Missed Stories"))));
+  EndPass(ctx);
+  // The closing message comes under the verdict.
+  if (s.ActionCode == kActionsEnded) ShowMessage(ctx, verdict + '\r' + view(Control::lblErrorMess).text);
+}
+
 }  // namespace
 
 bool SketchOpen(const ExerciseState& s) { return s.DrawMode != 0 && s.AcceptAnswer == -1 && s.ActionCode >= 0; }
@@ -120,21 +146,26 @@ void ClearSketch(ExerciseContext& ctx, Sketch& sketch) {
 }
 
 void CheckSketch(ExerciseContext& ctx, const Sketch& sketch) {
-  ExerciseState& s = ctx.state;
-  if (!SketchOpen(s)) return;
-  const SketchVerdict verdict = JudgeSketch(sketch.Heights(), ProfileOfShape(ctx.layout(), s.ProblemNum));
+  if (!SketchOpen(ctx.state)) return;
+  const SketchVerdict verdict = JudgeSketch(sketch.Heights(), ProfileOfShape(ctx.layout(), ctx.state.ProblemNum));
   if (verdict.judged != Judged::Right && verdict.judged != Judged::Wrong) {
     ShowMessage(ctx, verdict.message);
     return;
   }
-  if (verdict.judged == Judged::Wrong) RecordMiss(s);
-  s.AcceptAnswer = 0;
+  ShowVerdict(ctx, sketch, verdict.judged == Judged::Right, verdict.message);
+}
+
+void TakeSketch(ExerciseContext& ctx, Sketch& sketch, const CurveProfile& heights) {
+  if (!SketchOpen(ctx.state)) return;
+  sketch.Replace(heights);
+  ctx.state.PenKeys = 0;
   Redraw(ctx, sketch);
-  ShowMessage(ctx, verdict.judged == Judged::Right ? std::string(Tr(N_("Right!"))) : verdict.message);
-  ctx.view.Hide(Control::btnClear);
-  ctx.view.Hide(Control::btnCheck);
-  ctx.view.Show(Control::btnNextStory);
-  ctx.view.defaultButton = Control::btnNextStory;
+}
+
+void TakeVerdict(ExerciseContext& ctx, Sketch& sketch, bool right) {
+  if (!SketchOpen(ctx.state)) return;
+  sketch.Clear();
+  ShowVerdict(ctx, sketch, right, "");
 }
 
 void PointerDown(ExerciseContext& ctx, Sketch& sketch, PointF at) {
@@ -164,8 +195,9 @@ void PointerUp(ExerciseContext& ctx, Sketch& sketch) {
 void MovePen(ExerciseContext& ctx, Sketch& sketch, PenMove move) {
   ExerciseState& s = ctx.state;
   if (!SketchOpen(s)) return;
-  // The pen starts at the left, halfway up, and draws once it moves.
-  SketchPoint pen = s.PenKeys != 0 && sketch.Pen() ? *sketch.Pen() : SketchPoint{0, 50};
+  // The pen takes up where the sketch ends, or on an empty graph at the left, halfway up; it
+  // draws once it moves.
+  SketchPoint pen = s.PenKeys != 0 && sketch.Pen() ? *sketch.Pen() : sketch.End().value_or(SketchPoint{0, 50});
   if (s.PenKeys == 0) sketch.PenDown(pen);
   s.PenKeys = 1;
   switch (move) {
@@ -174,8 +206,9 @@ void MovePen(ExerciseContext& ctx, Sketch& sketch, PenMove move) {
     case PenMove::Right: pen.place += kPenStep; break;
     case PenMove::Left:
       if (pen.place <= 0) break;
-      sketch.EraseFrom(static_cast<int>(std::lround(pen.place)));
+      // Back to the place before: what lay beyond it is taken back, so the sketch ends at the pen.
       pen.place = std::max(0.0, pen.place - kPenStep);
+      sketch.EraseFrom(static_cast<int>(std::lround(pen.place)) + 1);
       if (const double h = sketch.Heights()[static_cast<std::size_t>(std::lround(pen.place))]; !std::isnan(h)) pen.height = h;
       sketch.PenDown(pen);
       Redraw(ctx, sketch);

@@ -18,6 +18,9 @@ void NextStory(ExerciseContext& ctx, Sketch& sketch);
 void StartStoryReview(ExerciseContext& ctx, Sketch& sketch);
 void CheckSketch(ExerciseContext& ctx, const Sketch& sketch);
 void ClearSketch(ExerciseContext& ctx, Sketch& sketch);
+// A story's place brought back: its sketch so far as heights, or the verdict its check gave.
+void TakeSketch(ExerciseContext& ctx, Sketch& sketch, const CurveProfile& heights);
+void TakeVerdict(ExerciseContext& ctx, Sketch& sketch, bool right);
 
 // Whether the story on screen takes drawing.
 bool SketchOpen(const ExerciseState& s);

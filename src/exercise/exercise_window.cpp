@@ -181,6 +181,14 @@ void ExerciseWindow::PenKey(PenMove move) {
   SketchInput([move](ExerciseContext& ctx, Sketch& sketch) { MovePen(ctx, sketch, move); });
 }
 
+void ExerciseWindow::TakeSketch(const CurveProfile& heights) {
+  SketchInput([&heights](ExerciseContext& ctx, Sketch& sketch) { curvata::TakeSketch(ctx, sketch, heights); });
+}
+
+void ExerciseWindow::TakeVerdict(bool right) {
+  SketchInput([right](ExerciseContext& ctx, Sketch& sketch) { curvata::TakeVerdict(ctx, sketch, right); });
+}
+
 std::vector<float> ExerciseWindow::PenToneNow() const {
   return SketchOpen(state_) && state_.PenKeys != 0 ? PenTone(sketch_) : std::vector<float>{};
 }

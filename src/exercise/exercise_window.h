@@ -48,6 +48,10 @@ class ExerciseWindow {
   void PenKey(PenMove move);
   // The tone of the keyboard pen's height after it moved; empty: none.
   std::vector<float> PenToneNow() const;
+  // A kept place brought back without the moves that made it: the open story's sketch as its
+  // heights, or the verdict of the story's check.
+  void TakeSketch(const CurveProfile& heights);
+  void TakeVerdict(bool right);
   // Enter: presses the default button if it is visible. Returns whether it did.
   bool PressDefaultButton();
 

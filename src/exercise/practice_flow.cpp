@@ -131,7 +131,7 @@ void ShowRightAnswer(ExerciseContext& ctx) {
   IsolateCorrectCurve(ctx);
   if (s.Tries > 1) RecordMiss(s);
   s.AcceptAnswer = 0;
-  if (s.PoolCountA > 0 || s.PoolCountB > 0 || s.PoolCountC > 0 || s.ReviewCount > 0) {
+  if (ProblemsLeft(s)) {
     OfferButton(ctx.view, Control::btnNextProblem);
   } else {
     EndPass(ctx);
@@ -183,6 +183,10 @@ void ResetPools(ExerciseContext& ctx) {
   s.PoolCountA = KeepChosen(s.PoolA, 5, ctx.problemSet);
   s.PoolCountB = KeepChosen(s.PoolB, 8, ctx.problemSet);
   s.PoolCountC = KeepChosen(s.PoolC, 7, ctx.problemSet);
+}
+
+bool ProblemsLeft(const ExerciseState& s) {
+  return s.PoolCountA > 0 || s.PoolCountB > 0 || s.PoolCountC > 0 || s.ReviewCount > 0;
 }
 
 bool DrawNextProblem(ExerciseContext& ctx) {

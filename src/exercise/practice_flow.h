@@ -11,6 +11,8 @@ void ChooseNextProblem(ExerciseContext& ctx);
 
 // The pools and the review list the practice and the stories share.
 void ResetPools(ExerciseContext& ctx);
+// Whether a pool or the review list still holds a problem for this pass.
+bool ProblemsLeft(const ExerciseState& s);
 // Takes the next problem from the pools, then the review list, into ProblemNum; false when every
 // list is empty.
 bool DrawNextProblem(ExerciseContext& ctx);

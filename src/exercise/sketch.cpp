@@ -52,6 +52,20 @@ void Sketch::Clear() {
   pen_.reset();
 }
 
+void Sketch::Replace(const CurveProfile& heights) {
+  Clear();
+  for (std::size_t p = 0; p < heights.size() && p < heights_.size(); ++p) {
+    if (!std::isnan(heights[p])) heights_[p] = std::clamp(heights[p], 0.0, 100.0);
+  }
+}
+
+std::optional<SketchPoint> Sketch::End() const {
+  for (std::size_t p = heights_.size(); p-- > 0;) {
+    if (!std::isnan(heights_[p])) return SketchPoint{static_cast<double>(p), heights_[p]};
+  }
+  return std::nullopt;
+}
+
 bool Sketch::Empty() const {
   return std::all_of(heights_.begin(), heights_.end(), [](double h) { return std::isnan(h); });
 }

@@ -25,9 +25,13 @@ class Sketch {
   // Takes back the places from `place` on (the keyboard's pen going back).
   void EraseFrom(int place);
   void Clear();
+  // The sketch becomes `heights` (a height, or none, for each place), with the pen lifted.
+  void Replace(const CurveProfile& heights);
 
   const CurveProfile& Heights() const { return heights_; }
   bool Empty() const;
+  // The rightmost place drawn, with its height; none on an empty sketch.
+  std::optional<SketchPoint> End() const;
   std::optional<SketchPoint> Pen() const { return pen_; }
 
  private:

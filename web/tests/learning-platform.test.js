@@ -265,12 +265,12 @@ test("a package of stories to draw reports each check with the sketch in words, 
     const story = (await readWindow(frame)).controls["lblStory-0"].text;
     stories.push(story);
     await check(right ? kSketches[await storyNumber()] : [[0, 50], [100, 50]]);
-    await button("btnNextStory");
+    // The pass ends at its last check, with the review offered at once.
+    if (right) await button("btnNextStory");
   }
   await button("btnReviewMissed");
   await check(kSketches[await storyNumber()]);
-  await button("btnNextStory");
-  assert.ok((await readWindow(frame)).controls["lblErrorMess-0"].text.startsWith("Congratulations!"));
+  assert.match((await readWindow(frame)).controls["lblErrorMess-0"].text, /^Right!\rCongratulations!/);
   const cmi = await runtimeData(page);
   const checks = Object.values(cmi.interactions).map((i) => [i.id, i.type, i.learner_response, i.result, i.description]);
   const sketchOf = { 12: "Starts at the bottom; rises; ends high.", 13: "Starts high; falls; ends low." };
