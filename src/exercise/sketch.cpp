@@ -8,7 +8,13 @@
 namespace curvata {
 
 namespace {
+
 constexpr double kLastPlace = kProfileSamples - 1;
+
+// Heights are kept to a ten-thousandth of the graph's height, far finer than a pixel, so that a
+// kept sketch written in hundredths of a percent comes back exactly and is judged the same.
+double Kept(double height) { return std::round(height * 100) / 100; }
+
 }  // namespace
 
 SketchPoint OnGraph(SketchPoint point) {
@@ -18,7 +24,7 @@ SketchPoint OnGraph(SketchPoint point) {
 Sketch::Sketch() : heights_(kProfileSamples, std::numeric_limits<double>::quiet_NaN()) {}
 
 void Sketch::Set(double place, double height) {
-  heights_[static_cast<std::size_t>(std::lround(place))] = height;
+  heights_[static_cast<std::size_t>(std::lround(place))] = Kept(height);
 }
 
 void Sketch::PenDown(SketchPoint point) {
@@ -55,7 +61,7 @@ void Sketch::Clear() {
 void Sketch::Replace(const CurveProfile& heights) {
   Clear();
   for (std::size_t p = 0; p < heights.size() && p < heights_.size(); ++p) {
-    if (!std::isnan(heights[p])) heights_[p] = std::clamp(heights[p], 0.0, 100.0);
+    if (!std::isnan(heights[p])) heights_[p] = Kept(std::clamp(heights[p], 0.0, 100.0));
   }
 }
 

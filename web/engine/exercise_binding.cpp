@@ -88,6 +88,10 @@ val PenToneOf(const WebExercise& exercise) { return SamplesOf(exercise.PenTone()
 
 int ToneRate() { return kToneRate; }
 
+// A sketch's heights cross as an array of numbers, NaN where nothing is drawn.
+void TakeKeptSketch(WebExercise& exercise, const val& heights) { exercise.TakeSketch(emscripten::vecFromJSArray<double>(heights)); }
+val SketchHeights(const WebExercise& exercise) { return ArrayOf(exercise.SketchHeights()); }
+
 // The exercise window's form in a layout, as an exercise in it describes it.
 FormDescription FormOf(const std::string& layout) { return DescribeForm(LayoutNamed(layout)); }
 
@@ -241,6 +245,10 @@ EMSCRIPTEN_BINDINGS(curvata) {
       .function("pointerUp", &WebExercise::PointerUp)
       .function("pen", &WebExercise::Pen)
       .function("penTone", &PenToneOf)
+      .function("sketch", &TakeKeptSketch)
+      .function("verdict", &WebExercise::TakeVerdict)
+      .function("sketchHeights", &SketchHeights)
+      .function("storyOpen", &WebExercise::StoryOpen)
       .function("focusAfterInput", &FocusAfterInput)
       .function("canvasWidth", &CanvasWidth)
       .function("canvasHeight", &CanvasHeight)

@@ -16,6 +16,7 @@ std::optional<PracticePick> PickWatch::PickMade() const {
     check.right = s.MissedCount == missed_;
     check.sketch = DescribeOutline(OutlineOf(window_.CurrentSketch().Heights()));
     check.story = window_.View()(Control::lblStory).text;
+    check.finished = s.ActionCode == kActionsEnded;
     return check;
   }
   // Each judged answer counts one more try at the same problem; a new problem starts at none.

@@ -55,6 +55,15 @@ void WebExercise::Pen(int move) {
   if (move >= 0 && move <= 3) window_.PenKey(static_cast<PenMove>(move));
 }
 
+void WebExercise::TakeSketch(const std::vector<double>& heights) { window_.TakeSketch(heights); }
+
+void WebExercise::TakeVerdict(bool right) {
+  Take([&] {
+    window_.TakeVerdict(right);
+    return 0;
+  });
+}
+
 bool WebExercise::PressDefault() {
   return Take([&] { return window_.PressDefaultButton(); });
 }

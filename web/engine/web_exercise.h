@@ -48,6 +48,12 @@ class WebExercise {
   void Pen(int move);
   // The tone of the keyboard pen's height after it moved; empty: none.
   std::vector<float> PenTone() const { return window_.PenToneNow(); }
+  // A kept place brought back: the open story's sketch as its heights (NaN: no height there),
+  // or its check's verdict; and what they are to keep.
+  void TakeSketch(const std::vector<double>& heights);
+  void TakeVerdict(bool right);
+  const CurveProfile& SketchHeights() const { return window_.CurrentSketch().Heights(); }
+  bool StoryOpen() const { return SketchOpen(window_.State()); }
   // How many answers the practice has judged, and the last of them.
   int PickCount() const { return pickCount_; }
   // Whether the closing message ended the program.

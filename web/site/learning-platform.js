@@ -101,6 +101,13 @@ export function searchOf(settings, search) {
   return `?${address}`;
 }
 
+// `text` cut to at most `longest` characters after a whole word.
+export function wordsUpTo(text, longest) {
+  if (text.length <= longest) return text;
+  const cut = text.slice(0, longest + 1).lastIndexOf(" ");
+  return cut > 0 ? text.slice(0, cut).replace(/[,;:]$/, "") : text.slice(0, longest);
+}
+
 export class LearningPlatform {
   // The platform for the package's edition, or null where no window offers its API.
   static connect(settings, win = window) {
@@ -231,7 +238,7 @@ export class LearningPlatform {
     field("type", drawn ? edition.drawnType : "choice");
     if (edition.timeField === "timestamp") field("description", pick.story);
     field(edition.timeField, edition.time(new Date(now)));
-    field(edition.response, drawn ? pick.sketch.slice(0, edition.longestResponse) : pick.curve);
+    field(edition.response, drawn ? wordsUpTo(pick.sketch, edition.longestResponse) : pick.curve);
     if (!drawn) field("correct_responses.0.pattern", "a");
     field("result", pick.right ? "correct" : edition.wrong);
     field("latency", edition.duration(now - this.readyAt));
@@ -240,7 +247,7 @@ export class LearningPlatform {
 
   // The place for a relaunch, while it fits what the platform keeps.
   keepPlace() {
-    const text = encodeSession(this.exercise.session, this.names);
+    const text = encodeSession(this.exercise.keptPlace, this.names);
     if (text.length <= this.edition.suspendLimit) this.set("cmi.suspend_data", text);
     else console.warn(`learning platform: the place (${text.length} characters) is more than the platform keeps`);
   }

@@ -4,7 +4,9 @@
 // is open. Closing the window ends the session, as on the desktop.
 
 const kStorageKey = "curvata-session";
-const kInputs = new Set(["load", "unload", "key", "click", "pressDefault", "pointerDown", "pointerMove", "pointerUp", "pen"]);
+const kInputs = new Set(["load", "unload", "key", "click", "pressDefault", "pointerDown", "pointerMove", "pointerUp", "pen", "sketch", "verdict"]);
+// The inputs that only draw a story's sketch: its heights keep what they drew.
+const kSketchMoves = new Set(["pointerDown", "pointerMove", "pointerUp", "pen", "sketch"]);
 
 // The part of the address that makes a run: its seed and its problems.
 export const runOfAddress = (search) => {
@@ -71,6 +73,7 @@ export class RecordedExercise {
     this.engine = this.make(ratio);
     this.ratio = ratio;
     this.session.inputs = [];
+    this.place = { inputs: [], drawn: false, checked: null };
     this.open = false;
     for (const input of inputs) this.run(input);
   }
@@ -80,12 +83,50 @@ export class RecordedExercise {
     const [method, ...args] = Array.isArray(input) ? input : [];
     if (!kInputs.has(method)) throw new TypeError(`${method} is no input`);
     const picks = this.engine.pickCount();
-    const result = this.engine[method](...args);
+    const storyWasOpen = this.engine.storyOpen();
+    const drawnBefore = this.place.drawn && !kSketchMoves.has(method) ? this.sketchInput() : null;
+    // A kept sketch's empty places cross as null, which its JSON keeps.
+    const result = method === "sketch" ? this.engine.sketch(args[0].map((h) => h ?? NaN)) : this.engine[method](...args);
     this.session.inputs.push(input);
     if (method === "load") this.open = true;
     if (method === "unload") this.open = false;
-    this.watch?.(input, { live, pick: this.engine.pickCount() > picks ? this.engine.lastPick() : null, finished: this.engine.finished() });
+    const pick = this.engine.pickCount() > picks ? this.engine.lastPick() : null;
+    this.keepInPlace(input, storyWasOpen, drawnBefore, pick);
+    this.watch?.(input, { live, pick, finished: this.engine.finished() });
     return result;
+  }
+
+  // The open story's sketch as an input that draws it again.
+  sketchInput() {
+    return ["sketch", Array.from(this.engine.sketchHeights(), (h) => (Number.isNaN(h) ? null : h))];
+  }
+
+  // The place in few inputs, for a learning platform: the moves that draw the open story are
+  // left for its sketch's heights; a check stays with its sketch while its story is on screen,
+  // and is only its verdict once the next story (or another program) has taken its place.
+  keepInPlace(input, storyWasOpen, drawnBefore, pick) {
+    const [method] = input;
+    const place = this.place;
+    const storyOpen = this.engine.storyOpen();
+    const drawing = kSketchMoves.has(method) || (storyWasOpen && storyOpen && method !== "load" && method !== "unload");
+    if (drawing) {
+      place.drawn ||= storyOpen;
+      return;
+    }
+    if (drawnBefore) place.inputs.push(drawnBefore);
+    place.drawn = false;
+    if (place.checked && (storyOpen || method === "load")) {
+      place.inputs.splice(place.checked.at, 2, ["verdict", place.checked.right]);
+      place.checked = null;
+    }
+    place.inputs.push(input);
+    if (pick && drawnBefore) place.checked = { at: place.inputs.length - 2, right: pick.right };
+  }
+
+  // The session as a learning platform keeps it: what brings back the same place in few inputs.
+  get keptPlace() {
+    const inputs = this.place.drawn ? [...this.place.inputs, this.sketchInput()] : this.place.inputs;
+    return { ...this.session, inputs };
   }
 
   // Kept for a reload just after the input is handled: nothing the student sees waits for it.

@@ -270,7 +270,7 @@ test("a package of stories to draw reports each check with the sketch in words, 
   }
   await button("btnReviewMissed");
   await check(kSketches[await storyNumber()]);
-  assert.match((await readWindow(frame)).controls["lblErrorMess-0"].text, /^Right!\rCongratulations!/);
+  assert.match((await readWindow(frame)).controls["lblErrorMess-0"].text, /^Right!\s+Congratulations!/);
   const cmi = await runtimeData(page);
   const checks = Object.values(cmi.interactions).map((i) => [i.id, i.type, i.learner_response, i.result, i.description]);
   const sketchOf = { 12: "Starts at the bottom; rises; ends high.", 13: "Starts high; falls; ends low." };

@@ -107,13 +107,16 @@ test("all twenty stories drawn by pointer are right in every language, and the p
       drawn.push(story);
       drag(exercise, tracedSketches[story]);
       exercise.pressDefault();
-      assert.equal(message(exercise), t("Right!"), `${language}: story ${story}`);
+      // The last check ends the program at once, its closing message under the verdict.
+      const last = drawn.length === 20;
+      const closing = last ? lesson.closing.large.split("\n").map((line) => t(line)) : [];
+      assert.equal(message(exercise), [t("Right!"), ...closing].join("\n"), `${language}: story ${story}`);
       assert.equal(exercise.lastPick().right, true);
       assert.equal(exercise.lastPick().problem, story);
-      exercise.pressDefault();
+      assert.equal(exercise.lastPick().finished, last);
+      assert.equal(exercise.pressDefault(), !last, "Next Story, while a story is left");
     }
     assert.deepEqual([...drawn].sort((a, b) => a - b), Array.from({ length: 20 }, (_, i) => i + 1));
-    assert.equal(message(exercise), lesson.closing.large.split("\n").map((line) => t(line)).join("\n"));
     assert.ok(exercise.finished());
     exercise.delete();
   }

@@ -23,16 +23,21 @@ export async function screenPoint(frame, layout, [place, height], offset = [0, 0
   return [offset[0] + box.left + x * box.scale, offset[1] + box.top + y * box.scale];
 }
 
-// The sketch along the points, in small steps as a hand moves, by mouse or by finger; in a
-// frame of the page when `frame` is given.
-export async function drawSketch(page, layout, points, { finger = false, frame = page } = {}) {
+// The sketch along the points, in small steps as a hand moves (ten between each two points, or
+// a move every `every` CSS pixels, as a slow hand makes them), by mouse or by finger; in a frame
+// of the page when `frame` is given.
+export async function drawSketch(page, layout, points, { finger = false, frame = page, every = null } = {}) {
   const offset = frame === page ? [0, 0] : await (await frame.frameElement()).evaluate((e) => {
     const r = e.getBoundingClientRect();
     return [r.left + e.clientLeft, r.top + e.clientTop];
   });
   const steps = [];
   for (let i = 1; i < points.length; i++) {
-    for (let t = 0.1; t <= 1.001; t += 0.1) {
+    const [x0, y0] = await screenPoint(frame, layout, points[i - 1]);
+    const [x1, y1] = await screenPoint(frame, layout, points[i]);
+    const count = every ? Math.max(1, Math.ceil(Math.hypot(x1 - x0, y1 - y0) / every)) : 10;
+    for (let k = 1; k <= count; k++) {
+      const t = k / count;
       steps.push([points[i - 1][0] + t * (points[i][0] - points[i - 1][0]), points[i - 1][1] + t * (points[i][1] - points[i - 1][1])]);
     }
   }
