@@ -17,6 +17,10 @@ constexpr std::array<const char*, 5> kZones = {N_("at the bottom"), N_("low"), N
 constexpr std::array<const char*, 4> kRuns = {N_("rises"), N_("falls"), N_("stays level"), N_("drops suddenly")};
 // Translators: {before} in "After {before}, ...": the stretch of the graph just before.
 constexpr std::array<const char*, 4> kAfter = {N_("rising"), N_("falling"), N_("staying level"), N_("the sudden drop")};
+// Translators: a stretch of a drawn graph after the one before it, in a list read aloud such as
+// "rises, then stays level"; a language may need the graph as subject after its "then".
+constexpr std::array<const char*, 4> kThen = {N_(", then rises"), N_(", then falls"), N_(", then stays level"),
+                                              N_(", then drops suddenly")};
 
 template <std::size_t N, typename Key>
 std::string Word(const std::array<const char*, N>& table, Key key) {
@@ -32,10 +36,7 @@ std::string AfterWords(Run run) { return Word(kAfter, run); }
 std::string DescribeOutline(const CurveOutline& outline) {
   if (outline.Empty()) return std::string(Tr(N_("Nothing drawn yet.")));
   std::string runs;
-  for (const RunSpan& r : outline.runs) {
-    // Translators: between two stretches of a drawn graph: "rises, then stays level".
-    runs += (runs.empty() ? "" : std::string(Tr(N_(", then ")))) + RunWords(r.run);
-  }
+  for (const RunSpan& r : outline.runs) runs += runs.empty() ? RunWords(r.run) : Word(kThen, r.run);
   // Translators: the student's graph in words; {runs} is a list such as "rises, then falls".
   return Tr(N_("Starts {start}; {runs}; ends {end}."),
             {{"start", ZoneWords(ZoneOf(outline.startHeight))}, {"runs", runs}, {"end", ZoneWords(ZoneOf(outline.endHeight))}});

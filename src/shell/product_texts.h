@@ -11,10 +11,13 @@ namespace curvata {
 inline constexpr char kProductName[] = "Curvata";
 inline constexpr char kWelcomeCaption[] = N_("Welcome");
 inline constexpr char kChooseMenu[] = N_("Select from the Programs menu at the top of the screen.");
-// Translators: in the welcome window; the keys are Alt with the digit keys 1, 2 and 3.
+// Translators: in the welcome window; the keys are Alt with the digit keys 1, 2 and 3. Where no
+// Alt key is, a screen reader on a touch screen finds a control after each number, named as
+// "Listen to graph {number}" is: quote that name as it is translated.
 inline constexpr char kHearingGraphs[] =
     N_("To hear a graph as a tone that rises and falls with it, press Alt+1, Alt+2 or Alt+3, and Escape to stop; "
-       "a screen reader reads each graph's number with the shape of its curve.");
+       "a screen reader reads each graph's number with the shape of its curve, and on a touch screen finds "
+       "\"Listen to graph 1\" and so on after each number.");
 inline constexpr char kAboutCaption[] = N_("About \"Curvata\"");
 inline constexpr char kOk[] = N_("OK");
 

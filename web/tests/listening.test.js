@@ -81,12 +81,27 @@ test("Alt with a digit plays that graph, whose pitch follows its curve, and answ
   await page.browserContext().close();
 });
 
-test("the welcome window says how to hear and read a graph", async () => {
-  const page = await openPage(site, { screen: kScreens.large });
-  const note = await page.$eval("#hearing-graphs", (p) => p.textContent);
-  assert.match(note, /Alt\+1, Alt\+2 or Alt\+3/);
-  assert.match(note, /Escape/);
-  await page.browserContext().close();
+// A phone has no Alt key: beside the keys, the welcome names the control that a screen reader
+// finds after each number, as the page names it, in every language, and shows whole on a phone.
+test("the welcome window says both ways to hear a graph, in each language, whole on a phone", async () => {
+  const phone = { width: 360, height: 640, isMobile: true, hasTouch: true };
+  // The words a teacher of the language asked for, beside the keys and the control's name.
+  const kLanguages = { en: ["Escape"], es: ["presiona Alt+1", "Esc para detenerlo"], de: ["Esc"] };
+  for (const [language, words] of Object.entries(kLanguages)) {
+    const page = await openPage(site, { screen: phone, deviceScaleFactor: 2, address: `?lang=${language}&seed=7` });
+    const note = await page.$eval("#hearing-graphs", (p) => {
+      const box = p.getBoundingClientRect();
+      const window = p.closest(".window").getBoundingClientRect();
+      return { text: p.textContent, whole: box.left >= window.left && box.right <= window.right && box.bottom <= window.bottom && window.left >= 0 && window.right <= innerWidth && p.scrollWidth <= p.clientWidth + 1 };
+    });
+    await openProgram(page, "practice");
+    const buttons = nodesOf(await readAccessibilityTree(page), "button").map((node) => node.name);
+    const listen = buttons[buttons.indexOf("1") + 1];
+    for (const said of ["Alt+1", "Alt+3", listen, ...words]) assert.ok(note.text.includes(said), `${language}: "${said}" is not in "${note.text}"`);
+    assert.ok(note.whole, `${language}: the note leaves its window`);
+    assert.deepEqual(page.errors, []);
+    await page.browserContext().close();
+  }
 });
 
 // A blind student on a tablet has no Alt key: after each number under the graph, a screen

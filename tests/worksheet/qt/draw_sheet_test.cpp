@@ -164,6 +164,31 @@ TEST(DrawSheet, IsInTheLanguageAskedFor) {
       << "the candle's graph in words";
 }
 
+// The sheet's instruction, and the key's graph in words, as a teacher of the language words them.
+TEST(DrawSheet, ItsWordsReadAsATeacherWouldSayThem) {
+  const struct {
+    const char* language;
+    std::vector<const char*> words;
+  } kSheets[] = {
+      {"de",
+       {"Lies jede Geschichte und zeichne ihren Graphen in das Koordinatensystem darüber: eine Linie von links nach "
+        "rechts, zu jedem Zeitpunkt genau eine Höhe.",
+        "Beginnt oben; fällt, dann bleibt er waagerecht; endet ganz unten."}},
+      {"es",
+       {"Lee cada historia y dibuja su gráfica en los ejes que hay encima: una sola línea de izquierda a derecha, con "
+        "una sola altura en cada momento."}},
+  };
+  for (const auto& sheet : kSheets) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("sheet.pdf");
+    const ProgramRun run =
+        Curvata({"--worksheet", pdf, "--draw", "--answers", "--seed", "11", "--lang", sheet.language, "--problems", "19"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const QString text = QString::fromUtf8(Poppler("pdftotext", {pdf, "-"})).simplified();
+    for (const char* words : sheet.words) EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << sheet.language << ": " << words;
+  }
+}
+
 // The key's words for each story, its heading in bold and its graph in words under it, fit the
 // room under its graph for every problem, in every language, in both arrangements, as the PDF
 // sets them.
