@@ -24,7 +24,7 @@ Options:
   --title TEXT                the title the platform shows (default: the program's name)
   --mastery N                 the score from 0 to 100 that passes (default: 80)
   --site DIR                  the built site to package (default: build-web/site)
-  --help                      show this help and exit
+  -h, --help                  show this help and exit
 `;
 const kOptions = ["scorm", "program", "problems", "lang", "title", "mastery", "site"];
 const kPrograms = ["introduction", "practice", "draw"];
@@ -33,25 +33,38 @@ const kLeftOut = new Set(["sw.js", "precache.js"]);
 
 class UsageError extends Error {}
 
+const kHelp = ["-h", "--help"];
+const isZip = (file) => /\.zip$/i.test(file);
+
 function readArguments(args) {
+  if (args.some((arg) => kHelp.includes(arg))) return { help: true };
   const options = {};
   const outputs = [];
+  // Values taken from the argument after their option: one of them may be the package's file.
+  const taken = [];
   for (let i = 0; i < args.length; i++) {
     const arg = args[i];
-    if (arg === "--help") return { help: true };
-    if (!arg.startsWith("--")) {
+    if (!arg.startsWith("-")) {
       outputs.push(arg);
       continue;
     }
     const equals = arg.indexOf("=");
-    const name = arg.slice(2, equals < 0 ? undefined : equals);
+    const name = arg.startsWith("--") ? arg.slice(2, equals < 0 ? undefined : equals) : "";
     if (!kOptions.includes(name)) throw new UsageError(`unknown option '${arg}'; web/make-package --help lists the options`);
     if (name in options) throw new UsageError(`--${name} is given twice`);
+    const next = args[i + 1];
     if (equals >= 0) options[name] = arg.slice(equals + 1);
-    else if (i + 1 < args.length && !args[i + 1].startsWith("--")) options[name] = args[++i];
-    else throw new UsageError(`--${name} needs a value`);
+    else if (next === undefined) throw new UsageError(`--${name} needs a value`);
+    else if (next.startsWith("-")) throw new UsageError(`--${name} needs a value, and '${next}' looks like an option; write --${name}=VALUE for a value that starts with -`);
+    else {
+      options[name] = args[++i];
+      taken.push(name);
+    }
   }
+  const forgotten = taken.findLast((name) => isZip(options[name]));
+  if (outputs.length === 0 && forgotten) throw new UsageError(`--${forgotten} needs a value; '${options[forgotten]}' is the package's file`);
   if (outputs.length !== 1) throw new UsageError(outputs.length === 0 ? "name the package's file, such as lesson.zip" : `one file only, not ${outputs.join(" and ")}`);
+  if (!isZip(outputs[0])) throw new UsageError(`the package's file '${outputs[0]}' does not end in .zip`);
   return { options, output: outputs[0] };
 }
 

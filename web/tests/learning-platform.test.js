@@ -1,7 +1,7 @@
 // The packages in a learning platform: a real SCORM runtime holds what the lesson reports (the
-// status, the score against the mastery score, every pick as an interaction, the session time)
-// and what a relaunch needs to come back to the same screen. Without a platform, or with one
-// that refuses every call, the lesson goes on.
+// status, the score against the mastery score, every pick as an interaction with its latency, the
+// session time) and what a relaunch needs to come back to the same screen. Without a platform, or
+// with one that refuses every call, the lesson goes on.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { translator } from "./support/catalogue.js";
@@ -17,6 +17,8 @@ before(async () => {
     all2004: ["--scorm", "2004", "--mastery", "90"],
     es12: ["--scorm", "1.2", "--problems", "1-10", "--lang", "es"],
     draw2004: ["--scorm", "2004", "--program", "draw", "--problems", "12-13"],
+    three12: ["--scorm", "1.2", "--problems", "1-3"],
+    draw12: ["--scorm", "1.2", "--program", "draw", "--problems", "12-13"],
   });
 });
 after(() => platform.close());
@@ -48,7 +50,7 @@ async function goOn(frame) {
   await settled(frame);
 }
 
-const finished = async (frame) => (await readWindow(frame)).controls["lblErrorMess-0"].text.startsWith(kLesson.closing.large.slice(0, 15));
+const finished = async (frame) => (await readWindow(frame)).controls["lblErrorMess-0"].text.includes(kLesson.closing.large.slice(0, 15));
 
 // Plays on until the practice ends; `missesOf(k)` gives the wrong slots to pick at the k-th
 // problem shown. Returns the picks and the problems shown.
@@ -64,6 +66,58 @@ async function playToEnd(page, frame, tr, missesOf, already = 0) {
     await goOn(frame);
   }
   return { picks, shown };
+}
+
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// A duration the platform keeps, in seconds: 1.2's HHHH:MM:SS.SS or 2004's PT#H#M#S.
+function secondsOf(duration) {
+  const clock = duration.match(/^(\d+):(\d\d):(\d\d(?:\.\d+)?)$/);
+  const iso = duration.match(/^PT(?:(\d+)H)?(?:(\d+)M)?(?:(\d+(?:\.\d+)?)S)?$/);
+  assert.ok(clock || iso, `${duration} is a duration`);
+  const [, hours = 0, minutes = 0, seconds = 0] = clock ?? iso;
+  return 3600 * hours + 60 * minutes + Number(seconds);
+}
+
+// A duration the page reported, between the least and the most time (ms) the test saw pass; the
+// page keeps hundredths of a second, and the clock ticks in milliseconds.
+function assertTook(duration, least, most, what) {
+  const seconds = secondsOf(duration);
+  assert.ok(seconds >= least / 1000 - 0.01 && seconds <= most / 1000 + 0.01, `${what}: ${duration}, not between ${least} and ${most} ms`);
+}
+
+// A wrong sketch of the stories of the draw packages, and the words of each sketch's shape.
+const kLevelSketch = [[0, 50], [100, 50]];
+const kSketchWords = { 12: "Starts at the bottom; rises; ends high.", 13: "Starts high; falls; ends low.", level: "Starts in the middle; stays level; ends in the middle." };
+
+async function storyOnScreen(frame) {
+  const text = (await readWindow(frame)).controls["lblStory-0"].text;
+  return { text, number: problemOfStory(text).number };
+}
+async function press(frame, name) {
+  await frame.click(`#exercise-${name}-0`);
+  await settled(frame);
+}
+async function checkSketch(page, frame, points) {
+  await drawSketch(page, "large", points, { frame });
+  await press(frame, "btnCheck");
+}
+// The stories of a draw package to the end: the first pass's checks right or wrong (a level line),
+// as `rights` says, and the reviews' right. Returns each story checked, its text and number.
+async function drawToEnd(page, frame, rights) {
+  const checked = [];
+  while (!(await finished(frame))) {
+    if ((await readWindow(frame)).controls["btnReviewMissed-0"].visible) {
+      await press(frame, "btnReviewMissed");
+      continue;
+    }
+    const story = await storyOnScreen(frame);
+    await checkSketch(page, frame, (rights[checked.length] ?? true) ? kSketches[story.number] : kLevelSketch);
+    checked.push(story);
+    // The last check of a pass offers the review or ends at once.
+    if ((await readWindow(frame)).controls["btnNextStory-0"].visible) await press(frame, "btnNextStory");
+  }
+  return checked;
 }
 
 // The runtime's interactions in order, as the test compares them.
@@ -216,9 +270,12 @@ test("without a platform the package is the page, and a platform that refuses it
   }
 });
 
-test("a language chosen inside the package keeps the attempt open and the student's place", async () => {
+test("a language chosen inside the package keeps the attempt open, its time and the student's place", async () => {
+  const launched = Date.now();
   const { page, frame } = await launch(platform, { pkg: "es12", scorm: "1.2" });
+  const ready = Date.now();
   const picks = await solve(page, frame, translator("es"), [3]);
+  await pause(1000);
   const screen = (await readWindow(frame)).controls;
   // The page reloads in the chosen language; the address changes first, in the same document.
   await frame.select("#language", "en");
@@ -230,59 +287,157 @@ test("a language chosen inside the package keeps the attempt open and the studen
   const cmi = await runtimeData(page);
   assert.deepEqual(interactionsOf(cmi, "1.2"), expectedInteractions(picks, "1.2"), "one attempt, the picks of both languages");
   assert.equal(await page.evaluate(() => window.lms.isInitialized()), true);
+  const leaving = Date.now();
+  await leave(page);
+  const left = Date.now();
+  assertTook((await runtimeData(page)).core.session_time, leaving - ready, left - launched, "the session, from before the reload");
   assert.deepEqual(page.errors, []);
   assert.deepEqual(page.warnings, []);
   await page.close();
 });
 
-test("a package the platform opens in a window of its own finds the platform's API through its opener", async () => {
-  const { page, frame } = await launch(platform, { pkg: "all2004", scorm: "2004", ownWindow: true });
-  const picks = await solve(frame.page(), frame, translator("en"), [1]);
-  const cmi = await runtimeData(page);
-  assert.equal(cmi.completion_status, "incomplete");
-  assert.deepEqual(interactionsOf(cmi, "2004"), expectedInteractions(picks, "2004"));
-  await frame.page().close();
-  await page.close();
+test("each answer's latency counts from the moment its problem or story was shown, and the session time from the start of the attempt", async () => {
+  for (const { pkg, scorm } of [{ pkg: "three12", scorm: "1.2" }, { pkg: "draw2004", scorm: "2004" }]) {
+    const drawn = pkg.startsWith("draw");
+    const answer = async (page, frame) => {
+      if (drawn) await checkSketch(page, frame, kSketches[(await storyOnScreen(frame)).number]);
+      else await solve(page, frame, translator("en"), [1]);
+    };
+    const launched = Date.now();
+    const { page, frame } = await launch(platform, { pkg, scorm });
+    const ready = Date.now();
+    // The first answer a while after the page is ready; the verdict read a while before going on,
+    // and the next answer a while after.
+    await pause(700);
+    const firstAsked = Date.now();
+    await answer(page, frame);
+    const firstDone = Date.now();
+    await pause(1000);
+    const going = Date.now();
+    await press(frame, drawn ? "btnNextStory" : "btnNextProblem");
+    const shown = Date.now();
+    await pause(500);
+    const secondAsked = Date.now();
+    await answer(page, frame);
+    const secondDone = Date.now();
+    await leave(page);
+    const left = Date.now();
+    const cmi = await runtimeData(page);
+    const [first, second] = Object.values(cmi.interactions).map((i) => i.latency);
+    assertTook(first, firstAsked - ready, firstDone - launched, `${pkg}: the first answer`);
+    assertTook(second, secondAsked - shown, secondDone - going, `${pkg}: the second answer`);
+    assertTook(scorm === "2004" ? cmi.session_time : cmi.core.session_time, secondDone - ready, left - launched, `${pkg}: the session`);
+    assert.deepEqual(page.warnings, [], pkg);
+    await page.close();
+  }
+});
+
+test("a package the platform opens in a window of its own, or in a frame of one, finds the platform's API through the top window's opener", async () => {
+  for (const opens of ["own", "own-frame"]) {
+    const { page, frame } = await launch(platform, { pkg: "all2004", scorm: "2004", opens });
+    const picks = await solve(frame.page(), frame, translator("en"), [1]);
+    const cmi = await runtimeData(page);
+    assert.equal(cmi.completion_status, "incomplete", opens);
+    assert.deepEqual(interactionsOf(cmi, "2004"), expectedInteractions(picks, "2004"), opens);
+    await frame.page().close();
+    await page.close();
+  }
 });
 
 test("a package of stories to draw reports each check with the sketch in words, and the score of the first checks", async () => {
   const { page, frame } = await launch(platform, { pkg: "draw2004", scorm: "2004" });
   assert.equal((await readWindow(frame)).caption, kLesson.drawCaption);
-  const storyNumberOf = (text) => problemOfStory(text).number;
-  const storyNumber = async () => storyNumberOf((await readWindow(frame)).controls["lblStory-0"].text);
-  const check = async (points) => {
-    await drawSketch(page, "large", points, { frame });
-    await frame.click("#exercise-btnCheck-0");
-    await settled(frame);
-  };
-  const button = async (name) => {
-    await frame.click(`#exercise-${name}-0`);
-    await settled(frame);
-  };
-  const stories = [];
   // The first story right, the second wrong at first (a level line), then right in the review.
-  for (const right of [true, false]) {
-    const story = (await readWindow(frame)).controls["lblStory-0"].text;
-    stories.push(story);
-    await check(right ? kSketches[await storyNumber()] : [[0, 50], [100, 50]]);
-    // The pass ends at its last check, with the review offered at once.
-    if (right) await button("btnNextStory");
-  }
-  await button("btnReviewMissed");
-  await check(kSketches[await storyNumber()]);
+  const [first, second, review] = await drawToEnd(page, frame, [true, false]);
+  assert.equal(review.number, second.number);
+  // The pass ends at its last check: the closing message comes at once, under the verdict.
   assert.match((await readWindow(frame)).controls["lblErrorMess-0"].text, /^Right!\s+Congratulations!/);
   const cmi = await runtimeData(page);
   const checks = Object.values(cmi.interactions).map((i) => [i.id, i.type, i.learner_response, i.result, i.description]);
-  const sketchOf = { 12: "Starts at the bottom; rises; ends high.", 13: "Starts high; falls; ends low." };
-  const [first, second] = stories.map(storyNumberOf);
   assert.deepEqual(checks, [
-    [`story-${first}`, "other", sketchOf[first], "correct", stories[0]],
-    [`story-${second}`, "other", "Starts in the middle; stays level; ends in the middle.", "incorrect", stories[1]],
-    [`story-${second}`, "other", sketchOf[second], "correct", stories[1]],
+    [`story-${first.number}`, "other", kSketchWords[first.number], "correct", first.text],
+    [`story-${second.number}`, "other", kSketchWords.level, "incorrect", second.text],
+    [`story-${second.number}`, "other", kSketchWords[second.number], "correct", second.text],
   ]);
   assert.equal(cmi.completion_status, "completed");
   assert.deepEqual({ ...cmi.score }, { scaled: "0.5", raw: "50", min: "0", max: "100" });
   assert.equal(cmi.success_status, "failed");
+  assert.deepEqual(page.errors, []);
+  assert.deepEqual(page.warnings, []);
+  await page.close();
+});
+
+test("the score is the whole percent nearest the share right at the first pick, and passes from the mastery score up, 2004's on the score's scale", async () => {
+  // The platform's own mastery score each time; 2004 gives it from 0 to 1.
+  const cases = [
+    { pkg: "draw2004", scorm: "2004", rights: [true, false], data: { scaled_passing_score: "0.5" }, raw: "50", status: "passed" },
+    { pkg: "draw2004", scorm: "2004", rights: [true, false], data: { scaled_passing_score: "0.6" }, raw: "50", status: "failed" },
+    // Two of three is 66.7%, one of three 33.3%.
+    { pkg: "three12", scorm: "1.2", rights: [true, true, false], data: { student_data: { mastery_score: "67" } }, raw: "67", status: "passed" },
+    { pkg: "three12", scorm: "1.2", rights: [true, false, false], data: { student_data: { mastery_score: "33" } }, raw: "33", status: "passed" },
+    { pkg: "three12", scorm: "1.2", rights: [true, false, false], data: { student_data: { mastery_score: "34" } }, raw: "33", status: "failed" },
+  ];
+  for (const { pkg, scorm, rights, data, raw, status } of cases) {
+    const what = `${pkg} ${JSON.stringify(data)}`;
+    const { page, frame } = await launch(platform, { pkg, scorm, data });
+    if (pkg.startsWith("draw")) await drawToEnd(page, frame, rights);
+    else await playToEnd(page, frame, translator("en"), (k) => ((rights[k] ?? true) ? [] : [2]));
+    assert.ok(await finished(frame), what);
+    const cmi = await runtimeData(page);
+    assert.deepEqual(scorm === "2004" ? [cmi.score.raw, cmi.success_status] : [cmi.core.score.raw, cmi.core.lesson_status], [raw, status], what);
+    assert.deepEqual(page.warnings, [], what);
+    await page.close();
+  }
+});
+
+test("SCORM 1.2: each check of a story is a performance with the sketch in words, and a failed attempt relaunched stays failed", async () => {
+  let { page, frame } = await launch(platform, { pkg: "draw12", scorm: "1.2" });
+  const [first, second] = await drawToEnd(page, frame, [true, false]);
+  let cmi = await runtimeData(page);
+  const checks = Object.values(cmi.interactions).map((i) => [i.id, i.type, i.student_response, i.result]);
+  assert.deepEqual(checks, [
+    [`story-${first.number}`, "performance", kSketchWords[first.number], "correct"],
+    [`story-${second.number}`, "performance", kSketchWords.level, "wrong"],
+    [`story-${second.number}`, "performance", kSketchWords[second.number], "correct"],
+  ]);
+  assert.deepEqual([cmi.core.score.raw, cmi.core.lesson_status], ["50", "failed"], "50 is under the package's mastery score of 80");
+  await leave(page);
+  cmi = await runtimeData(page);
+  assert.deepEqual(page.warnings, []);
+  await page.close();
+
+  ({ page, frame } = await launch(platform, { pkg: "draw12", scorm: "1.2", data: relaunchData("1.2", cmi) }));
+  assert.ok(await finished(frame), "the finished session");
+  cmi = await runtimeData(page);
+  assert.equal(cmi.core.lesson_status, "failed");
+  assert.deepEqual(cmi.interactions, {}, "nothing reported again");
+  assert.deepEqual(page.errors, []);
+  assert.deepEqual(page.warnings, []);
+  await page.close();
+});
+
+test("SCORM 2004 keeps a place longer than the 4,096 characters of 1.2, and a relaunch comes back to it", async () => {
+  let { page, frame } = await launch(platform, { pkg: "draw2004", scorm: "2004" });
+  // The story drawn right, then its sketch read aloud again and again: each D is an input kept.
+  const { number } = await storyOnScreen(frame);
+  await checkSketch(page, frame, kSketches[number]);
+  for (let i = 0; i < 1100; i++) await page.keyboard.press("d");
+  await settled(frame);
+  const screen = looksOf(await readWindow(frame));
+  const canvas = await frame.$eval("#exercise canvas", (c) => c.toDataURL());
+  await leave(page);
+  let cmi = await runtimeData(page);
+  console.log(`# the place after a story and 1,100 readings of its sketch: ${cmi.suspend_data.length} characters`);
+  assert.ok(cmi.suspend_data.length > 4096, `a place of ${cmi.suspend_data.length} characters`);
+  assert.equal(cmi.exit, "suspend");
+  assert.deepEqual(page.warnings, []);
+  await page.close();
+
+  ({ page, frame } = await launch(platform, { pkg: "draw2004", scorm: "2004", data: relaunchData("2004", cmi) }));
+  assert.equal(looksOf(await readWindow(frame)), screen, "the same screen");
+  assert.equal(await frame.$eval("#exercise canvas", (c) => c.toDataURL()), canvas, "the same sketch");
+  cmi = await runtimeData(page);
+  assert.equal(Object.keys(cmi.interactions).length, 0, "nothing reported again");
   assert.deepEqual(page.errors, []);
   assert.deepEqual(page.warnings, []);
   await page.close();

@@ -11,7 +11,8 @@ import { startServer } from "./static-server.js";
 
 const kRuntime = path.join(kRepoDir, "web/node_modules/scorm-again/dist/scorm-again.min.js");
 
-// ?scorm=1.2|2004&pkg=NAME&api=real|failing|refusing|none&data=JSON&window=own (the runtime's data to start from).
+// ?scorm=1.2|2004&pkg=NAME&api=real|failing|refusing|none&data=JSON&window=own|own-frame (the
+// runtime's data to start from).
 const kPlatformPage = `<!doctype html>
 <html lang="en">
 <head><meta charset="utf-8"><title>Test platform</title><link rel="icon" href="data:,"><script src="scorm-again.min.js"></script></head>
@@ -32,11 +33,24 @@ const kPlatformPage = `<!doctype html>
     window.lms = new Proxy({}, { get: (_, name) => answer(name) });
   }
   if (window.lms) window[scorm === "2004" ? "API_1484_11" : "API"] = window.lms;
-  // The lesson in a frame, or in a window of its own as some platforms open it.
+  // The lesson in a frame, or in a window of its own as some platforms open it, or in a frame of
+  // a player page in a window of its own.
   const lesson = "pkg/" + address.get("pkg") + "/index.html";
-  if (address.get("window") === "own") window.lesson = window.open(lesson, "lesson", "width=1280,height=900");
+  const opened = { own: lesson, "own-frame": "player.html?lesson=" + encodeURIComponent(lesson) }[address.get("window")];
+  if (opened) window.lesson = window.open(opened, "lesson", "width=1280,height=900");
   else document.getElementById("lesson").src = lesson;
 </script>
+</body>
+</html>
+`;
+
+// A platform's player window, which holds the lesson in a frame: ?lesson=ADDRESS.
+const kPlayerPage = `<!doctype html>
+<html lang="en">
+<head><meta charset="utf-8"><title>Test player</title><link rel="icon" href="data:,"></head>
+<body>
+<iframe id="lesson" title="Lesson" style="width: 1280px; height: 900px; border: 0"></iframe>
+<script>document.getElementById("lesson").src = new URLSearchParams(location.search).get("lesson");</script>
 </body>
 </html>
 `;
@@ -51,6 +65,7 @@ export async function startPlatform(packages) {
     execFileSync("unzip", ["-q", zip, "-d", path.join(root, "pkg", name)]);
   }
   writeFileSync(path.join(root, "platform.html"), kPlatformPage);
+  writeFileSync(path.join(root, "player.html"), kPlayerPage);
   cpSync(kRuntime, path.join(root, "scorm-again.min.js"));
   const server = await startServer(root);
   const browser = await launchBrowser();
@@ -68,8 +83,9 @@ export async function startPlatform(packages) {
 
 // The platform page launching package `pkg`; returns the page, the package's frame once its
 // program is ready, the console's warnings and errors, and every address the page asked for.
-// `ownWindow`: the platform opens the package in a window of its own, not in a frame.
-export async function launch(platform, { pkg, scorm, api = "real", data = null, ownWindow = false }) {
+// `opens`: "own", the platform opens the package in a window of its own, not in a frame;
+// "own-frame", in a frame of a window of its own.
+export async function launch(platform, { pkg, scorm, api = "real", data = null, opens = null }) {
   const context = await platform.browser.createBrowserContext();
   const page = await context.newPage();
   page.errors = [];
@@ -84,10 +100,11 @@ export async function launch(platform, { pkg, scorm, api = "real", data = null, 
   await page.setViewport({ width: 1300, height: 950 });
   const query = new URLSearchParams({ scorm, pkg, api });
   if (data) query.set("data", JSON.stringify(data));
-  if (ownWindow) query.set("window", "own");
-  const opened = ownWindow ? new Promise((resolve) => context.once("targetcreated", (target) => resolve(target.page()))) : null;
+  if (opens) query.set("window", opens);
+  const opened = opens ? new Promise((resolve) => context.once("targetcreated", (target) => resolve(target.page()))) : null;
   await page.goto(`${platform.server.url}platform.html?${query}`, { waitUntil: "load" });
-  const frame = ownWindow ? (await opened).mainFrame() : await (await page.waitForSelector("#lesson")).contentFrame();
+  const holder = opens ? await opened : page;
+  const frame = opens === "own" ? holder.mainFrame() : await (await holder.waitForSelector("#lesson")).contentFrame();
   await waitUntilReady(frame);
   return { page, frame };
 }
