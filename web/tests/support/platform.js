@@ -41,8 +41,9 @@ const kPlatformPage = `<!doctype html>
 </html>
 `;
 
-// Makes each package, { NAME: [make-package's options] }, and serves them with the platform page.
-export async function startPlatform(packages) {
+// Makes each package, { NAME: [make-package's options] }, and serves them with the platform page;
+// `server`: the static server's options (another host's content types).
+export async function startPlatform(packages, server = {}) {
   const root = mkdtempSync(path.join(tmpdir(), "curvata-platform-"));
   for (const [name, options] of Object.entries(packages)) {
     const zip = path.join(root, `${name}.zip`);
@@ -52,15 +53,15 @@ export async function startPlatform(packages) {
   }
   writeFileSync(path.join(root, "platform.html"), kPlatformPage);
   cpSync(kRuntime, path.join(root, "scorm-again.min.js"));
-  const server = await startServer(root);
+  const host = await startServer(root, server);
   const browser = await launchBrowser();
   return {
     root,
-    server,
+    server: host,
     browser,
     async close() {
       await browser.close();
-      await server.close();
+      await host.close();
       rmSync(root, { recursive: true, force: true });
     },
   };
