@@ -242,7 +242,9 @@ export class ExerciseWindow {
   // A mouse, a finger or a pen on the graph draws the story's sketch: the first pointer down, in
   // whole CSS pixels of the client area however the graph is scaled (finer than the sketch's
   // heights, and kept exactly in a learning platform's few characters); a second finger is
-  // ignored. The graph's labels lie over the canvas, so the graph as a whole takes the pointer.
+  // ignored, and the graph's touch-action keeps the browser from zooming with it. A cancelled
+  // pointer ends the stroke where it was. The graph's labels lie over the canvas, so the graph
+  // as a whole takes the pointer.
   connectPointer() {
     let drawing = null;
     let last = "";

@@ -23,6 +23,21 @@ export async function screenPoint(frame, layout, [place, height], offset = [0, 0
   return [offset[0] + box.left + x * box.scale, offset[1] + box.top + y * box.scale];
 }
 
+// The places and heights a hand passes along the points, in small steps, after the first.
+function stepsAlong(points) {
+  const steps = [];
+  for (let i = 1; i < points.length; i++) {
+    for (let t = 0.1; t <= 1.001; t += 0.1) {
+      steps.push([points[i - 1][0] + t * (points[i][0] - points[i - 1][0]), points[i - 1][1] + t * (points[i][1] - points[i - 1][1])]);
+    }
+  }
+  return steps;
+}
+
+// A finger moves at a hand's pace, one move a frame.
+const kFingerPaceMs = 16;
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
 // The sketch along the points, in small steps as a hand moves, by mouse or by finger; in a
 // frame of the page when `frame` is given.
 export async function drawSketch(page, layout, points, { finger = false, frame = page } = {}) {
@@ -30,32 +45,69 @@ export async function drawSketch(page, layout, points, { finger = false, frame =
     const r = e.getBoundingClientRect();
     return [r.left + e.clientLeft, r.top + e.clientTop];
   });
-  const steps = [];
-  for (let i = 1; i < points.length; i++) {
-    for (let t = 0.1; t <= 1.001; t += 0.1) {
-      steps.push([points[i - 1][0] + t * (points[i][0] - points[i - 1][0]), points[i - 1][1] + t * (points[i][1] - points[i - 1][1])]);
-    }
-  }
+  const steps = stepsAlong(points);
   const first = await screenPoint(frame, layout, points[0], offset);
   if (finger) await page.touchscreen.touchStart(...first);
   else {
     await page.mouse.move(...first);
     await page.mouse.down();
   }
-  // A finger at a hand's pace, one move a frame, and at rest before it lifts: a finger lifted
-  // at speed flings, and Chrome takes the next tap to stop the fling.
-  const pace = () => new Promise((resolve) => setTimeout(resolve, finger ? 16 : 0));
+  // A finger at rest before it lifts: a finger lifted at speed flings, and Chrome takes the next
+  // tap to stop the fling.
   for (const step of steps) {
     const at = await screenPoint(frame, layout, step, offset);
     if (finger) await page.touchscreen.touchMove(...at);
     else await page.mouse.move(...at);
-    await pace();
+    await pause(finger ? kFingerPaceMs : 0);
   }
   if (finger) {
-    await new Promise((resolve) => setTimeout(resolve, 150));
+    await pause(150);
     await page.touchscreen.touchEnd();
   } else {
     await page.mouse.up();
   }
   await settled(page);
+}
+
+// Fingers on a touch screen, each by a number of its own, as the system sends them: several at
+// once, and all of them cancelled as a gesture of the system's takes them.
+export async function touchScreen(page, layout) {
+  const session = await page.createCDPSession();
+  const at = new Map();
+  const send = (type, id) => session.send("Input.dispatchTouchEvent", { type, touchPoints: id === undefined ? [] : [{ id, ...at.get(id) }] });
+  const place = async (id, point) => {
+    const [x, y] = await screenPoint(page, layout, point);
+    at.set(id, { x, y });
+  };
+  return {
+    async down(id, point) {
+      await place(id, point);
+      await send("touchStart", id);
+    },
+    // Along the points from where the finger is, at a hand's pace.
+    async along(id, points) {
+      for (const step of stepsAlong(points)) {
+        await place(id, step);
+        await send("touchMove", id);
+        await pause(kFingerPaceMs);
+      }
+    },
+    // Moved to screen coordinates: where the screen, not the graph, says.
+    async moveTo(id, x, y) {
+      at.set(id, { x, y });
+      await send("touchMove", id);
+      await pause(kFingerPaceMs);
+    },
+    where: (id) => at.get(id),
+    // At rest before it lifts, as drawSketch's.
+    async up(id) {
+      await pause(150);
+      await send("touchEnd", id);
+      at.delete(id);
+    },
+    async cancel() {
+      await send("touchCancel");
+      at.clear();
+    },
+  };
 }
