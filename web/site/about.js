@@ -7,7 +7,11 @@ export function setUpAbout(dialog) {
   });
   return {
     show() {
-      if (!dialog.open) dialog.showModal();
+      if (dialog.open) return;
+      dialog.showModal();
+      // OK takes the focus, as on the desktop; a screen lower than the window (a phone held
+      // sideways) shows it from its top all the same, its caption and close box first.
+      dialog.scrollTop = 0;
     },
   };
 }

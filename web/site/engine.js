@@ -30,6 +30,15 @@ export function chooseProblems(engine, search) {
   return error === "" ? { problems, refused: null } : { problems: [], refused: given, reason: error };
 }
 
+// As it arrives where the server sends it as application/wasm, which compiling as it arrives
+// asks for; else from the whole body: a learning platform serves a package's files with its own
+// type table (a stock Moodle's has no .wasm and sends document/unknown), and many static hosts
+// send application/octet-stream.
+function compileResponse(response) {
+  if (/^application\/wasm\s*(;|$)/i.test(response.headers.get("Content-Type"))) return WebAssembly.compileStreaming(response);
+  return response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes));
+}
+
 async function compileEngine() {
   if (typeof WebAssembly !== "object") {
     throw failure("This browser cannot run WebAssembly, which the page's program needs. " +
@@ -50,13 +59,8 @@ async function compileEngine() {
     throw failure(`The server answered HTTP ${response.status} for engine/curvata.wasm. ` +
       "Reload the page; if this happens again, the server's administrator can say why.");
   }
-  const type = response.headers.get("Content-Type") ?? "";
-  if (!type.toLowerCase().startsWith("application/wasm")) {
-    throw failure(`The server sends engine/curvata.wasm as "${type || "no type"}". ` +
-      "It must send it as application/wasm: set that type for .wasm files in the server's settings.");
-  }
   try {
-    return await WebAssembly.compileStreaming(response);
+    return await compileResponse(response);
   } catch (error) {
     throw failure(`The engine, engine/curvata.wasm, is damaged or incomplete (${error.message}). ` +
       "Publish the whole folder build-web/site again.");

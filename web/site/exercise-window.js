@@ -86,7 +86,7 @@ export class ExerciseWindow {
     const options = new Set(this.form.controls.filter((spec) => spec.kind === "option").map((spec) => spec.name));
     const checked = this.exercise.lastClick((name) => options.has(name));
     if (checked) this.elements[this.indexOf(...checked)].firstChild.checked = true;
-    this.settleOnceDrawn({ target: this.client, scroll: true });
+    this.settleOnceDrawn({ target: this.client, scroll: true, resumed: true });
   }
 
   // Fits the window to the workspace and draws the graph at the pixels it now covers; a new
@@ -242,7 +242,9 @@ export class ExerciseWindow {
   // A mouse, a finger or a pen on the graph draws the story's sketch: the first pointer down, in
   // whole CSS pixels of the client area however the graph is scaled (finer than the sketch's
   // heights, and kept exactly in a learning platform's few characters); a second finger is
-  // ignored. The graph's labels lie over the canvas, so the graph as a whole takes the pointer.
+  // ignored, and the graph's touch-action keeps the browser from zooming with it. A cancelled
+  // pointer ends the stroke where it was. The graph's labels lie over the canvas, so the graph
+  // as a whole takes the pointer.
   connectPointer() {
     let drawing = null;
     let last = "";
@@ -384,6 +386,8 @@ export class ExerciseWindow {
     if (untouched && pending.target) pending.target.focus({ preventScroll: !pending.scroll });
     else if (untouched && pending.inWindow && document.activeElement !== pending.focused) this.client.focus({ preventScroll: true });
     if (this.mayScroll && pending.before) this.showWhatChanged(pending.before);
+    // A reload comes back to what the student was reading, not only to the window's top.
+    if (pending.resumed) this.showWhatIsSaid();
   }
 
   // Where the window is taller than the screen, what an input brought up ("no", "Right!", the
@@ -396,10 +400,15 @@ export class ExerciseWindow {
   }
 
   // A resize, a turn or a zoom fits the window anew and brings back into view what the student
-  // was reading: what the last pick brought up, or else the question; and the graph's top where
-  // it fits as well.
+  // was reading.
   fitToScreen() {
     this.fit();
+    this.showWhatIsSaid();
+  }
+
+  // Where the window is taller than the screen: what the last pick brought up, or else the
+  // question, in view; and the graph's top where it fits as well.
+  showWhatIsSaid() {
     if (!this.isOpen || !this.mayScroll || !this.view) return;
     const said = this.form.controls
       .map((spec, i) => i)

@@ -102,13 +102,14 @@ function graphLabelFaults(page) {
   });
 }
 
-// Whether a control lies wholly on the screen now, to the half pixel that a scroll in whole
-// pixels leaves of a layout in fractions.
-const isInView = (page, name, index = 0) =>
-  page.$eval(`#exercise-${name}-${index}`, (e) => {
+// Whether an element lies wholly on the screen now, to the half pixel that a scroll in whole
+// pixels leaves of a layout in fractions; a control of the exercise window by its name.
+const liesInView = (page, selector) =>
+  page.$eval(selector, (e) => {
     const box = e.getBoundingClientRect();
     return box.top >= -0.5 && box.bottom <= innerHeight + 0.5 && box.left >= 0 && box.right <= innerWidth;
   });
+const isInView = (page, name, index = 0) => liesInView(page, `#exercise-${name}-${index}`);
 
 // Whether the graph's top is in view, where the screen has room for it and the control at once.
 const graphTopStays = (page, name) =>
@@ -316,4 +317,51 @@ test("the welcome and About windows fit a small phone, their texts whole and OK 
   assert.equal(await page.$eval("#about", (d) => d.open), false);
   assert.deepEqual(page.errors, []);
   await page.browserContext().close();
+});
+
+// Phones held sideways, where a window is taller than the screen: About opens at its top, and a
+// reload in the introduction shows Continue where the student left it.
+const kSideways = [
+  { name: "a small phone turned", screen: { width: 640, height: 360, ...kTouch }, ratio: 2 },
+  { name: "a phone turned", screen: { width: 844, height: 390, ...kTouch }, ratio: 3, lang: "de" },
+  { name: "a short phone turned", screen: { width: 568, height: 320, ...kTouch }, ratio: 2, lang: "es" },
+];
+
+describe("phones held sideways", () => {
+  for (const phone of kSideways) {
+    const address = phone.lang ? `?lang=${phone.lang}` : "";
+    test(`${phone.name}, ${phone.screen.width} x ${phone.screen.height}: About opens at its top, its caption and close box in view`, async () => {
+      const page = await openPage(site, { screen: phone.screen, deviceScaleFactor: phone.ratio, address });
+      await page.tap("#mnuCurvata-button");
+      await page.tap('#mnuCurvata-menu [data-command="about"]');
+      await settled(page);
+      assert.ok(await liesInView(page, "#about-caption"), "the caption is in view");
+      assert.ok(await liesInView(page, "#about .close-box"), "the close box is in view");
+      assert.equal(await page.evaluate(() => document.activeElement.id), "btnOK", "OK has the focus, as on the desktop");
+      await page.tap("#about .close-box");
+      assert.equal(await page.$eval("#about", (d) => d.open), false);
+      assert.deepEqual(page.errors, []);
+      await page.browserContext().close();
+    });
+
+    test(`${phone.name}, ${phone.screen.width} x ${phone.screen.height}: a reload in the introduction keeps Continue in view`, async () => {
+      const page = await openPage(site, { screen: phone.screen, deviceScaleFactor: phone.ratio, address: `${address}#introduction` });
+      // Taller, and the first question's right graph: each brings up Continue.
+      for (const [name, index] of [["btnTallerShorter", 0], ["btnContinue", 0], ["lblAnsClick", 1]]) {
+        await tapControl(page, name, index);
+        await settled(page);
+      }
+      for (const when of ["before", "after"]) {
+        assert.ok((await readWindow(page)).controls["btnContinue-0"].visible, `Continue shows ${when} the reload`);
+        assert.ok(await isInView(page, "btnContinue"), `Continue is wholly in view ${when} the reload`);
+        if (when === "before") {
+          await page.reload({ waitUntil: "load" });
+          await page.waitForSelector("html[data-ready]");
+          await settled(page);
+        }
+      }
+      assert.deepEqual(page.errors, []);
+      await page.browserContext().close();
+    });
+  }
 });

@@ -53,21 +53,29 @@ const kFailures = [
     noise: /CORS policy|ERR_FAILED/,
   },
   {
-    cause: "the wasm sent as another type",
-    setUp: answer("engine/curvata.wasm", (request) =>
-      request.respond({ status: 200, contentType: "application/octet-stream", body: kWasm })),
-    words: ['"application/octet-stream"', "as application/wasm", "server's settings"],
-  },
-  {
-    cause: "the wasm sent with no type",
-    setUp: answer("engine/curvata.wasm", (request) => request.respond({ status: 200, body: kWasm })),
-    words: ['"no type"', "as application/wasm"],
-  },
-  {
-    cause: "a damaged engine",
+    cause: "a truncated engine",
     setUp: answer("engine/curvata.wasm", (request) =>
       request.respond({ status: 200, contentType: "application/wasm", body: kWasm.subarray(0, 5000) })),
     words: ["engine/curvata.wasm", "damaged or incomplete", "build-web/site"],
+  },
+  // Sent as another type, the engine compiles from its bytes (engine-types.test.js), and says so
+  // when they are no module.
+  {
+    cause: "a truncated engine sent as application/octet-stream",
+    setUp: answer("engine/curvata.wasm", (request) =>
+      request.respond({ status: 200, contentType: "application/octet-stream", body: kWasm.subarray(0, 5000) })),
+    words: ["engine/curvata.wasm", "damaged or incomplete", "build-web/site"],
+  },
+  {
+    cause: "a damaged engine sent as document/unknown",
+    setUp: answer("engine/curvata.wasm", (request) =>
+      request.respond({ status: 200, contentType: "document/unknown", body: Buffer.concat([kWasm.subarray(0, 2000), Buffer.alloc(4000, 0xff), kWasm.subarray(6000)]) })),
+    words: ["engine/curvata.wasm", "damaged or incomplete", "build-web/site"],
+  },
+  {
+    cause: "an engine of no bytes sent with no type",
+    setUp: answer("engine/curvata.wasm", (request) => request.respond({ status: 200, body: "" })),
+    words: ["engine/curvata.wasm", "damaged or incomplete"],
   },
   {
     cause: "the server without the page's script",

@@ -44,6 +44,7 @@ const kPlatformPage = `<!doctype html>
 </html>
 `;
 
+<<<<<<< HEAD
 // A platform's player window, which holds the lesson in a frame: ?lesson=ADDRESS.
 const kPlayerPage = `<!doctype html>
 <html lang="en">
@@ -57,6 +58,11 @@ const kPlayerPage = `<!doctype html>
 
 // Makes each package, { NAME: [make-package's options] }, and serves them with the platform page.
 export async function startPlatform(packages) {
+=======
+// Makes each package, { NAME: [make-package's options] }, and serves them with the platform page;
+// `server`: the static server's options (another host's content types).
+export async function startPlatform(packages, server = {}) {
+>>>>>>> h-web1
   const root = mkdtempSync(path.join(tmpdir(), "curvata-platform-"));
   for (const [name, options] of Object.entries(packages)) {
     const zip = path.join(root, `${name}.zip`);
@@ -67,15 +73,15 @@ export async function startPlatform(packages) {
   writeFileSync(path.join(root, "platform.html"), kPlatformPage);
   writeFileSync(path.join(root, "player.html"), kPlayerPage);
   cpSync(kRuntime, path.join(root, "scorm-again.min.js"));
-  const server = await startServer(root);
+  const host = await startServer(root, server);
   const browser = await launchBrowser();
   return {
     root,
-    server,
+    server: host,
     browser,
     async close() {
       await browser.close();
-      await server.close();
+      await host.close();
       rmSync(root, { recursive: true, force: true });
     },
   };

@@ -23,14 +23,9 @@ export async function screenPoint(frame, layout, [place, height], offset = [0, 0
   return [offset[0] + box.left + x * box.scale, offset[1] + box.top + y * box.scale];
 }
 
-// The sketch along the points, in small steps as a hand moves (ten between each two points, or
-// a move every `every` CSS pixels, as a slow hand makes them), by mouse or by finger; in a frame
-// of the page when `frame` is given.
-export async function drawSketch(page, layout, points, { finger = false, frame = page, every = null } = {}) {
-  const offset = frame === page ? [0, 0] : await (await frame.frameElement()).evaluate((e) => {
-    const r = e.getBoundingClientRect();
-    return [r.left + e.clientLeft, r.top + e.clientTop];
-  });
+// The places and heights a hand passes along the points, after the first: ten steps between
+// each two points, or a step every `every` CSS pixels of the screen, as a slow hand makes them.
+async function stepsAlong(frame, layout, points, every = null) {
   const steps = [];
   for (let i = 1; i < points.length; i++) {
     const [x0, y0] = await screenPoint(frame, layout, points[i - 1]);
@@ -41,26 +36,83 @@ export async function drawSketch(page, layout, points, { finger = false, frame =
       steps.push([points[i - 1][0] + t * (points[i][0] - points[i - 1][0]), points[i - 1][1] + t * (points[i][1] - points[i - 1][1])]);
     }
   }
+  return steps;
+}
+
+// A finger moves at a hand's pace, one move a frame.
+const kFingerPaceMs = 16;
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The sketch along the points, in small steps as a hand moves, by mouse or by finger; in a
+// frame of the page when `frame` is given.
+export async function drawSketch(page, layout, points, { finger = false, frame = page, every = null } = {}) {
+  const offset = frame === page ? [0, 0] : await (await frame.frameElement()).evaluate((e) => {
+    const r = e.getBoundingClientRect();
+    return [r.left + e.clientLeft, r.top + e.clientTop];
+  });
+  const steps = await stepsAlong(frame, layout, points, every);
   const first = await screenPoint(frame, layout, points[0], offset);
   if (finger) await page.touchscreen.touchStart(...first);
   else {
     await page.mouse.move(...first);
     await page.mouse.down();
   }
-  // A finger at a hand's pace, one move a frame, and at rest before it lifts: a finger lifted
-  // at speed flings, and Chrome takes the next tap to stop the fling.
-  const pace = () => new Promise((resolve) => setTimeout(resolve, finger ? 16 : 0));
+  // A finger at rest before it lifts: a finger lifted at speed flings, and Chrome takes the next
+  // tap to stop the fling.
   for (const step of steps) {
     const at = await screenPoint(frame, layout, step, offset);
     if (finger) await page.touchscreen.touchMove(...at);
     else await page.mouse.move(...at);
-    await pace();
+    await pause(finger ? kFingerPaceMs : 0);
   }
   if (finger) {
-    await new Promise((resolve) => setTimeout(resolve, 150));
+    await pause(150);
     await page.touchscreen.touchEnd();
   } else {
     await page.mouse.up();
   }
   await settled(page);
+}
+
+// Fingers on a touch screen, each by a number of its own, as the system sends them: several at
+// once, and all of them cancelled as a gesture of the system's takes them.
+export async function touchScreen(page, layout) {
+  const session = await page.createCDPSession();
+  const at = new Map();
+  const send = (type, id) => session.send("Input.dispatchTouchEvent", { type, touchPoints: id === undefined ? [] : [{ id, ...at.get(id) }] });
+  const place = async (id, point) => {
+    const [x, y] = await screenPoint(page, layout, point);
+    at.set(id, { x, y });
+  };
+  return {
+    async down(id, point) {
+      await place(id, point);
+      await send("touchStart", id);
+    },
+    // Along the points from where the finger is, at a hand's pace.
+    async along(id, points) {
+      for (const step of await stepsAlong(page, layout, points)) {
+        await place(id, step);
+        await send("touchMove", id);
+        await pause(kFingerPaceMs);
+      }
+    },
+    // Moved to screen coordinates: where the screen, not the graph, says.
+    async moveTo(id, x, y) {
+      at.set(id, { x, y });
+      await send("touchMove", id);
+      await pause(kFingerPaceMs);
+    },
+    where: (id) => at.get(id),
+    // At rest before it lifts, as drawSketch's.
+    async up(id) {
+      await pause(150);
+      await send("touchEnd", id);
+      at.delete(id);
+    },
+    async cancel() {
+      await send("touchCancel");
+      at.clear();
+    },
+  };
 }

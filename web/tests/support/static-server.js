@@ -1,7 +1,8 @@
 // A static file server as a plain web host runs one: the right content types, gzip for text,
 // validators for revalidation; over HTTP/1.1, or over HTTP/2 with TLS as static hosts serve
-// (given a key and a certificate). It counts the bytes it sends, so benchmarks read what a
-// first visit transfers, and it can be stopped to take the network away.
+// (given a key and a certificate). `types` sends some files as another host's type table does,
+// e.g. { ".wasm": "document/unknown" }, null for no type at all. It counts the bytes it sends,
+// so benchmarks read what a first visit transfers, and it can be stopped to take the network away.
 import { createHash } from "node:crypto";
 import { readFile, stat } from "node:fs/promises";
 import { createServer } from "node:http";
@@ -32,7 +33,8 @@ function compressed(body, tag) {
   return compressedBodies.get(tag);
 }
 
-export async function startServer(root, { gzip = true, tls = null } = {}) {
+export async function startServer(root, { gzip = true, tls = null, types = {} } = {}) {
+  const typeOf = (extension) => (extension in types ? types[extension] : kTypes[extension] ?? "application/octet-stream");
   const sent = { bytes: 0, requests: [] };
   const serve = async (request, response) => {
     const url = new URL(request.url, "http://localhost");
@@ -43,7 +45,8 @@ export async function startServer(root, { gzip = true, tls = null } = {}) {
       const extension = path.extname(file);
       let body = await readFile(file);
       const tag = `"${createHash("sha1").update(body).digest("hex")}"`;
-      const headers = { "Content-Type": kTypes[extension] ?? "application/octet-stream", ETag: tag };
+      const type = typeOf(extension);
+      const headers = { ...(type === null ? {} : { "Content-Type": type }), ETag: tag };
       if (request.headers["if-none-match"] === tag) return end(response, 304, headers);
       if (gzip && kCompressed.has(extension) && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "")) {
         body = compressed(body, tag);
