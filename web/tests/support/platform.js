@@ -44,7 +44,6 @@ const kPlatformPage = `<!doctype html>
 </html>
 `;
 
-<<<<<<< HEAD
 // A platform's player window, which holds the lesson in a frame: ?lesson=ADDRESS.
 const kPlayerPage = `<!doctype html>
 <html lang="en">
@@ -56,13 +55,9 @@ const kPlayerPage = `<!doctype html>
 </html>
 `;
 
-// Makes each package, { NAME: [make-package's options] }, and serves them with the platform page.
-export async function startPlatform(packages) {
-=======
 // Makes each package, { NAME: [make-package's options] }, and serves them with the platform page;
 // `server`: the static server's options (another host's content types).
 export async function startPlatform(packages, server = {}) {
->>>>>>> h-web1
   const root = mkdtempSync(path.join(tmpdir(), "curvata-platform-"));
   for (const [name, options] of Object.entries(packages)) {
     const zip = path.join(root, `${name}.zip`);
