@@ -5,7 +5,10 @@
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -162,6 +165,57 @@ TEST(DrawSheet, IsInTheLanguageAskedFor) {
   EXPECT_TRUE(has("--draw --seed 11")) << "the command that makes it again";
   EXPECT_TRUE(has(de("Starts {start}; {runs}; ends {end}.", {{"start", de("high")}, {"runs", de("falls")}, {"end", de("low")}})))
       << "the candle's graph in words";
+}
+
+// A pixel row of `page` darker than paper anywhere across: the first at or below `row`, or -1.
+int FirstInkedRow(const Image& page, int row) {
+  for (int y = std::max(row, 0); y < page.height; ++y) {
+    for (int x = 0; x < page.width; ++x) {
+      const auto* p = reinterpret_cast<const unsigned char*>(page.rgb.constData()) + 3 * (y * page.width + x);
+      if (p[0] < 100 && p[1] < 100 && p[2] < 100) return y;
+    }
+  }
+  return -1;
+}
+
+// The bottom, in points, of the last of `word` on page 1 of `pdf`, as pdftotext places its box.
+double BottomOfLast(const QString& pdf, const QString& word) {
+  static const QRegularExpression box(QStringLiteral("<word [^>]*yMax=\"([0-9.]+)\">([^<]*)</word>"));
+  double bottom = -1;
+  const QString words = QString::fromUtf8(Poppler("pdftotext", {"-f", "1", "-l", "1", "-bbox", pdf, "-"}));
+  for (const QRegularExpressionMatch& m : box.globalMatch(words)) {
+    if (m.captured(2) == word) bottom = m.captured(1).toDouble();
+  }
+  return bottom;
+}
+
+// The instructions' last line stands a good part of a line clear of the first story's graph, its
+// number and the top of its axis, in the sheet's two arrangements and in a long language.
+TEST(DrawSheet, TheInstructionsStandClearOfTheFirstGraph) {
+  constexpr double kClear = 8;  // points of white paper at least
+  const char* const english = sheet_text::kDrawInstructions;
+  const testing::PoFile de("de");
+  const struct {
+    const char* language;
+    const char* perPage;
+    std::string instructions;
+  } cases[] = {{"en", "4", english}, {"en", "2", english}, {"de", "2", de(english)}, {"de", "4", de(english)}};
+  for (const auto& c : cases) {
+    const std::string where = std::string(c.language) + ", " + c.perPage + " a page";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("draw.pdf");
+    const ProgramRun run = Curvata({"--worksheet", pdf, "--draw", "--seed", "11", "--paper", "a4", "--lang", c.language,
+                                    "--per-page", c.perPage});
+    ASSERT_EQ(run.exitCode, 0) << where << ": " << run.err.constData();
+    const QString last = QString::fromStdString(c.instructions).split(QLatin1Char(' ')).last();
+    const double bottom = BottomOfLast(pdf, last);
+    ASSERT_GT(bottom, 0) << where << ": no " << last.toStdString() << " on the sheet";
+    const Image sheet = RenderPage(pdf, 1, dir);
+    ASSERT_GT(sheet.width, 0) << where;
+    const int below = FirstInkedRow(sheet, static_cast<int>(std::ceil(bottom * kDpi / 72)));
+    ASSERT_GT(below, 0) << where << ": nothing under the instructions";
+    EXPECT_GE(below * 72.0 / kDpi - bottom, kClear) << where << ": the first graph's top under the instructions";
+  }
 }
 
 // The key's words for each story, its heading in bold and its graph in words under it, fit the
