@@ -29,8 +29,9 @@ struct CellParts {
 };
 
 inline constexpr CellParts kWhichGraphCells{86, 2, true};
-// The axes are the room to draw in: no answer row.
-inline constexpr CellParts kDrawCells{86, 2, false};
+// The axes are the room to draw in: no answer row. The instructions take two lines, in English
+// too: the header is a line longer, so that the first graph's number and axis stand clear of them.
+inline constexpr CellParts kDrawCells{99, 2, false};
 
 struct ProblemCell {
   RectPt picture;  // kPictureUnits on the page

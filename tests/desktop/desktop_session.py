@@ -19,6 +19,7 @@ from accessibility_tree import (ABOUT_ITEM, ABOUT_TITLE, DRAW_ITEM, DRAW_TITLE, 
                                 PRACTICE_ITEM, PRACTICE_TITLE, TEXT_ROLES, Missing, children, describe, find, menu_item,
                                 press, pump, showing, shown, wait_for, walk)
 from lesson import INTRO, LANGUAGE, LESSON, PRODUCT, SKETCHES, tr
+from screen_pixels import Screen
 
 EFFECT_SECONDS = 3  # for the answer to one click or key
 CONTROL_ROLES = TEXT_ROLES + (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON)
@@ -516,6 +517,116 @@ def check_reach(session):
     press(ok)
 
 
+SCROLL_BAR = 14  # pixels: the width of Qt's scroll bars in the style the checks run
+EDGE = 3  # pixels along a view's edge where a text's strokes show that the edge cuts it
+DIGIT = 10  # pixels: a number's digit, at least as wide as the checks ask to see
+
+
+def workspace_view(session, window):
+    """The part of the workspace that shows its windows: without the scroll bars that the child
+    window's size brings (AT-SPI does not show them)."""
+    x, y, w, h = extents(session.workspace)
+    _, _, fw, fh = extents(window)
+    across = fw > w
+    down = fh > h - (SCROLL_BAR if across else 0)
+    across = across or (down and fw > w - SCROLL_BAR)
+    return x, y, w - (SCROLL_BAR if down else 0), h - (SCROLL_BAR if across else 0)
+
+
+def graph_edge(window):
+    """Where the vertical axis stands across the screen: the frame's origin, in the window's layout."""
+    fx, _, fw, _ = extents(client_area(window))
+    small = fw > 800  # the small layout's client area is 12660 twips wide, the large one's 11475
+    frame = LESSON["frames"]["small" if small else "large"]
+    unit = 12660 / 850 / 15 if small else 1  # pixels per drawing unit across
+    return fx + round(frame["originX"] * unit)
+
+
+def cut_at_edge(screen, box, view):
+    """Whether the view's left or right edge runs through box where a stroke of its text shows."""
+    x, y, w, h = box
+    vx, vy, vw, vh = view
+    rows = range(max(y, vy), min(y + h, vy + vh))
+    edges = [range(vx, vx + EDGE)] if x < vx < x + w else []
+    edges += [range(vx + vw - EDGE, vx + vw)] if x < vx + vw < x + w else []
+    return any(screen.ink_in(columns, rows) for columns in edges)
+
+
+def across(box):
+    return box[0], box[0] + box[2]
+
+
+def check_in_view(session, window, where):
+    """Where the exercise window is wider than the view: the vertical axis, its caption and every
+    number's digit inside the view across; no button's caption cut by the view's edge, nor any text when
+    the texts and the buttons fit in the view together."""
+    time.sleep(0.5)  # the view follows an action once its state is on the screen
+    pump()
+    view = workspace_view(session, window)
+    left, right = across(view)
+    axis = graph_edge(window)
+    if not left <= axis < right:
+        session.fail(f"{where}: the vertical axis at x={axis} is outside the view {view}")
+    name = GRAPH_NAME.fullmatch(client_area(window).name)
+    captions = [a for a in shown(window, TEXT_ROLES) if name and a.name == name.group(1) and extents(a)[2] < 40]
+    if not captions:
+        session.fail(f"{where}: no vertical axis caption shows")
+    controls = [a for a in shown(window) if a.getRole() in CONTROL_ROLES]
+    numbers = [a for a in controls if a.name in ("1", "2", "3")]
+    for acc in captions + numbers:
+        lo, hi = across(extents(acc))
+        if acc in numbers:  # the digit, in the middle of its box
+            lo, hi = (lo + hi - DIGIT) // 2, (lo + hi + DIGIT) // 2
+        if not left <= lo < hi <= right:
+            session.fail(f"{where}: {describe(acc)} at {extents(acc)} is not wholly inside the view {view} across")
+    screen = Screen()
+    texts = [a for a in controls if a not in numbers + captions]
+    spans = [across(extents(a)) for a in texts]
+    all_fit = max(hi for _, hi in spans) - min(lo for lo, _ in spans) <= right - left
+    for acc in texts:
+        if (all_fit or acc.getRole() not in TEXT_ROLES) and cut_at_edge(screen, extents(acc), view):
+            session.fail(f"{where}: the view's edge cuts {describe(acc)} at {extents(acc)} (view {view})")
+
+
+def check_view(session):
+    """The first screen of each program and every step after it, in a view narrower than the window."""
+    window = session.open_exercise(INTRO_ITEM, INTRO_TITLE)
+    check_in_view(session, window, "introduction, first screen")
+    for step, (what, target, effect, act) in enumerate(INTRODUCTION, 1):
+        act(wait_for(f"introduction: {what}", lambda: target(window)))
+        wait_for(f"introduction: the effect of {what}", lambda: effect(window))
+        check_in_view(session, window, f"introduction, step {step} ({what})")
+    keys("ctrl+w")
+    session.expect_gone("the practice after Ctrl+W", lambda: session.has_child(PRACTICE_TITLE))
+    window = session.open_exercise(PRACTICE_ITEM, PRACTICE_TITLE)
+    for problem in range(1, 4):
+        wait_for(f"practice problem {problem}", lambda: shows(WHICH_GRAPH)(window))
+        check_in_view(session, window, f"practice problem {problem}")
+        for digit in "123":
+            keys(digit)
+            result = wait_for(f"practice problem {problem}: an answer to {digit}", lambda: verdict(window, digit))
+            check_in_view(session, window, f"practice problem {problem}, after {digit}")
+            if result == "right":
+                break
+        keys("Return")
+    keys("ctrl+w")
+    session.expect_gone("the practice after Ctrl+W", lambda: session.has_child(PRACTICE_TITLE))
+    window = session.open_exercise(DRAW_ITEM, DRAW_TITLE)
+    next_story = control(pyatspi.ROLE_PUSH_BUTTON, tr("Next Story"))
+    for story in range(1, 3):
+        check_in_view(session, window, f"story {story}")
+        keys("Return")  # Check with nothing drawn: a message says what to do
+        wait_for(f"story {story}: a message after Check", lambda: any(
+            a.getRole() == pyatspi.ROLE_NOTIFICATION and a.name and a.name not in (tr(p["story"]) for p in LESSON["problems"])
+            for a in shown(window, TEXT_ROLES)))
+        check_in_view(session, window, f"story {story}, Check with nothing drawn")
+        keys(*["Right"] * 30, "Return")  # a level line across the graph: judged
+        wait_for(f"story {story}: Next Story after a check", lambda: next_story(window))
+        check_in_view(session, window, f"story {story}, after its check")
+        keys("Return")
+        wait_for(f"story {story + 1}", lambda: not next_story(window))
+
+
 class Events:
     """Records what a screen reader hears about: name changes, showing and focus changes,
     announcements; with the source's role and whether it is a live region."""
@@ -694,6 +805,7 @@ CHECKS = {  # name: the Qt platform, the check
     "draw": ("xcb", check_draw),
     "about": ("xcb", check_about),
     "reach": ("xcb", check_reach),
+    "view": ("xcb", check_view),
     "fixed-border": ("xcb", check_fixed_border),
     "screen-reader": ("xcb", check_screen_reader),
     "listening": ("xcb", check_listening),

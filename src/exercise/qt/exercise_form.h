@@ -27,6 +27,10 @@ class ExerciseForm final : public QWidget {
   const ImageSurface& Surface() const { return *surface_; }
   ExerciseWindow& Exercise() const { return exercise_; }
   bool IsLoaded() const { return loaded_; }
+  // What a view too narrow for the form shows first, on the form: the words of what the student
+  // presses (the buttons, the options, the numbers), the graph's left edge (its vertical axis's
+  // caption), the words of the message, then of the other texts.
+  std::vector<QRect> PartsToShow() const;
 
  signals:
   // After an action, where on the form controls appeared or changed their words (the

@@ -123,7 +123,8 @@ void MainWindow::OpenExercise(std::int16_t programMode) {
   PlaceWindow(*window, ClientArea(*mdi_), screen_);
   new CenterOnResize(*window, nullptr, [this] { return ClientArea(*mdi_); }, screen_);
   // Queued: the first state is rendered before the window is shown and placed.
-  connect(form, &ExerciseForm::Appeared, form, [this, form](QRect rect) { follow_->Show(*form, rect); },
+  // Across, what the student presses and reads, with the graph's left edge.
+  connect(form, &ExerciseForm::Appeared, form, [this, form](QRect rect) { follow_->Show(*form, rect, form->PartsToShow()); },
           Qt::QueuedConnection);
   connect(form, &ExerciseForm::ToneAsked, this, [this](const std::vector<float>& samples) {
     if (!tones_) tones_ = std::make_unique<ToneOutput>();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <vector>
 
 #include "ui/scroll_into_view.h"
 
@@ -26,15 +27,24 @@ void FollowInView::ShowFocus(const QWidget* focus) {
   if (focus->width() <= view.width() && focus->height() <= view.height()) Show(*focus, focus->rect());
 }
 
-void FollowInView::Show(const QWidget& widget, const QRect& rect) {
+void FollowInView::Show(const QWidget& widget, const QRect& rect) { Show(widget, rect, {rect}); }
+
+void FollowInView::Show(const QWidget& widget, const QRect& rect, const std::vector<QRect>& parts) {
   QAbstractScrollArea* area = Area();
   if (area == nullptr) return;
   QWidget* viewport = area->viewport();
   if (!widget.isVisible() || !viewport->isAncestorOf(&widget)) return;
+  const int offset = widget.mapTo(viewport, QPoint()).x();
+  const auto across = [offset](const QRect& r) {
+    return r.isEmpty() ? Span{} : Span{offset + r.left(), offset + r.left() + r.width()};
+  };
+  std::vector<Span> spans;
+  spans.reserve(parts.size());
+  for (const QRect& part : parts) spans.push_back(across(part));
   const QRect shown(widget.mapTo(viewport, rect.topLeft()), rect.size());
-  QScrollBar* across = area->horizontalScrollBar();
+  QScrollBar* sideways = area->horizontalScrollBar();
   QScrollBar* down = area->verticalScrollBar();
-  across->setValue(across->value() + ScrollToShow(shown.left(), shown.left() + shown.width(), 0, viewport->width()));
+  sideways->setValue(sideways->value() + ScrollToShowParts(spans, 0, viewport->width()));
   down->setValue(down->value() + ScrollToShow(shown.top(), shown.top() + shown.height(), 0, viewport->height()));
 }
 

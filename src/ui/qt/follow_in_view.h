@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QObject>
 #include <QRect>
+#include <vector>
 
 namespace curvata {
 
@@ -17,6 +18,9 @@ class FollowInView final : public QObject {
 
   // Brings `rect` of `widget`, a shown widget inside the area, into view.
   void Show(const QWidget& widget, const QRect& rect);
+  // The same down the area; across it, as many of `parts` (in `widget`'s coordinates, in their
+  // order of importance) as fit together.
+  void Show(const QWidget& widget, const QRect& rect, const std::vector<QRect>& parts);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

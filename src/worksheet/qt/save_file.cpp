@@ -32,14 +32,21 @@ bool IsSpecialFile(const QString& path) {
   return info.exists() && !info.isFile() && !info.isDir();
 }
 
+QString WriteInPlace(const QString& path, const QByteArray& bytes) {
+  QFile target(path);
+  if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return target.errorString();
+  return WriteAll(target, bytes);
+}
+
 QString SaveByName(const QString& path, const QByteArray& bytes) {
-  if (IsSpecialFile(path)) {
-    QFile device(path);
-    if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return device.errorString();
-    return WriteAll(device, bytes);
-  }
+  if (IsSpecialFile(path)) return WriteInPlace(path, bytes);
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  if (!file.open(QIODevice::WriteOnly)) {
+    // No temporary file can stand beside a file that exists (its folder takes no new file, as
+    // /proc's): it is written in place, as QSaveFile's own fallback does, and the reason told
+    // is the file's own, not the temporary file's.
+    return QFileInfo(path).isFile() ? WriteInPlace(path, bytes) : file.errorString();
+  }
   if (QString why = WriteAll(file, bytes); !why.isEmpty()) {
     file.cancelWriting();
     return why;

@@ -30,7 +30,9 @@ struct SmallScreen {
   QSize frame;
   const char* name;
   // Whether every text and control shows whole. At 640 pixels across, a message at the
-  // form's left and a button at its right do not fit the view together: their centres do.
+  // form's left and a button at its right do not fit the view together: the button shows
+  // whole, and a text the step brought whenever it fits beside what the student presses
+  // and the graph's left edge; the others show their centres.
   bool whole;
 };
 
@@ -64,9 +66,26 @@ class SmallScreens : public ::testing::TestWithParam<std::tuple<SmallScreen, con
     return words;
   }
 
+  // Across the form: what the student presses (the buttons, the options, the numbers' words)
+  // and the vertical axis's caption.
+  QRect PressedAndGraphEdge() const {
+    QRect span = Form().Widget(Control::picVaxis)->geometry();
+    for (const ControlSpec& row : ControlTable()) {
+      const QWidget* widget = Form().Widget(row.control, row.index);
+      if (!widget->isVisible()) continue;
+      if (row.kind == ControlKind::Button || row.kind == ControlKind::Option) span |= widget->geometry();
+      const auto* label = qobject_cast<const QLabel*>(widget);
+      if (label != nullptr && IsNumberLabel(row.control) && !label->text().isEmpty()) {
+        span |= WordsOf(*label).translated(label->pos());
+      }
+    }
+    return span;
+  }
+
   void ExpectAllInSight() {
     QApplication::processEvents();
     const std::map<const QLabel*, QString> now = Words();
+    const QRect pressed = PressedAndGraphEdge();
     for (const ControlSpec& row : ControlTable()) {
       const QWidget* widget = Form().Widget(row.control, row.index);
       if (IsGraphPart(row.control) || !widget->isVisible()) continue;
@@ -75,10 +94,11 @@ class SmallScreens : public ::testing::TestWithParam<std::tuple<SmallScreen, con
         if (label->text().isEmpty()) continue;
         const auto before = before_.find(label);
         const bool brought = before == before_.end() || before->second != now.at(label);
+        const bool fits = (pressed | WordsOf(*label).translated(label->pos())).width() <= View().width();
         ExpectInSight(*label, WordsOf(*label), name + " \"" + label->text().toStdString() + "\"",
-                      Screen().whole || brought);
+                      Screen().whole || (brought && fits));
       } else {
-        ExpectInSight(*widget, widget->rect(), name, Screen().whole);
+        ExpectInSight(*widget, widget->rect(), name, true);
       }
     }
     before_ = now;

@@ -5,7 +5,10 @@
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -186,6 +189,187 @@ TEST(DrawSheet, ItsWordsReadAsATeacherWouldSayThem) {
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
     const QString text = QString::fromUtf8(Poppler("pdftotext", {pdf, "-"})).simplified();
     for (const char* words : sheet.words) EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << sheet.language << ": " << words;
+  }
+}
+
+// Black or dark grey, as the axes print; not a curve's colour, however dark.
+bool Dark(const Image& page, int x, int y) {
+  if (x < 0 || y < 0 || x >= page.width || y >= page.height) return false;
+  const auto* p = reinterpret_cast<const unsigned char*>(page.rgb.constData()) + 3 * (y * page.width + x);
+  return std::max({p[0], p[1], p[2]}) < 100 && std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) < 30;
+}
+
+// The first pixel row of `page` at or below `row` with black print anywhere across, or -1.
+int FirstInkedRow(const Image& page, int row) {
+  for (int y = std::max(row, 0); y < page.height; ++y) {
+    for (int x = 0; x < page.width; ++x) {
+      if (Dark(page, x, y)) return y;
+    }
+  }
+  return -1;
+}
+
+// The bottom, in points, of the last of `word` on page 1 of `pdf`, as pdftotext places its box.
+double BottomOfLast(const QString& pdf, const QString& word) {
+  static const QRegularExpression box(QStringLiteral("<word [^>]*yMax=\"([0-9.]+)\">([^<]*)</word>"));
+  double bottom = -1;
+  const QString words = QString::fromUtf8(Poppler("pdftotext", {"-f", "1", "-l", "1", "-bbox", pdf, "-"}));
+  for (const QRegularExpressionMatch& m : box.globalMatch(words)) {
+    if (m.captured(2) == word) bottom = m.captured(1).toDouble();
+  }
+  return bottom;
+}
+
+// The instructions' last line stands a good part of a line clear of the first story's graph, its
+// number and the top of its axis, in the sheet's two arrangements and in a long language.
+TEST(DrawSheet, TheInstructionsStandClearOfTheFirstGraph) {
+  constexpr double kClear = 8;  // points of white paper at least
+  const char* const english = sheet_text::kDrawInstructions;
+  const testing::PoFile de("de");
+  const struct {
+    const char* language;
+    const char* perPage;
+    std::string instructions;
+  } cases[] = {{"en", "4", english}, {"en", "2", english}, {"de", "2", de(english)}, {"de", "4", de(english)}};
+  for (const auto& c : cases) {
+    const std::string where = std::string(c.language) + ", " + c.perPage + " a page";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("draw.pdf");
+    const ProgramRun run = Curvata({"--worksheet", pdf, "--draw", "--seed", "11", "--paper", "a4", "--lang", c.language,
+                                    "--per-page", c.perPage});
+    ASSERT_EQ(run.exitCode, 0) << where << ": " << run.err.constData();
+    const QString last = QString::fromStdString(c.instructions).split(QLatin1Char(' ')).last();
+    const double bottom = BottomOfLast(pdf, last);
+    ASSERT_GT(bottom, 0) << where << ": no " << last.toStdString() << " on the sheet";
+    const Image sheet = RenderPage(pdf, 1, dir);
+    ASSERT_GT(sheet.width, 0) << where;
+    const int below = FirstInkedRow(sheet, static_cast<int>(std::ceil(bottom * kDpi / 72)));
+    ASSERT_GT(below, 0) << where << ": nothing under the instructions";
+    EXPECT_GE(below * 72.0 / kDpi - bottom, kClear) << where << ": the first graph's top under the instructions";
+  }
+}
+
+// A graph's axes as the rendered page shows them, in pixels: the corner where they meet, and
+// how far each runs.
+struct Axes {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  PointPt At(const Percent& p) const {
+    return {(x + width * p.across / 100) * 72 / kDpi, (y - height * p.up / 100) * 72 / kDpi};
+  }
+};
+
+
+// The last dark pixel of a line from (x, y) one step (dx, dy) at a time: a curve that meets an
+// axis crosses it in its own colour, and that short gap is passed over.
+std::pair<int, int> LineEnd(const Image& page, int x, int y, int dx, int dy) {
+  for (bool more = true; more;) {
+    more = false;
+    for (int gap = 1; gap <= kDpi / 12 && !more; ++gap) {
+      if (Dark(page, x + gap * dx, y + gap * dy)) {
+        x += gap * dx;
+        y += gap * dy;
+        more = true;
+      }
+    }
+  }
+  return {x, y};
+}
+
+// Every pair of axes on the page, found from its pixels alone: a dark line across, at least a
+// fifth of the page wide, and the dark line up from its left end, as long; the frame as wide as
+// the exercise window's for that height.
+std::vector<Axes> AxesOnPage(const Image& page) {
+  std::vector<Axes> found;
+  for (int y = 0; y < page.height; ++y) {
+    for (int x = 0; x < page.width; ++x) {
+      if (!Dark(page, x, y)) continue;
+      const int end = LineEnd(page, x, y, 1, 0).first + 1;
+      // The line's lowest row, away from its ends.
+      if (end - x >= page.width / 5 && !Dark(page, x + (end - x) / 3, y + 1) && !Dark(page, x + 2 * (end - x) / 3, y + 1)) {
+        const int top = LineEnd(page, x + 1, y, 0, -1).second;
+        // Across, a curve may run along the axis to its end: the frame's proportions give its width.
+        const int height = y - top;
+        if (height >= page.width / 5) found.push_back({x, y, static_cast<int>(height * kFrame.width / kFrame.height), height});
+      }
+      x = end;
+    }
+  }
+  return found;
+}
+
+struct Heading {
+  int position;
+  int problem;
+  RectPt box;  // of its first word, in points
+};
+
+// The key entries' headings ("3. Problem 12: ...") on a page, where pdftotext finds their words.
+std::vector<Heading> HeadingsOnPage(const QString& pdf, int page) {
+  static const QRegularExpression word(QStringLiteral(
+      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+  const QString number = QString::number(page);
+  const QString text = QString::fromUtf8(Poppler("pdftotext", {"-f", number, "-l", number, "-bbox", pdf, "-"}));
+  std::vector<QRegularExpressionMatch> words;
+  for (const QRegularExpressionMatch& m : word.globalMatch(text)) words.push_back(m);
+  std::vector<Heading> headings;
+  for (std::size_t i = 0; i + 2 < words.size(); ++i) {
+    const QString first = words[i].captured(5);
+    const QString second = words[i + 2].captured(5);
+    if (!first.endsWith('.') || words[i + 1].captured(5) != "Problem" || !second.endsWith(':')) continue;
+    const auto at = [&](int n) { return words[i].captured(n).toDouble(); };
+    headings.push_back({first.chopped(1).toInt(), second.chopped(1).toInt(), {at(1), at(2), at(3) - at(1), at(4) - at(2)}});
+  }
+  return headings;
+}
+
+// Every page of a whole draw key, in both arrangements, read from what it prints, not from
+// where the sheet's layout says its parts go: one graph for each entry, the entry's words under
+// its own graph, and that graph the story's, in red; the entries numbered as on the sheet.
+TEST(DrawSheet, EveryKeyPageShowsEachStorysGraphWithItsWordsUnderIt) {
+  for (const char* perPage : {"2", "4"}) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("draw.pdf");
+    const ProgramRun run =
+        Curvata({"--worksheet", pdf, "--draw", "--answers", "--seed", "11", "--paper", "a4", "--per-page", perPage});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const int pages = 20 / QString::fromLatin1(perPage).toInt();
+    std::set<int> problems;
+    int position = 0;
+    for (int page = pages + 1; page <= 2 * pages; ++page) {
+      const std::string where = std::string(perPage) + " a page, key page " + std::to_string(page - pages);
+      const Image key = RenderPage(pdf, page, dir);
+      ASSERT_GT(key.width, 0) << where;
+      const std::vector<Axes> graphs = AxesOnPage(key);
+      const std::vector<Heading> headings = HeadingsOnPage(pdf, page);
+      ASSERT_EQ(graphs.size(), headings.size()) << where << ": a graph for each entry";
+      std::set<const Axes*> taken;
+      for (const Heading& h : headings) {
+        EXPECT_EQ(h.position, ++position) << where;
+        problems.insert(h.problem);
+        // Its graph: the nearest above its words, which start under it (or under its vertical
+        // caption, a tenth of its width left of the axis).
+        const Axes* own = nullptr;
+        const double start = h.box.x * kDpi / 72;
+        for (const Axes& a : graphs) {
+          const double below = h.box.y * kDpi / 72 - a.y;
+          const bool under = a.x - a.width / 10 < start && start < a.x + a.width;
+          if (below > 0 && under && (own == nullptr || a.y > own->y)) own = &a;
+        }
+        ASSERT_NE(own, nullptr) << where << ": no graph above entry " << h.position;
+        EXPECT_TRUE(taken.insert(own).second) << where << ": entry " << h.position << " shares its graph";
+        EXPECT_LT(h.box.y * kDpi / 72 - own->y, own->height / 2) << where << ": entry " << h.position << " under its graph";
+        for (const Percent& p : kShapePoints.at(h.problem)) {
+          if (p.up == 0) continue;  // along the axis, which hides it
+          EXPECT_TRUE(InkedIn(key, own->At(p), 6, 1))
+              << where << ", problem " << h.problem << ": its graph at " << p.across << "%, " << p.up << "%";
+        }
+      }
+    }
+    EXPECT_EQ(position, 20) << perPage << " a page: every story in the key";
+    EXPECT_EQ(problems.size(), 20u) << perPage << " a page: each story once";
   }
 }
 

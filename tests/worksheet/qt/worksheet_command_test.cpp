@@ -4,6 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "support/po_file.h"
 #include "worksheet/qt/worksheet_run.h"
@@ -71,6 +76,22 @@ TEST(WorksheetCommand, AFullDiskFailsWithItsReasonAndTheDeviceStays) {
   const ProgramRun out = Curvata({"--worksheet", "/dev/stdout", "--seed", "3", "--problems", "1"});
   EXPECT_EQ(out.exitCode, 0) << out.err.constData();
   EXPECT_TRUE(out.out.startsWith("%PDF-"));
+}
+
+// A file that exists and takes no writing (as /proc/version): the reason is the system's own
+// for writing that file, not one about a temporary file beside it.
+TEST(WorksheetCommand, AFileThatTakesNoWritingFailsWithTheSystemsReason) {
+  const char* const target = "/proc/version";
+  ASSERT_TRUE(QFileInfo(target).isFile());
+  errno = 0;
+  const int fd = ::open(target, O_WRONLY);
+  const bool refused = fd < 0 || ::write(fd, "x", 1) < 0;
+  const std::string reason = std::strerror(errno);
+  if (fd >= 0) ::close(fd);
+  ASSERT_TRUE(refused) << target << " took a write";
+  const ProgramRun run = Curvata({"--worksheet", target, "--seed", "3", "--problems", "1"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err.toStdString(), std::string("curvata: cannot write ") + target + ": " + reason + "\n");
 }
 
 // In another language the reason is in that language too: the catalogue's, or the system's.
