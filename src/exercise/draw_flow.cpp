@@ -64,6 +64,9 @@ void Redraw(ExerciseContext& ctx, const Sketch& sketch) {
 
 // A message takes the prompt's place, and the room beside it that a long one needs.
 void ShowMessage(ExerciseContext& ctx, const std::string& text) {
+  // On a small screen the message lines up with the story above it, so that it shows with the
+  // buttons beside it where the screen is narrower than the window.
+  if (ctx.layout() == Layout::Small) ctx.view(Control::lblErrorMess).left = ctx.view(Control::lblStory).left;
   ctx.view.SetText(Control::lblErrorMess, text);
   ctx.view.FrameMessage(!text.empty());
   if (text.empty()) {
@@ -115,7 +118,12 @@ void ShowVerdict(ExerciseContext& ctx, const Sketch& sketch, bool right, const s
     view.defaultButton = Control::btnNextStory;
     return;
   }
+  // The review is the way on, where Next Story stands: the two end at the same place.
   view.SetText(Control::btnReviewMissed, std::string(Tr(N_("Review Missed Stories"))));
+  const Layout layout = ctx.layout();
+  view(Control::btnReviewMissed).left = view(Control::btnNextStory).left + RectFor(SpecOf(Control::btnNextStory, 0), layout).width -
+                                        RectFor(SpecOf(Control::btnReviewMissed, 0), layout).width;
+  view(Control::btnReviewMissed).top = view(Control::btnNextStory).top;
   EndPass(ctx);
   // The closing message comes under the verdict.
   if (s.ActionCode == kActionsEnded) ShowMessage(ctx, verdict + '\r' + view(Control::lblErrorMess).text);

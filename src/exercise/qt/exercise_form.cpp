@@ -292,6 +292,8 @@ bool ExerciseForm::RenderControl(const ControlSpec& row, QWidget* widget) {
       place();
     }
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    // A program may name a button its own way, as the stories' review.
+    if (const QString text = QString::fromStdString(state.text); button->text() != text) button->setText(text);
     button->setDefault(row.control == view.defaultButton);
   } else if (row.control == Control::picVaxis) {
     widget->setAccessibleName(QString::fromStdString(state.text));

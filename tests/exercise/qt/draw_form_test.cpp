@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <array>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "exercise/qt/exercise_form.h"
+#include "ui/qt/form_geometry.h"
 #include "support/lesson_data.h"
 #include "support/recording_surface.h"
 #include "support/test_screens.h"
@@ -82,6 +84,34 @@ TEST_F(DrawFormTest, TheArrowsMoveThePenAndEachStepIsHeard) {
   EXPECT_EQ(Message(), "Starts in the middle; stays level; ends in the middle.");
   QTest::keyClick(form_.get(), Qt::Key_Return);  // Check, the default button
   EXPECT_EQ(Message(), "The story's graph starts at the bottom; yours starts in the middle.");
+}
+
+// A pass that ends with a story missed offers its review at once, named for the stories and
+// standing where Next Story stood, clear of the verdict beside it.
+TEST(DrawFormReview, TheReviewIsNamedForTheStoriesAndStandsWhereNextStoryStood) {
+  for (const Layout layout : {Layout::Large, Layout::Small}) {
+    const ScreenInfo& screen = layout == Layout::Large ? kLargeScreen : kSmallScreen;
+    testing::ScriptedRandom random;
+    ExerciseWindow exercise(layout, DrawingUnitTwipsX(layout, screen), DrawingUnitTwipsY(layout, screen), random);
+    exercise.ChooseProblems({2});
+    ExerciseForm form(exercise, screen);
+    form.show();
+    static_cast<void>(QTest::qWaitForWindowExposed(&form));
+    form.Load(3);
+    form.setFocus();
+    // A level line: problem 2 rises from the bottom and falls back.
+    for (int i = 0; i < 26; ++i) QTest::keyClick(&form, Qt::Key_Right);
+    QTest::keyClick(&form, Qt::Key_Return);
+    const auto* review = qobject_cast<QPushButton*>(form.Widget(Control::btnReviewMissed));
+    ASSERT_TRUE(review->isVisible());
+    EXPECT_EQ(review->text(), "Review Missed Stories");
+    const QRect nextStory(PixelPoint(RectFor(SpecOf(Control::btnNextStory, 0), layout).left,
+                                     RectFor(SpecOf(Control::btnNextStory, 0), layout).top, screen),
+                          PixelSize(RectFor(SpecOf(Control::btnNextStory, 0), layout), screen));
+    EXPECT_NEAR(review->geometry().right(), nextStory.right(), 1);
+    EXPECT_EQ(review->y(), nextStory.y());
+    EXPECT_FALSE(review->geometry().intersects(form.Widget(Control::lblErrorMess)->geometry())) << "the verdict in view";
+  }
 }
 
 }  // namespace
