@@ -96,7 +96,6 @@ void NextOrEnd(ExerciseContext& ctx, Sketch& sketch) {
   if (DrawNextProblem(ctx)) {
     PresentStory(ctx, sketch);
   } else {
-    ctx.view.Hide(Control::btnNextStory);
     EndPass(ctx);
   }
 }
@@ -120,9 +119,9 @@ void ShowVerdict(ExerciseContext& ctx, const Sketch& sketch, bool right, const s
   }
   // The review is the way on, where Next Story stands: the two end at the same place.
   view.SetText(Control::btnReviewMissed, std::string(Tr(N_("Review Missed Stories"))));
-  const Layout layout = ctx.layout();
-  view(Control::btnReviewMissed).left = view(Control::btnNextStory).left + RectFor(SpecOf(Control::btnNextStory, 0), layout).width -
-                                        RectFor(SpecOf(Control::btnReviewMissed, 0), layout).width;
+  const auto width = [&ctx](Control button) { return RectFor(SpecOf(button, 0), ctx.layout()).width; };
+  view(Control::btnReviewMissed).left =
+      view(Control::btnNextStory).left + width(Control::btnNextStory) - width(Control::btnReviewMissed);
   view(Control::btnReviewMissed).top = view(Control::btnNextStory).top;
   EndPass(ctx);
   // The closing message comes under the verdict.

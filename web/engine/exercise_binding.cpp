@@ -6,6 +6,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -88,9 +89,20 @@ val PenToneOf(const WebExercise& exercise) { return SamplesOf(exercise.PenTone()
 
 int ToneRate() { return kToneRate; }
 
-// A sketch's heights cross as an array of numbers, NaN where nothing is drawn.
-void TakeKeptSketch(WebExercise& exercise, const val& heights) { exercise.TakeSketch(emscripten::vecFromJSArray<double>(heights)); }
-val SketchHeights(const WebExercise& exercise) { return ArrayOf(exercise.SketchHeights()); }
+// A sketch's heights cross as an array of numbers, null where nothing is drawn, as JSON keeps it.
+void TakeKeptSketch(WebExercise& exercise, const val& heights) {
+  std::vector<double> kept;
+  for (unsigned i = 0, n = heights["length"].as<unsigned>(); i < n; ++i) {
+    const val h = heights[i];
+    kept.push_back(h.isNull() ? std::nan("") : h.as<double>());
+  }
+  exercise.TakeSketch(kept);
+}
+val SketchHeights(const WebExercise& exercise) {
+  val array = val::array();
+  for (double h : exercise.SketchHeights()) array.call<void>("push", std::isnan(h) ? val::null() : val(h));
+  return array;
+}
 
 // The exercise window's form in a layout, as an exercise in it describes it.
 FormDescription FormOf(const std::string& layout) { return DescribeForm(LayoutNamed(layout)); }

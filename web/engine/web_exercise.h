@@ -48,7 +48,7 @@ class WebExercise {
   void Pen(int move);
   // The tone of the keyboard pen's height after it moved; empty: none.
   std::vector<float> PenTone() const { return window_.PenToneNow(); }
-  // A kept place brought back: the open story's sketch as its heights (NaN: no height there),
+  // A kept place brought back: the open story's sketch as its heights (NaN: none there),
   // or its check's verdict; and what they are to keep.
   void TakeSketch(const std::vector<double>& heights);
   void TakeVerdict(bool right);

@@ -85,8 +85,7 @@ export class RecordedExercise {
     const picks = this.engine.pickCount();
     const storyWasOpen = this.engine.storyOpen();
     const drawnBefore = this.place.drawn && !kSketchMoves.has(method) ? this.sketchInput() : null;
-    // A kept sketch's empty places cross as null, which its JSON keeps.
-    const result = method === "sketch" ? this.engine.sketch(args[0].map((h) => h ?? NaN)) : this.engine[method](...args);
+    const result = this.engine[method](...args);
     this.session.inputs.push(input);
     if (method === "load") this.open = true;
     if (method === "unload") this.open = false;
@@ -98,7 +97,7 @@ export class RecordedExercise {
 
   // The open story's sketch as an input that draws it again.
   sketchInput() {
-    return ["sketch", Array.from(this.engine.sketchHeights(), (h) => (Number.isNaN(h) ? null : h))];
+    return ["sketch", this.engine.sketchHeights()];
   }
 
   // The place in few inputs, for a learning platform: the moves that draw the open story are
