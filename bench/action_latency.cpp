@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "exercise/action_codes.h"
+#include "exercise/state/action_codes.h"
 #include "exercise_host.h"
 #include "median.h"
 

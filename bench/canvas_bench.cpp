@@ -5,15 +5,15 @@
 
 #include <QFont>
 
+#include "exercise/curves/curve_shapes.h"
+#include "exercise/graph/graph_canvas.h"
+#include "exercise/problems/problem_bank.h"
+#include "exercise/view/exercise_view.h"
 #include "offscreen_main.h"
-#include "exercise/curve_shapes.h"
-#include "exercise/exercise_view.h"
-#include "exercise/graph_canvas.h"
-#include "exercise/problem_bank.h"
 #include "support/canvas_image.h"
 #include "ui/qt/image_caption_box.h"
-#include "ui/raster_surface.h"
 #include "ui/random_source.h"
+#include "ui/raster_surface.h"
 
 namespace curvata {
 namespace {

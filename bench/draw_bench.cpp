@@ -6,10 +6,10 @@
 
 #include <cmath>
 
+#include "exercise/problems/problem_bank.h"
+#include "exercise/sketches/sketch_verdict.h"
+#include "exercise/window/exercise_window.h"
 #include "offscreen_main.h"
-#include "exercise/exercise_window.h"
-#include "exercise/problem_bank.h"
-#include "exercise/sketch_verdict.h"
 #include "support/canvas_image.h"
 #include "support/recording_surface.h"
 #include "ui/raster_surface.h"

@@ -9,9 +9,9 @@
 #include <cstdint>
 
 #include "exercise/qt/exercise_form.h"
-#include "ui/seeded_random.h"
 #include "shell/qt/fixed_sub_window.h"
 #include "ui/screen_info.h"
+#include "ui/seeded_random.h"
 
 namespace curvata::bench {
 

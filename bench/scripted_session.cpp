@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "exercise/action_codes.h"
+#include "exercise/state/action_codes.h"
 #include "exercise_host.h"
 
 namespace curvata::bench {

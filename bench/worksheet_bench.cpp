@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "median.h"
-#include "ui/qt/font_aliases.h"
 #include "program/command_line.h"
+#include "ui/qt/font_aliases.h"
 #include "worksheet/qt/save_file.h"
 #include "worksheet/qt/sheet_fonts.h"
 #include "worksheet/qt/worksheet_pdf.h"

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "program/command_line.h"
 #include "shell/qt/first_paint_probe.h"
-#include "ui/qt/font_aliases.h"
 #include "shell/qt/main_window.h"
 #include "shell/qt/qt_screen.h"
 #include "ui/catalogue.h"
-#include "ui/random_source.h"
 #include "ui/qt/app_icon.h"
+#include "ui/qt/font_aliases.h"
 #include "ui/qt/qt_translations.h"
-#include "program/command_line.h"
+#include "ui/random_source.h"
 #include "worksheet/qt/worksheet_command.h"
 
 namespace {

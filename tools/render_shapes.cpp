@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "exercise/curve_shapes.h"
-#include "exercise/exercise_view.h"
-#include "exercise/graph_canvas.h"
+#include "exercise/curves/curve_shapes.h"
+#include "exercise/graph/graph_canvas.h"
+#include "exercise/view/exercise_view.h"
 #include "support/canvas_image.h"
 #include "ui/qt/image_caption_box.h"
 #include "ui/random_source.h"

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "exercise/problem_bank.h"
+#include "exercise/problems/problem_bank.h"
+#include "exercise/problems/problem_list.h"
 #include "ui/catalogue.h"
 #include "worksheet/paper.h"
-#include "exercise/problem_list.h"
 
 namespace curvata {
 namespace {

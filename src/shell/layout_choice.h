@@ -2,7 +2,7 @@
 // Which layout of the exercise window a run uses, chosen once from the screen at start.
 #include <cstdint>
 
-#include "exercise/controls.h"
+#include "exercise/view/controls.h"
 #include "ui/screen_info.h"
 
 namespace curvata {

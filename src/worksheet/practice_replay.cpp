@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "exercise/curve_outline.h"
-#include "exercise/exercise_window.h"
-#include "exercise/outline_words.h"
-#include "exercise/problem_bank.h"
+#include "exercise/problems/problem_bank.h"
+#include "exercise/sketches/curve_outline.h"
+#include "exercise/sketches/outline_words.h"
+#include "exercise/window/exercise_window.h"
 #include "ui/seeded_random.h"
 #include "worksheet/window_units.h"
 

@@ -1,7 +1,7 @@
 #include "worksheet/sheet_request.h"
 
+#include "exercise/problems/problem_list.h"
 #include "ui/catalogue.h"
-#include "exercise/problem_list.h"
 
 namespace curvata {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The sheet copies the exercise window's large layout, which places controls in
 // twips and draws in pixels of 15 twips.
-#include "exercise/controls.h"
+#include "exercise/view/controls.h"
 #include "worksheet/page_geometry.h"
 
 namespace curvata {

@@ -3,8 +3,8 @@
 // looking at the graphs and timing them without opening a window.
 #include <memory>
 
-#include "exercise/controls.h"
-#include "exercise/exercise_view.h"
+#include "exercise/view/controls.h"
+#include "exercise/view/exercise_view.h"
 #include "ui/qt/image_surface.h"
 
 namespace curvata {

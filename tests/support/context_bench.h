@@ -5,9 +5,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "exercise/exercise_context.h"
-#include "exercise/exercise_state.h"
-#include "exercise/exercise_view.h"
+#include "exercise/state/exercise_state.h"
+#include "exercise/view/exercise_context.h"
+#include "exercise/view/exercise_view.h"
 #include "support/recording_surface.h"
 
 namespace curvata::testing {

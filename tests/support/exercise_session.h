@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "exercise/curve_to_hear.h"
-#include "exercise/exercise_window.h"
+#include "exercise/window/curve_to_hear.h"
+#include "exercise/window/exercise_window.h"
 #include "ui/caption_box.h"
 #include "ui/drawing_surface.h"
 

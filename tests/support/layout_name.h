@@ -1,6 +1,6 @@
 #pragma once
 // A layout's name in test names and failure messages.
-#include "exercise/controls.h"
+#include "exercise/view/controls.h"
 
 namespace curvata::testing {
 

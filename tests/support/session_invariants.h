@@ -36,12 +36,12 @@
 #include <string>
 #include <vector>
 
-#include "exercise/action_codes.h"
-#include "exercise/exercise_window.h"
-#include "exercise/problem_bank.h"
+#include "exercise/problems/problem_bank.h"
+#include "exercise/state/action_codes.h"
+#include "exercise/window/exercise_window.h"
+#include "support/lesson_data.h"
 #include "support/recording_surface.h"
 #include "support/window_snapshot.h"
-#include "support/lesson_data.h"
 
 namespace curvata::testing {
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "exercise/exercise_window.h"
+#include "exercise/window/exercise_window.h"
 #include "support/recording_surface.h"
 
 namespace curvata::testing {

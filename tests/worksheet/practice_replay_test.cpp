@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "exercise/practice_harness.h"
+#include "support/practice_harness.h"
 #include "ui/seeded_random.h"
 
 namespace curvata::testing {

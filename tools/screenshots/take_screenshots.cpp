@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "exercise/qt/exercise_form.h"
-#include "ui/qt/font_aliases.h"
 #include "shell/qt/main_window.h"
-#include "ui/qt/app_icon.h"
 #include "ui/catalogue.h"
+#include "ui/qt/app_icon.h"
+#include "ui/qt/font_aliases.h"
 
 namespace curvata {
 namespace {

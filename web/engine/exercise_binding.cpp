@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "css_pixels.h"
-#include "exercise/problem_list.h"
-#include "exercise/curve_tone.h"
+#include "exercise/hearing/curve_tone.h"
+#include "exercise/problems/problem_list.h"
 #include "shell/layout_choice.h"
 #include "shell_description.h"
 #include "ui/catalogue.h"

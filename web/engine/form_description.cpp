@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "css_pixels.h"
-#include "exercise/control_names.h"
+#include "exercise/view/control_names.h"
 #include "ui/face_twins.h"
 
 namespace curvata {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "exercise/controls.h"
+#include "exercise/view/controls.h"
 #include "shell/fixed_forms.h"
 
 namespace curvata {

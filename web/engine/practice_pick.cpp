@@ -1,8 +1,8 @@
 #include "practice_pick.h"
 
-#include "exercise/action_codes.h"
-#include "exercise/curve_outline.h"
-#include "exercise/outline_words.h"
+#include "exercise/sketches/curve_outline.h"
+#include "exercise/sketches/outline_words.h"
+#include "exercise/state/action_codes.h"
 
 namespace curvata {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "exercise/exercise_window.h"
+#include "exercise/window/exercise_window.h"
 
 namespace curvata {
 

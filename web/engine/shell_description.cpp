@@ -1,10 +1,10 @@
 #include "shell_description.h"
 
-#include "exercise/program.h"
+#include "css_pixels.h"
+#include "exercise/state/program.h"
 #include "shell/menu_table.h"
 #include "shell/page_texts.h"
 #include "shell/product_texts.h"
-#include "css_pixels.h"
 #include "web_names.h"
 
 namespace curvata {

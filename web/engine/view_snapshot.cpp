@@ -1,8 +1,8 @@
 #include "view_snapshot.h"
 
 #include "css_pixels.h"
-#include "exercise/control_names.h"
-#include "exercise/message_reach.h"
+#include "exercise/view/control_names.h"
+#include "exercise/view/message_reach.h"
 #include "web_names.h"
 
 namespace curvata {

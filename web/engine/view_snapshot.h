@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "exercise/exercise_window.h"
+#include "exercise/window/exercise_window.h"
 #include "ui/caption_log.h"
 
 namespace curvata {

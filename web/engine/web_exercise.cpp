@@ -1,7 +1,7 @@
 #include "web_exercise.h"
 
 #include "css_pixels.h"
-#include "exercise/control_names.h"
+#include "exercise/view/control_names.h"
 
 namespace curvata {
 namespace {

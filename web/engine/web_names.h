@@ -2,8 +2,8 @@
 // The names the page uses for the layouts and the programs.
 #include <string_view>
 
-#include "exercise/controls.h"
-#include "exercise/program.h"
+#include "exercise/state/program.h"
+#include "exercise/view/controls.h"
 
 namespace curvata {
 

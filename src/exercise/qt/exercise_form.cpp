@@ -12,16 +12,16 @@
 #include <cmath>
 #include <span>
 
-#include "exercise/control_names.h"
-#include "exercise/curve_to_hear.h"
-#include "exercise/message_reach.h"
 #include "exercise/qt/caption_picture.h"
+#include "exercise/view/control_names.h"
+#include "exercise/view/message_reach.h"
+#include "exercise/window/curve_to_hear.h"
 #include "ui/catalogue.h"
+#include "ui/qt/clickable_label.h"
 #include "ui/qt/font_aliases.h"
 #include "ui/qt/form_geometry.h"
 #include "ui/qt/label_text.h"
 #include "ui/qt/label_words.h"
-#include "ui/qt/clickable_label.h"
 #include "ui/qt/qt_color.h"
 #include "ui/qt/window_colors.h"
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "exercise/exercise_window.h"
-#include "ui/screen_info.h"
+#include "exercise/window/exercise_window.h"
 #include "ui/qt/image_caption_box.h"
 #include "ui/qt/image_surface.h"
+#include "ui/screen_info.h"
 
 namespace curvata {
 

@@ -11,11 +11,11 @@
 
 #include "shell/qt/center_on_resize.h"
 #include "shell/qt/form_label.h"
+#include "shell/qt/qt_placement.h"
+#include "shell/qt/window_tag.h"
 #include "ui/qt/follow_in_view.h"
 #include "ui/qt/font_aliases.h"
 #include "ui/qt/form_geometry.h"
-#include "shell/qt/qt_placement.h"
-#include "shell/qt/window_tag.h"
 #include "ui/qt/window_colors.h"
 
 namespace curvata {

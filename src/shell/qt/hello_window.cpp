@@ -7,11 +7,11 @@
 #include "shell/qt/center_on_resize.h"
 #include "shell/qt/fixed_sub_window.h"
 #include "shell/qt/form_label.h"
+#include "shell/qt/qt_placement.h"
+#include "shell/qt/window_tag.h"
 #include "ui/qt/font_aliases.h"
 #include "ui/qt/form_geometry.h"
 #include "ui/qt/label_words.h"
-#include "shell/qt/qt_placement.h"
-#include "shell/qt/window_tag.h"
 #include "ui/qt/window_colors.h"
 
 namespace curvata {

@@ -9,17 +9,17 @@
 #include <QResizeEvent>
 #include <QTimer>
 
-#include "exercise/curve_tone.h"
-#include "exercise/program.h"
+#include "exercise/hearing/curve_tone.h"
 #include "exercise/qt/exercise_form.h"
+#include "exercise/state/program.h"
+#include "shell/layout_choice.h"
+#include "shell/menu_table.h"
+#include "shell/product_texts.h"
 #include "shell/qt/about_dialog.h"
 #include "shell/qt/center_on_resize.h"
 #include "shell/qt/fixed_sub_window.h"
 #include "shell/qt/hello_window.h"
 #include "shell/qt/on_first_expose.h"
-#include "shell/layout_choice.h"
-#include "shell/menu_table.h"
-#include "shell/product_texts.h"
 #include "shell/qt/qt_placement.h"
 #include "ui/qt/follow_in_view.h"
 #include "ui/qt/form_geometry.h"

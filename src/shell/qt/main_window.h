@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "exercise/exercise_window.h"
+#include "exercise/window/exercise_window.h"
 #include "shell/globals.h"
-#include "ui/screen_info.h"
 #include "ui/random_source.h"
+#include "ui/screen_info.h"
 
 class QAction;
 class QMdiArea;

@@ -19,8 +19,8 @@
 #endif
 
 #include "ui/catalogue.h"
-#include "ui/qt/font_aliases.h"
 #include "ui/qt/app_icon.h"
+#include "ui/qt/font_aliases.h"
 #include "ui/qt/qt_translations.h"
 #include "worksheet/default_paper.h"
 #include "worksheet/pdf_date.h"

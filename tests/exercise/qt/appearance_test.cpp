@@ -13,11 +13,11 @@
 #include <tuple>
 #include <vector>
 
-#include "exercise/action_codes.h"
-#include "exercise/control_names.h"
-#include "exercise/practice_harness.h"
 #include "exercise/qt/exercise_form.h"
+#include "exercise/state/action_codes.h"
+#include "exercise/view/control_names.h"
 #include "support/language_choice.h"
+#include "support/practice_harness.h"
 #include "support/shown_font.h"
 #include "support/test_screens.h"
 #include "support/what_shows.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "exercise/curve_shapes.h"
-#include "exercise/graph_canvas.h"
-#include "exercise/problem_bank.h"
+#include "exercise/curves/curve_shapes.h"
+#include "exercise/graph/graph_canvas.h"
+#include "exercise/problems/problem_bank.h"
 #include "support/canvas_image.h"
 #include "support/context_bench.h"
 #include "support/layout_name.h"

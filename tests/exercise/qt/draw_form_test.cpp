@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "exercise/qt/exercise_form.h"
-#include "ui/qt/form_geometry.h"
 #include "support/lesson_data.h"
 #include "support/recording_surface.h"
 #include "support/test_screens.h"
+#include "ui/qt/form_geometry.h"
 
 namespace curvata {
 namespace {

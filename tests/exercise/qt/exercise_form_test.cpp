@@ -12,12 +12,12 @@
 #include <string>
 #include <utility>
 
-#include "exercise/curve_to_hear.h"
+#include "exercise/window/curve_to_hear.h"
+#include "support/lesson_data.h"
 #include "support/recording_surface.h"
 #include "support/test_screens.h"
 #include "ui/numbers.h"
 #include "ui/qt/qt_color.h"
-#include "support/lesson_data.h"
 
 namespace curvata {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <QApplication>
 
-#include "exercise/practice_harness.h"
 #include "exercise/qt/exercise_form.h"
+#include "support/practice_harness.h"
 #include "support/test_screens.h"
 #include "ui/qt/qt_color.h"
 

@@ -6,12 +6,12 @@
 #include <QTest>
 #include <set>
 
-#include "exercise/action_codes.h"
 #include "exercise/qt/exercise_form.h"
-#include "shell/qt/shown_main_window.h"
+#include "exercise/state/action_codes.h"
+#include "support/lesson_data.h"
+#include "support/shown_main_window.h"
 #include "support/test_screens.h"
 #include "ui/qt/qt_color.h"
-#include "support/lesson_data.h"
 
 namespace curvata {
 namespace {

@@ -15,17 +15,17 @@
 #include <functional>
 
 #include "exercise/qt/exercise_form.h"
+#include "shell/product_texts.h"
 #include "shell/qt/about_dialog.h"
 #include "shell/qt/form_label.h"
 #include "shell/qt/hello_window.h"
-#include "shell/product_texts.h"
 #include "shell/qt/qt_placement.h"
-#include "ui/qt/label_text.h"
-#include "shown_main_window.h"
-#include "support/lesson_data.h"
 #include "support/language_choice.h"
+#include "support/lesson_data.h"
 #include "support/shown_font.h"
+#include "support/shown_main_window.h"
 #include "support/what_shows.h"
+#include "ui/qt/label_text.h"
 
 namespace curvata {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "exercise/qt/exercise_form.h"
 #include "shell/qt/about_dialog.h"
-#include "shown_main_window.h"
+#include "support/shown_main_window.h"
 
 namespace curvata {
 namespace {

@@ -17,14 +17,14 @@
 #include <set>
 #include <vector>
 
-#include "exercise/action_codes.h"
 #include "exercise/qt/exercise_form.h"
+#include "exercise/state/action_codes.h"
 #include "shell/qt/qt_placement.h"
 #include "shell/qt/qt_screen.h"
-#include "shown_main_window.h"
-#include "ui/seeded_random.h"
 #include "support/lesson_data.h"
 #include "support/mapped_libraries.h"
+#include "support/shown_main_window.h"
+#include "ui/seeded_random.h"
 
 namespace curvata {
 namespace {

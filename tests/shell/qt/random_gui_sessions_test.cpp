@@ -23,9 +23,9 @@
 #include <string>
 
 #include "exercise/qt/exercise_form.h"
-#include "shown_main_window.h"
 #include "support/exercise_session.h"
 #include "support/session_invariants.h"
+#include "support/shown_main_window.h"
 #include "support/what_shows.h"
 
 namespace curvata {

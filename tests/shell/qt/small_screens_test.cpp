@@ -15,11 +15,11 @@
 #include <string>
 #include <tuple>
 
-#include "exercise/action_codes.h"
-#include "exercise/control_names.h"
 #include "exercise/qt/exercise_form.h"
-#include "shown_main_window.h"
+#include "exercise/state/action_codes.h"
+#include "exercise/view/control_names.h"
 #include "support/language_choice.h"
+#include "support/shown_main_window.h"
 #include "ui/qt/label_words.h"
 
 namespace curvata {

@@ -3,7 +3,7 @@
 // widgets it held after the first round. The sanitizer build adds LeakSanitizer's check at exit.
 #include <gtest/gtest.h>
 
-#include "shown_main_window.h"
+#include "support/shown_main_window.h"
 #include "support/window_cycle.h"
 
 namespace curvata {

@@ -20,11 +20,11 @@
 #include <string>
 #include <vector>
 
-#include "exercise/controls.h"
-#include "exercise/exercise_window.h"
-#include "exercise/lesson_player.h"
-#include "exercise/problem_bank.h"
+#include "exercise/problems/problem_bank.h"
+#include "exercise/view/controls.h"
+#include "exercise/window/exercise_window.h"
 #include "support/canvas_image.h"
+#include "support/lesson_player.h"
 #include "support/recording_surface.h"
 #include "ui/qt/image_surface.h"
 #include "ui/raster_surface.h"

@@ -11,14 +11,14 @@
 #include <set>
 #include <vector>
 
+#include "exercise/problems/problem_list.h"
 #include "support/recording_surface.h"
+#include "support/rendered_page.h"
+#include "support/worksheet_run.h"
 #include "worksheet/practice_replay.h"
 #include "worksheet/printed_curves.h"
-#include "exercise/problem_list.h"
-#include "worksheet/window_units.h"
-#include "worksheet/qt/rendered_page.h"
-#include "worksheet/qt/worksheet_run.h"
 #include "worksheet/sheet_layout.h"
+#include "worksheet/window_units.h"
 
 namespace curvata::testing {
 namespace {

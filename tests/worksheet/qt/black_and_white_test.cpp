@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "support/recording_surface.h"
+#include "support/worksheet_run.h"
 #include "worksheet/practice_replay.h"
-#include "worksheet/qt/worksheet_run.h"
 #include "worksheet/sheet_layout.h"
 
 namespace curvata::testing {

@@ -14,17 +14,17 @@
 #include <string>
 #include <vector>
 
-#include "exercise/problem_list.h"
+#include "exercise/problems/problem_list.h"
 #include "support/language_choice.h"
 #include "support/po_file.h"
 #include "support/recording_surface.h"
+#include "support/rendered_page.h"
+#include "support/worksheet_run.h"
+#include "ui/qt/font_aliases.h"
 #include "worksheet/key_layout.h"
 #include "worksheet/practice_replay.h"
 #include "worksheet/printed_curves.h"
-#include "ui/qt/font_aliases.h"
-#include "worksheet/qt/rendered_page.h"
 #include "worksheet/qt/sheet_fonts.h"
-#include "worksheet/qt/worksheet_run.h"
 #include "worksheet/sheet_layout.h"
 #include "worksheet/sheet_texts.h"
 

@@ -16,8 +16,8 @@
 
 #include "support/language_choice.h"
 #include "support/po_file.h"
+#include "support/worksheet_run.h"
 #include "worksheet/qt/worksheet_command.h"
-#include "worksheet/qt/worksheet_run.h"
 
 namespace curvata {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "support/po_file.h"
-#include "worksheet/qt/worksheet_run.h"
+#include "support/worksheet_run.h"
 
 namespace curvata::testing {
 namespace {

@@ -1,0 +1,29 @@
+#pragma once
+// What one action of the exercise window works on: its fields, its controls,
+// its drawing surfaces and the random source.
+#include <functional>
+#include <span>
+
+#include "exercise/state/exercise_state.h"
+#include "exercise/view/exercise_view.h"
+#include "ui/caption_box.h"
+#include "ui/drawing_surface.h"
+#include "ui/random_source.h"
+
+namespace curvata {
+
+struct ExerciseContext {
+  ExerciseState& state;
+  ExerciseView& view;
+  DrawingSurface& surface;
+  CaptionBox& vaxis;
+  RandomSource& random;
+  // Runs the window's dispatch again; the introduction hands over to practice with it.
+  std::function<void()> startPractice;
+  // The problems the practice draws from, ascending; empty: all of them.
+  std::span<const int> problemSet = {};
+
+  Layout layout() const { return view.layout(); }
+};
+
+}  // namespace curvata
