@@ -29,7 +29,7 @@ class WebExercise {
   FormDescription Form() const { return DescribeForm(window_.layout()); }
   ViewSnapshot View() const { return SnapshotOf(window_, caption_); }
 
-  // 1 the introduction, 2 the practice problems.
+  // A Program: 1 the introduction, 2 the practice problems, 3 the stories to draw.
   void Load(int programMode);
   void Unload() { window_.Unload(); }
 
