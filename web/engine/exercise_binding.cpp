@@ -91,7 +91,9 @@ val PenToneOf(const WebExercise& exercise) { return SamplesOf(exercise.PenTone()
 int ToneRate() { return kToneRate; }
 
 // What a key does to the window now, by the core's key map.
-PageKeyInput KeyInputOnPage(const WebExercise& exercise, const PageKey& key) { return PageKeyInputOf(key, exercise.Window()); }
+PageKeyInput KeyInputOnPage(const WebExercise& exercise, const PageKey& key) {
+  return PageKeyInputOf(key, exercise.Window());
+}
 
 // A sketch's heights cross as an array of numbers, null where nothing is drawn, as JSON keeps it.
 void TakeKeptSketch(WebExercise& exercise, const val& heights) {

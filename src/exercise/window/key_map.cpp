@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "exercise/draw/draw_flow.h"
+#include "exercise/window/exercise_window.h"
 
 namespace curvata {
 namespace {

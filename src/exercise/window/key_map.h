@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "exercise/window/exercise_window.h"
-
 namespace curvata {
+
+class ExerciseWindow;
 
 // The keys the window takes that type no character.
 enum class NamedKey : std::uint8_t { None, Enter, Escape, Up, Down, Left, Right };

@@ -31,9 +31,17 @@ class KeyCatcher final : public QWidget {
   void keyPressEvent(QKeyEvent*) override { ++passed; }
 };
 
-constexpr std::pair<const char*, Qt::Key> kNames[] = {
-    {"Enter", Qt::Key_Return},  {"Escape", Qt::Key_Escape},  {"ArrowUp", Qt::Key_Up},
-    {"ArrowDown", Qt::Key_Down}, {"ArrowLeft", Qt::Key_Left}, {"ArrowRight", Qt::Key_Right}};
+struct QtKey {
+  const char* name;
+  Qt::Key key, onKeypad;
+  const char* text;
+};
+constexpr QtKey kNames[] = {{"Enter", Qt::Key_Return, Qt::Key_Enter, "\r"},
+                            {"Escape", Qt::Key_Escape, Qt::Key_Escape, "\x1b"},
+                            {"ArrowUp", Qt::Key_Up, Qt::Key_Up, ""},
+                            {"ArrowDown", Qt::Key_Down, Qt::Key_Down, ""},
+                            {"ArrowLeft", Qt::Key_Left, Qt::Key_Left, ""},
+                            {"ArrowRight", Qt::Key_Right, Qt::Key_Right, ""}};
 
 // The key press as X gives it to Qt: the digit row's keys have the xkb key codes 10 to 12.
 std::unique_ptr<QKeyEvent> EventOf(const KeyCase& c) {
@@ -45,14 +53,11 @@ std::unique_ptr<QKeyEvent> EventOf(const KeyCase& c) {
   held.setFlag(Qt::KeypadModifier, c.keypad);
   QString text = QString::fromStdString(c.types);
   int key = text.isEmpty() ? 0 : text.at(0).toUpper().unicode();
-  for (const auto& [name, qtKey] : kNames) {
-    if (c.name == name) key = qtKey;
+  for (const QtKey& named : kNames) {
+    if (c.name != named.name) continue;
+    key = c.keypad ? named.onKeypad : named.key;
+    text = QString::fromLatin1(named.text);
   }
-  if (c.name == "Enter") {
-    key = c.keypad ? Qt::Key_Enter : Qt::Key_Return;
-    text = "\r";
-  }
-  if (c.name == "Escape") text = "\x1b";
   const quint32 scanCode = c.digitRow != 0 ? static_cast<quint32>(9 + c.digitRow) : 0;
   return std::make_unique<QKeyEvent>(QEvent::KeyPress, key, held, scanCode, 0, 0, text);
 }
