@@ -13,6 +13,7 @@
 #include "css_pixels.h"
 #include "exercise/hearing/curve_tone.h"
 #include "exercise/problems/problem_list.h"
+#include "page_key.h"
 #include "shell/layout_choice.h"
 #include "shell_description.h"
 #include "ui/catalogue.h"
@@ -88,6 +89,11 @@ val Listen(const WebExercise& exercise, int number) { return SamplesOf(exercise.
 val PenToneOf(const WebExercise& exercise) { return SamplesOf(exercise.PenTone()); }
 
 int ToneRate() { return kToneRate; }
+
+// What a key does to the window now, by the core's key map.
+PageKeyInput KeyInputOnPage(const WebExercise& exercise, const PageKey& key) {
+  return PageKeyInputOf(key, exercise.Window());
+}
 
 // A sketch's heights cross as an array of numbers, null where nothing is drawn, as JSON keeps it.
 void TakeKeptSketch(WebExercise& exercise, const val& heights) {
@@ -220,6 +226,17 @@ EMSCRIPTEN_BINDINGS(curvata) {
       .field("program", &ViewSnapshot::program)
       .field("controls", &ListOf<ViewSnapshot, ControlSnapshot, &ViewSnapshot::controls>, &ReadOnly<ViewSnapshot>);
 
+  value_object<PageKey>("PageKey")
+      .field("character", &PageKey::character)
+      .field("name", &PageKey::name)
+      .field("keypad", &PageKey::keypad)
+      .field("digitRow", &PageKey::digitRow)
+      .field("shift", &PageKey::shift)
+      .field("ctrl", &PageKey::ctrl)
+      .field("alt", &PageKey::alt)
+      .field("meta", &PageKey::meta);
+  value_object<PageKeyInput>("PageKeyInput").field("effect", &PageKeyInput::effect).field("value", &PageKeyInput::value);
+
   value_object<ProblemList>("ProblemList")
       .field("problems", &ListOf<ProblemList, int, &ProblemList::problems>, &ReadOnly<ProblemList>)
       .field("error", &ProblemList::error);
@@ -245,6 +262,7 @@ EMSCRIPTEN_BINDINGS(curvata) {
       .function("load", &WebExercise::Load)
       .function("unload", &WebExercise::Unload)
       .function("key", &WebExercise::Key)
+      .function("keyInput", &KeyInputOnPage)
       .function("click", &Click)
       .function("pressDefault", &WebExercise::PressDefault)
       .function("chooseProblems", &ChooseProblems)

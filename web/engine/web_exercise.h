@@ -65,6 +65,7 @@ class WebExercise {
   // holds the focus (no name: none).
   std::string FocusAfterInput(std::string_view name, int index) const;
 
+  const ExerciseWindow& Window() const { return window_; }
   const RasterSurface& Canvas() const { return canvas_; }
   // The canvas's pixels written since the last call.
   PixelRect TakeCanvasChange() { return canvas_.TakeChanged(); }

@@ -16,18 +16,20 @@ import { heightFor, widthFor } from "./window-fit.js";
 const kRoomyGraphPx = 160;
 const kLeastGraphPx = 100;
 
-const isDigitKey = (event) =>
-  ["1", "2", "3"].includes(event.key) && !event.ctrlKey && !event.altKey && !event.metaKey;
-
-// The arrows that move the keyboard's pen while a story is drawn, as the engine numbers them.
-const kPenKeys = { ArrowUp: 0, ArrowDown: 1, ArrowLeft: 2, ArrowRight: 3 };
-const plainKey = (event) => !event.ctrlKey && !event.altKey && !event.metaKey;
-
-// The graph a listening key names: Alt with the key of digit 1, 2 or 3, by the key's place, since
-// Alt with it types another character on some layouts and systems; 0 for any other key.
-const kListeningKeys = ["Digit1", "Digit2", "Digit3"];
-const listeningNumber = (event) =>
-  event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey ? kListeningKeys.indexOf(event.code) + 1 : 0;
+// A key as the engine's key map takes it: the character it types, its name, the keypad, the digit
+// row's key 1, 2 or 3 by its place (Alt with it types another character on some layouts and
+// systems), and the modifiers.
+const kDigitRow = ["Digit1", "Digit2", "Digit3"];
+const keyOf = (event) => ({
+  character: [...event.key].length === 1 ? event.key.codePointAt(0) : 0,
+  name: event.key,
+  keypad: event.location === KeyboardEvent.DOM_KEY_LOCATION_NUMPAD,
+  digitRow: kDigitRow.indexOf(event.code) + 1,
+  shift: event.shiftKey,
+  ctrl: event.ctrlKey,
+  alt: event.altKey,
+  meta: event.metaKey,
+});
 
 // Whether a key pressed outside the open exercise window should reach it: not while a menu or a
 // dialog is open, and Enter not when a control out there (a menu button, a close box) has it.
@@ -304,37 +306,28 @@ export class ExerciseWindow {
     else element.addEventListener("click", click);
   }
 
-  // The window sees every key before the focused control, as the desktop's key preview does; its
-  // close box keeps Enter and Space, which close the window.
+  // The window sees every key before the focused control, as the desktop's key preview does, and
+  // does what the engine's key map says; its close box keeps Enter and Space, which close the window.
   onKey(event) {
-    const listening = listeningNumber(event);
-    if (listening !== 0) {
+    const { effect, value } = this.exercise.keyInput(keyOf(event));
+    if (effect === "listen") {
       event.preventDefault();
-      this.tones.play(this.exercise.listen(listening));
-      return;
-    }
-    if (event.key === "Escape") this.tones.stop();
-    if (event.target.closest?.(".close-box")) return;
-    const drawing = this.view?.program === "draw";
-    if (isDigitKey(event)) {
-      event.preventDefault();
-      this.handle(event, () => this.exercise.key(event.key.charCodeAt(0)), !this.view?.answersAccepted);
-    } else if (drawing && event.key in kPenKeys && plainKey(event) && !event.shiftKey) {
-      // The pen's height is heard as it moves, so that the sketch can be drawn by ear.
-      event.preventDefault();
-      this.handle(event, () => this.exercise.pen(kPenKeys[event.key]));
-      this.tones.play(this.exercise.penTone());
-    } else if (drawing && (event.key === "d" || event.key === "D") && plainKey(event)) {
-      // D says the sketch so far.
-      event.preventDefault();
-      this.handle(event, () => this.exercise.key(event.key.charCodeAt(0)));
-    } else if (event.key === "Enter" && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      this.tones.play(this.exercise.listen(value));
+    } else if (effect === "stopTone") {
+      this.tones.stop();
+    } else if (effect === "pressDefault" && !event.target.closest?.(".close-box")) {
       let pressed = false;
       this.handle(event, () => (pressed = this.exercise.pressDefault()));
       if (pressed) {
         event.preventDefault();
         event.stopPropagation();
       }
+    } else if (effect !== "pass" && !event.target.closest?.(".close-box")) {
+      event.preventDefault();
+      const pen = effect === "pen";
+      this.handle(event, () => (pen ? this.exercise.pen(value) : this.exercise.key(value)), effect === "ignore");
+      // The pen's height is heard as it moves, so that the sketch can be drawn by ear.
+      if (pen) this.tones.play(this.exercise.penTone());
     }
   }
 

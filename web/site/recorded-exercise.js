@@ -167,6 +167,8 @@ export class RecordedExercise {
   focusAfterInput(name, index) { return this.engine.focusAfterInput(name, index); }
   // Hearing a graph changes nothing, so it is not an input to replay.
   listen(number) { return this.engine.listen(number); }
+  // What a key does now, by the engine's key map: asking changes nothing either.
+  keyInput(key) { return this.engine.keyInput(key); }
   // How many answers the practice judged since the exercise was made, and the last of them.
   pickCount() { return this.engine.pickCount(); }
   lastPick() { return this.engine.lastPick(); }

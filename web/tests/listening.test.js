@@ -6,6 +6,7 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { nodesOf, readAccessibilityTree } from "./support/accessibility.js";
 import { kScreens, openPage, startSite } from "./support/browser.js";
+import { catchTones } from "./support/caught-tones.js";
 import { looksOf, openProgram, readWindow } from "./support/exercise-page.js";
 
 let site;
@@ -13,22 +14,6 @@ before(async () => (site = await startSite()));
 after(() => site.close());
 
 const pitchOf = (height) => 220 * 4 ** (height / 100);
-
-// Every buffer the page starts, and how often it stops one.
-function catchTones() {
-  window.played = [];
-  window.stops = 0;
-  const start = AudioBufferSourceNode.prototype.start;
-  AudioBufferSourceNode.prototype.start = function (...args) {
-    window.played.push({ rate: this.buffer.sampleRate, samples: Array.from(this.buffer.getChannelData(0)) });
-    return start.apply(this, args);
-  };
-  const stop = AudioBufferSourceNode.prototype.stop;
-  AudioBufferSourceNode.prototype.stop = function (...args) {
-    window.stops += 1;
-    return stop.apply(this, args);
-  };
-}
 
 // The pitch heard in a tenth of a second from `at` (a fraction of the tone), by its zero crossings.
 function heardPitch({ rate, samples }, at) {

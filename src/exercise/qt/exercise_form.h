@@ -1,7 +1,10 @@
 #pragma once
 // The exercise window's Qt form: its client area shows the drawing surface, and
 // one real widget stands for each control. After every action it renders the
-// behaviour's view model onto the widgets.
+// behaviour's view model onto the widgets. Its parts by job: its life and surface
+// (exercise_form.cpp), the widgets made from the control table (_widgets), the view
+// rendered onto them (_render), focus and what a scrolling view shows (_focus), the
+// keys (_keys), the pointer drawing on the canvas (_pointer) and the tones (_tones).
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -57,9 +60,11 @@ class ExerciseForm final : public QWidget {
   // Returns whether the control appeared or shows new words.
   bool RenderControl(const ControlSpec& row, QWidget* widget);
   void MoveFocus();
+  // A key the key map gives the window: returns whether the window took it.
+  bool TakeKey(const QKeyEvent& key);
   void Listen(int number);
-  // The arrow keys move the keyboard's pen while a story takes drawing; returns whether one did.
-  bool MovePen(int key);
+  // The arrow keys' pen moves, and its height is heard.
+  void MovePen(PenMove move);
   template <typename Action>
   void Handle(Action action) {
     action();
