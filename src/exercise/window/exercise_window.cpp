@@ -29,6 +29,7 @@ void ExerciseWindow::BeginInput() {
   for (std::size_t i = 0; i < std::size(kDefaultButtons); ++i) {
     buttonsShownBefore_[i] = view_(kDefaultButtons[i]).visible;
   }
+  events_.clear();
 }
 
 FocusMove ExerciseWindow::FocusAfterInput(std::optional<std::pair<Control, int>> focused) const {
@@ -50,6 +51,7 @@ std::string ExerciseWindow::GraphName() const {
 }
 
 void ExerciseWindow::Load(DrawingSurface& surface, CaptionBox& vaxis, std::int16_t programMode) {
+  events_.clear();  // a load that finds the window loaded does nothing
   if (IsLoaded()) return;
   view_.Reset();
   BeginInput();
@@ -66,6 +68,7 @@ void ExerciseWindow::Load(DrawingSurface& surface, CaptionBox& vaxis, std::int16
 }
 
 void ExerciseWindow::Unload() {
+  events_.clear();
   surface_ = nullptr;
   vaxis_ = nullptr;
 }
@@ -100,7 +103,10 @@ void ExerciseWindow::KeyPress(int charCode) {
 }
 
 void ExerciseWindow::Click(Control control, int index) {
-  if (index < 0 || index >= ElementCount(control)) return;
+  if (index < 0 || index >= ElementCount(control)) {
+    BeginInput();
+    return;
+  }
   switch (SpecOf(control, index).press) {
     case Press::Number: ClickNumber(control, index); break;
     case Press::Option: ClickTallerShorter(index); break;
@@ -201,7 +207,7 @@ bool ExerciseWindow::PressDefaultButton() {
 }
 
 ExerciseContext ExerciseWindow::Context() {
-  return {state_, view_, *surface_, *vaxis_, random_, [this] { StartPractice(); }, problemSet_};
+  return {state_, view_, *surface_, *vaxis_, random_, [this] { StartPractice(); }, problemSet_, &events_};
 }
 
 void ExerciseWindow::StartPractice() {

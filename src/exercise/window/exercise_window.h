@@ -11,6 +11,7 @@
 
 #include "exercise/draw/draw_flow.h"
 #include "exercise/sketches/sketch.h"
+#include "exercise/state/exercise_event.h"
 #include "exercise/state/program.h"
 #include "exercise/view/exercise_context.h"
 
@@ -79,6 +80,8 @@ class ExerciseWindow {
   const ExerciseState& State() const { return state_; }
   const ExerciseView& View() const { return view_; }
   const Sketch& CurrentSketch() const { return sketch_; }
+  // What the last input did, in order: answers judged, passes ended, the program finished.
+  const ExerciseEvents& Events() const { return events_; }
   Layout layout() const { return view_.layout(); }
 
  private:
@@ -86,7 +89,7 @@ class ExerciseWindow {
   bool NumberAnswerAllowed() const;
   void PressButton(Control button);
   void Act(std::int16_t code);
-  // Notes which buttons show before an input changes anything.
+  // Notes which buttons show before an input changes anything, and forgets the last input's events.
   void BeginInput();
   PointF DrawingPoint(double xTwips, double yTwips) const;
   // An input to the sketch: it counts as an input whatever it does, and draws only in a loaded program.
@@ -100,6 +103,7 @@ class ExerciseWindow {
   CaptionBox* vaxis_ = nullptr;
   std::vector<int> problemSet_;
   Sketch sketch_;
+  ExerciseEvents events_;
   // btnContinue, btnNextProblem, btnReviewMissed, btnCheck, btnNextStory
   std::array<bool, 5> buttonsShownBefore_{};
 };
