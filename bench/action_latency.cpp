@@ -111,7 +111,7 @@ void PlayPractice(ExerciseHost& host, Recorder& rec) {
     const int problem = s.ProblemNum;
     if (firstPass) rec.Add("wrong answer", problem, Time(form, [&] { host.Digit(s.GraphNumber[2]); }));
     rec.Add("right answer, erasing the wrong curves", problem, Time(form, [&] { host.Digit(s.GraphNumber[1]); }));
-    if (FirstOf<ProgramFinished>(host.events()) != nullptr) break;
+    if (Tells<ProgramFinished>(host.TakeEvents())) break;
     const bool review = form.Widget(Control::btnReviewMissed)->isVisibleTo(&form);
     const Timing next = Time(form, [&] { host.Enter(); });
     rec.Add(review ? "review missed problems" : "next problem", s.ProblemNum, next);

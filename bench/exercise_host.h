@@ -67,8 +67,8 @@ class ExerciseHost {
 
   ExerciseForm& form() const { return *form_; }
   const ExerciseState& state() const { return exercise_.State(); }
-  // What the last input told: a pick judged, the pass or the program ended.
-  const ExerciseEvents& events() const { return exercise_.Events(); }
+  // What the last input told, once: a pick judged, the pass or the program ended.
+  ExerciseEvents TakeEvents() { return exercise_.TakeEvents(); }
 
  private:
   static Layout LayoutOf(const ScreenInfo& screen) {

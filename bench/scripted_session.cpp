@@ -37,12 +37,13 @@ struct Outcome {
     }
     QApplication::processEvents();
     // A click that answered right ended the problem; the practice may have ended with it.
-    const PickJudged* clicked = FirstOf<PickJudged>(host.events());
-    if (clicked == nullptr || !clicked->right) {
+    ExerciseEvents told = host.TakeEvents();
+    if (const PickJudged* clicked = FirstOf<PickJudged>(told); clicked == nullptr || !clicked->right) {
       host.Digit(s.GraphNumber[1]);
       QApplication::processEvents();
+      told = host.TakeEvents();
     }
-    if (FirstOf<ProgramFinished>(host.events()) != nullptr) break;
+    if (Tells<ProgramFinished>(told)) break;
     firstPass = firstPass && !host.form().Widget(Control::btnReviewMissed)->isVisibleTo(&host.form());
     host.Enter();
     QApplication::processEvents();

@@ -58,7 +58,7 @@ std::vector<SheetProblem> PlayFirstPass(std::uint32_t seed, CaptionLog& vaxis) {
   // Every problem is missed here, so the pass ends on the review's offer, which is left alone.
   for (int shown = 0; shown < kProblemCount; ++shown) {
     played.push_back(Take(window, surface, vaxis));
-    if (FirstOf<PassEnded>(window.Events()) != nullptr) break;
+    if (Tells<PassEnded>(window.TakeEvents())) break;
     window.PressDefaultButton();
   }
   return played;

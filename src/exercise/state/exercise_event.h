@@ -44,5 +44,14 @@ const Kind* FirstOf(const ExerciseEvents& events) {
   }
   return nullptr;
 }
+// Its answer would outlive the events.
+template <class Kind>
+const Kind* FirstOf(ExerciseEvents&& events) = delete;
+
+// Whether `events` hold one of this kind.
+template <class Kind>
+bool Tells(const ExerciseEvents& events) {
+  return FirstOf<Kind>(events) != nullptr;
+}
 
 }  // namespace curvata

@@ -29,6 +29,7 @@ void ExerciseWindow::BeginInput() {
   for (std::size_t i = 0; i < std::size(kDefaultButtons); ++i) {
     buttonsShownBefore_[i] = view_(kDefaultButtons[i]).visible;
   }
+  // A caller that never takes the events keeps only the last input's.
   events_.clear();
 }
 
@@ -51,7 +52,6 @@ std::string ExerciseWindow::GraphName() const {
 }
 
 void ExerciseWindow::Load(DrawingSurface& surface, CaptionBox& vaxis, std::int16_t programMode) {
-  events_.clear();  // a load that finds the window loaded does nothing
   if (IsLoaded()) return;
   view_.Reset();
   BeginInput();
@@ -68,7 +68,6 @@ void ExerciseWindow::Load(DrawingSurface& surface, CaptionBox& vaxis, std::int16
 }
 
 void ExerciseWindow::Unload() {
-  events_.clear();
   surface_ = nullptr;
   vaxis_ = nullptr;
 }
@@ -103,10 +102,7 @@ void ExerciseWindow::KeyPress(int charCode) {
 }
 
 void ExerciseWindow::Click(Control control, int index) {
-  if (index < 0 || index >= ElementCount(control)) {
-    BeginInput();
-    return;
-  }
+  if (index < 0 || index >= ElementCount(control)) return;
   switch (SpecOf(control, index).press) {
     case Press::Number: ClickNumber(control, index); break;
     case Press::Option: ClickTallerShorter(index); break;

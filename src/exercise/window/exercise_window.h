@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exercise/draw/draw_flow.h"
@@ -80,8 +81,9 @@ class ExerciseWindow {
   const ExerciseState& State() const { return state_; }
   const ExerciseView& View() const { return view_; }
   const Sketch& CurrentSketch() const { return sketch_; }
-  // What the last input did, in order: answers judged, passes ended, the program finished.
-  const ExerciseEvents& Events() const { return events_; }
+  // What the last input did, in order (answers judged, passes ended, the program finished),
+  // handed over once: an input the window ignores leaves none to take.
+  ExerciseEvents TakeEvents() { return std::exchange(events_, {}); }
   Layout layout() const { return view_.layout(); }
 
  private:

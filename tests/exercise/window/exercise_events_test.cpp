@@ -54,9 +54,10 @@ std::string Line(const ExerciseEvent& event) {
       event);
 }
 
-std::vector<std::string> Lines(const ExerciseWindow& window) {
+// The lines of what the last input told.
+std::vector<std::string> Lines(ExerciseWindow& window) {
   std::vector<std::string> lines;
-  for (const ExerciseEvent& event : window.Events()) lines.push_back(Line(event));
+  for (const ExerciseEvent& event : window.TakeEvents()) lines.push_back(Line(event));
   return lines;
 }
 
@@ -169,13 +170,14 @@ TEST(ExerciseEvents, AKeptVerdictBroughtBackIsTheCheckItWas) {
   window.ChooseProblems({7});
   window.Load(surface, vaxis, static_cast<std::int16_t>(Program::Draw));
   window.TakeVerdict(false);
-  ASSERT_EQ(window.Events().size(), 2u);
-  const auto* check = std::get_if<SketchChecked>(&window.Events()[0]);
+  const ExerciseEvents events = window.TakeEvents();
+  ASSERT_EQ(events.size(), 2u);
+  const auto* check = std::get_if<SketchChecked>(&events[0]);
   ASSERT_NE(check, nullptr);
   EXPECT_EQ(check->problem, 7);
   EXPECT_FALSE(check->right);
   EXPECT_EQ(check->story, Story(7));
-  EXPECT_EQ(Line(window.Events()[1]), "pass ended, 1 missed");
+  EXPECT_EQ(Line(events[1]), "pass ended, 1 missed");
 }
 
 TEST(ExerciseEvents, TheIntroductionsQuestionsAreNoProblemsButThePracticeItHandsOverToTellsItsPicks) {
@@ -198,7 +200,7 @@ TEST(ExerciseEvents, AnUnloadAndAPickWhileClosedTellNothing) {
   SeededRandomSource random(2);
   testing::PracticeWindow w(random, Layout::Large, {4});
   w.Pick(w.NumberOfSlot(2));
-  ASSERT_EQ(w.window.Events().size(), 1u) << "the wrong pick";
+  ASSERT_EQ(w.window.TakeEvents().size(), 1u) << "the wrong pick";
   w.window.Unload();
   EXPECT_EQ(Lines(w.window), std::vector<std::string>{}) << "the unload";
   w.Pick(w.NumberOfSlot(1));
