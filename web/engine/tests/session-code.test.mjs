@@ -4,7 +4,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 
-import { clickNames, decodeSession, encodeSession } from "../../site/session-code.js";
+import { decodeSession, encodeSession, sessionNames } from "../../site/session-code.js";
 import { RecordedExercise } from "../../site/recorded-exercise.js";
 import { Module, controlOf, makeExercise } from "./engine.mjs";
 import { lesson, problem, tracedSketches } from "./lesson.mjs";
@@ -14,7 +14,7 @@ globalThis.addEventListener ??= () => {};
 
 test("a whole practice with misses keeps its place in far fewer than SCORM 1.2's 4,096 characters", () => {
   const exercise = makeExercise({ layout: "small", seed: 11 });
-  const names = clickNames(Module.form("small"));
+  const names = sessionNames(Module);
   const controlOf = (name, index) => exercise.view().controls[exercise.form().controls.findIndex((c) => c.name === name && c.index === index)];
   // By finger: the numbers on the graph tapped in turn from 3 down (and round), starting one
   // lower at each problem, until one is right; each button tapped; a stray key on every problem.
@@ -84,7 +84,7 @@ const sameScreen = (a, b, what) => {
 };
 
 test("a whole attempt of Draw the Story drawn by a slow hand keeps its place in 2,000 characters, and each place comes back", () => {
-  const names = clickNames(Module.form("large"));
+  const names = sessionNames(Module);
   const { recorded, picks } = recordedStories(5);
   const exercise = recorded();
   exercise.load(3);
@@ -133,7 +133,7 @@ test("a whole attempt of Draw the Story drawn by a slow hand keeps its place in 
 });
 
 test("a place no run could make is refused, not replayed", () => {
-  const names = ["btnCheck"];
+  const names = { ...sessionNames(Module), controls: ["btnCheck"] };
   const good = "2~large~5~~L3S000-1jk.C0.0";
   assert.deepEqual(decodeSession(good, names).inputs, [["load", 3], ["sketch", [0, null, 20]], ["click", "btnCheck", 0]]);
   for (const [text, why] of [
