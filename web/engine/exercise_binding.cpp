@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "css_pixels.h"
-#include "exercise_inputs.h"
 #include "exercise/hearing/curve_tone.h"
 #include "exercise/problems/problem_list.h"
+#include "exercise_inputs.h"
 #include "shell/layout_choice.h"
 #include "shell_description.h"
 #include "ui/catalogue.h"

@@ -132,6 +132,22 @@ test("a whole attempt of Draw the Story drawn by a slow hand keeps its place in 
   exercise.engine.delete();
 });
 
+test("a place kept by version 2 reads back with every kind of input, and is written the same", () => {
+  const names = { ...sessionNames(Module), controls: ["btnCheck"] };
+  // Practice opened; 3 typed, then "x" (120, "3c" in base 36); Enter; a click on the first
+  // control's element 0; closed; Draw the Story opened, a sketch of heights 0, none and 20, and
+  // the verdicts of two checks.
+  const text = "2~small~a~3,4~L23K3c.DC0.0UL3S000-1jk.V1V0";
+  const session = decodeSession(text, names);
+  assert.deepEqual(session, {
+    layout: "small", seed: 10, problems: [3, 4],
+    inputs: [["load", 2], ["key", 51], ["key", 120], ["pressDefault"], ["click", "btnCheck", 0], ["unload"],
+      ["load", 3], ["sketch", [0, null, 20]], ["verdict", true], ["verdict", false]],
+  });
+  assert.equal(encodeSession(session, names), text);
+  assert.throws(() => encodeSession({ ...session, inputs: [["pointerMove", 3, 4]] }, names), RangeError, "a move is never kept");
+});
+
 test("a place no run could make is refused, not replayed", () => {
   const names = { ...sessionNames(Module), controls: ["btnCheck"] };
   const good = "2~large~5~~L3S000-1jk.C0.0";
