@@ -29,8 +29,6 @@ void ExerciseWindow::BeginInput() {
   for (std::size_t i = 0; i < std::size(kDefaultButtons); ++i) {
     buttonsShownBefore_[i] = view_(kDefaultButtons[i]).visible;
   }
-  // A caller that never takes the events keeps only the last input's.
-  events_.clear();
 }
 
 FocusMove ExerciseWindow::FocusAfterInput(std::optional<std::pair<Control, int>> focused) const {
@@ -53,6 +51,8 @@ std::string ExerciseWindow::GraphName() const {
 
 void ExerciseWindow::Load(DrawingSurface& surface, CaptionBox& vaxis, std::int16_t programMode) {
   if (IsLoaded()) return;
+  // A caller that never takes the events keeps only those of the program on screen.
+  events_.clear();
   view_.Reset();
   BeginInput();
   surface_ = &surface;

@@ -81,8 +81,8 @@ class ExerciseWindow {
   const ExerciseState& State() const { return state_; }
   const ExerciseView& View() const { return view_; }
   const Sketch& CurrentSketch() const { return sketch_; }
-  // What the last input did, in order (answers judged, passes ended, the program finished),
-  // handed over once: an input the window ignores leaves none to take.
+  // What the inputs since the last take did, in order: answers judged, passes ended, the
+  // program finished. A caller that takes them after each input has each input's own.
   ExerciseEvents TakeEvents() { return std::exchange(events_, {}); }
   Layout layout() const { return view_.layout(); }
 
@@ -91,7 +91,7 @@ class ExerciseWindow {
   bool NumberAnswerAllowed() const;
   void PressButton(Control button);
   void Act(std::int16_t code);
-  // Notes which buttons show before an input changes anything, and forgets the last input's events.
+  // Notes which buttons show before an input changes anything.
   void BeginInput();
   PointF DrawingPoint(double xTwips, double yTwips) const;
   // An input to the sketch: it counts as an input whatever it does, and draws only in a loaded program.

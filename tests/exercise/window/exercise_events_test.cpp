@@ -30,6 +30,8 @@ template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 std::string Story(int problem) {
   for (const auto& p : LessonData()["problems"]) {
@@ -99,7 +101,7 @@ TEST(ExerciseEvents, ThePracticeTellsEachJudgedPickThenTheEndOfThePassAndOfThePr
   }
 }
 
-TEST(ExerciseEvents, APickThatLeavesProblemsTellsOnlyItselfAndTheNextProblemTellsNothing) {
+TEST(ExerciseEvents, APickTellsItselfAloneEvenWithThePointersReleaseAfterItAndNextProblemTellsNothing) {
   SeededRandomSource random(5);
   testing::PracticeWindow w(random, Layout::Small, {2, 9});
   const int problem = w.State().ProblemNum;
@@ -108,6 +110,12 @@ TEST(ExerciseEvents, APickThatLeavesProblemsTellsOnlyItselfAndTheNextProblemTell
   EXPECT_EQ(Lines(w.window), std::vector<std::string>{PickLine(problem, right, 1)});
   w.window.Click(Control::btnNextProblem, 0);
   EXPECT_EQ(Lines(w.window), std::vector<std::string>{}) << "Next Problem";
+  // The desktop hands the mouse's release on to the window after the label's click.
+  const int next = w.State().ProblemNum;
+  const int wrong = w.NumberOfSlot(2);
+  w.window.Click(Control::lblGRAnsClick, wrong);
+  w.window.PointerUp();
+  EXPECT_EQ(Lines(w.window), std::vector<std::string>{PickLine(next, wrong, 2)}) << "a click and the release after it";
   w.window.Click(Control::lblAnsClick, 7);
   EXPECT_EQ(Lines(w.window), std::vector<std::string>{}) << "a click on no number there is";
 }
