@@ -1,23 +1,23 @@
 #include "exercise_inputs.h"
 
 #include <sstream>
-#include <utility>
 
 namespace curvata {
+namespace {
+
+template <typename Row>
+InputDescription DescriptionOf(const Row& row) {
+  InputDescription input{row.name, {}, row.letter, row.role};
+  std::istringstream kinds(row.arguments);
+  for (std::string kind; kinds >> kind;) input.arguments.push_back(kind);
+  return input;
+}
+
+}  // namespace
 
 std::vector<InputDescription> DescribeInputs() {
   std::vector<InputDescription> described;
-  std::apply(
-      [&](const auto&... row) {
-        for (const auto& [name, arguments, letter, role] :
-             {std::tuple{row.name, row.arguments, row.letter, row.role}...}) {
-          InputDescription input{name, {}, letter, role};
-          std::istringstream kinds(arguments);
-          for (std::string kind; kinds >> kind;) input.arguments.push_back(kind);
-          described.push_back(std::move(input));
-        }
-      },
-      inputs::kTable);
+  std::apply([&](const auto&... row) { (described.push_back(DescriptionOf(row)), ...); }, inputs::kTable);
   return described;
 }
 
