@@ -16,7 +16,6 @@
 #include <string_view>
 #include <vector>
 
-#include "exercise/state/action_codes.h"
 #include "exercise_host.h"
 #include "median.h"
 
@@ -108,11 +107,11 @@ void PlayPractice(ExerciseHost& host, Recorder& rec) {
   ExerciseForm& form = StartPractice(host, rec);
   const ExerciseState& s = host.state();
   bool firstPass = true;
-  while (s.ActionCode != kActionsEnded) {
+  for (;;) {
     const int problem = s.ProblemNum;
     if (firstPass) rec.Add("wrong answer", problem, Time(form, [&] { host.Digit(s.GraphNumber[2]); }));
     rec.Add("right answer, erasing the wrong curves", problem, Time(form, [&] { host.Digit(s.GraphNumber[1]); }));
-    if (s.ActionCode == kActionsEnded) break;
+    if (Tells<ProgramFinished>(host.TakeEvents())) break;
     const bool review = form.Widget(Control::btnReviewMissed)->isVisibleTo(&form);
     const Timing next = Time(form, [&] { host.Enter(); });
     rec.Add(review ? "review missed problems" : "next problem", s.ProblemNum, next);

@@ -67,6 +67,8 @@ class ExerciseHost {
 
   ExerciseForm& form() const { return *form_; }
   const ExerciseState& state() const { return exercise_.State(); }
+  // What the window told since the last take: a pick judged, the pass or the program ended.
+  ExerciseEvents TakeEvents() { return exercise_.TakeEvents(); }
 
  private:
   static Layout LayoutOf(const ScreenInfo& screen) {

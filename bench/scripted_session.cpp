@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "exercise/state/action_codes.h"
 #include "exercise_host.h"
 
 namespace curvata::bench {
@@ -28,7 +27,7 @@ struct Outcome {
   host.Show();
   const ExerciseState& s = host.state();
   bool firstPass = true;
-  while (s.ActionCode != kActionsEnded && outcome.shown < 60) {
+  while (outcome.shown < 60) {
     ++outcome.shown;
     if (firstPass && s.ProblemNum % 3 == 0) {
       host.Click(Control::lblGRAnsClick, s.GraphNumber[3]);
@@ -37,9 +36,14 @@ struct Outcome {
       host.Click(Control::lblAnsClick, s.GraphNumber[1]);
     }
     QApplication::processEvents();
-    if (s.AcceptAnswer == -1) host.Digit(s.GraphNumber[1]);
-    QApplication::processEvents();
-    if (s.ActionCode == kActionsEnded) break;
+    // A click that answered right ended the problem; the practice may have ended with it.
+    ExerciseEvents told = host.TakeEvents();
+    if (const PickJudged* clicked = FirstOf<PickJudged>(told); clicked == nullptr || !clicked->right) {
+      host.Digit(s.GraphNumber[1]);
+      QApplication::processEvents();
+      told = host.TakeEvents();
+    }
+    if (Tells<ProgramFinished>(told)) break;
     firstPass = firstPass && !host.form().Widget(Control::btnReviewMissed)->isVisibleTo(&host.form());
     host.Enter();
     QApplication::processEvents();

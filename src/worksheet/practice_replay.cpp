@@ -55,9 +55,10 @@ std::vector<SheetProblem> PlayFirstPass(std::uint32_t seed, CaptionLog& vaxis) {
   window.Load(surface, vaxis, kPracticeMode);
   std::vector<SheetProblem> played;
   // Wrong picks draw no random number, so the order and numbering are those of any first pass.
-  while (window.State().AcceptAnswer == -1) {
+  // Every problem is missed here, so the pass ends on the review's offer, which is left alone.
+  for (int shown = 0; shown < kProblemCount; ++shown) {
     played.push_back(Take(window, surface, vaxis));
-    if (played.size() == static_cast<std::size_t>(kProblemCount)) break;
+    if (Tells<PassEnded>(window.TakeEvents())) break;
     window.PressDefaultButton();
   }
   return played;

@@ -1,6 +1,7 @@
 // The page's API: `Module.shell()`, `Module.layoutFor(width, height)`, `Module.toneRate()`,
-// `Module.parseProblems(text)`, `Module.form(layout)` and `new Module.Exercise(layout, seed, devicePixelRatio,
-// captionAdvances)` with its methods.
+// `Module.parseProblems(text)`, `Module.form(layout)`, `Module.inputs()` and `new Module.Exercise(layout, seed,
+// devicePixelRatio, captionAdvances)` with its methods: the inputs of the table in exercise_inputs.h, and
+// `events()`, what the last of them did.
 // Forms, the frame and views cross as embind value objects: plain JavaScript objects, their
 // lists arrays and an absent colour null.
 #include <emscripten/bind.h>
@@ -8,11 +9,14 @@
 
 #include <cmath>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "css_pixels.h"
 #include "exercise/hearing/curve_tone.h"
 #include "exercise/problems/problem_list.h"
+#include "exercise_inputs.h"
 #include "page_key.h"
 #include "shell/layout_choice.h"
 #include "shell_description.h"
@@ -59,7 +63,6 @@ std::string LayoutFor(int width, int height) {
   return NameOf(LayoutForScreen({width, height, kCssTwipsPerPixel, kCssTwipsPerPixel}));
 }
 
-void Click(WebExercise& exercise, const std::string& name, int index) { exercise.Click(name, index); }
 std::string FocusAfterInput(const WebExercise& exercise, const std::string& name, int index) {
   return exercise.FocusAfterInput(name, index);
 }
@@ -95,20 +98,52 @@ PageKeyInput KeyInputOnPage(const WebExercise& exercise, const PageKey& key) {
   return PageKeyInputOf(key, exercise.Window());
 }
 
-// A sketch's heights cross as an array of numbers, null where nothing is drawn, as JSON keeps it.
-void TakeKeptSketch(WebExercise& exercise, const val& heights) {
-  std::vector<double> kept;
-  for (unsigned i = 0, n = heights["length"].as<unsigned>(); i < n; ++i) {
-    const val h = heights[i];
-    kept.push_back(h.isNull() ? std::nan("") : h.as<double>());
-  }
-  exercise.TakeSketch(kept);
-}
 val SketchHeights(const WebExercise& exercise) {
   val array = val::array();
   for (double h : exercise.SketchHeights()) array.call<void>("push", std::isnan(h) ? val::null() : val(h));
   return array;
 }
+
+// What an input did, as the page reads it: { kind, ... } with the fields of its kind.
+val ValueOf(const ExerciseEvent& event) {
+  val value = val::object();
+  const auto judged = [&](const char* kind, int problem, bool right, const std::string& story) {
+    value.set("kind", kind);
+    value.set("problem", problem);
+    value.set("right", right);
+    value.set("story", story);
+  };
+  std::visit(
+      [&](const auto& e) {
+        using Kind = std::decay_t<decltype(e)>;
+        if constexpr (std::is_same_v<Kind, PickJudged>) {
+          judged("pick", e.problem, e.right, e.story);
+          value.set("number", e.number);
+          value.set("curve", CurveName(e.slot));
+        } else if constexpr (std::is_same_v<Kind, SketchChecked>) {
+          judged("check", e.problem, e.right, e.story);
+          value.set("sketch", e.sketch);
+        } else if constexpr (std::is_same_v<Kind, PassEnded>) {
+          value.set("kind", "passEnded");
+          value.set("missed", e.missed);
+        } else {
+          value.set("kind", "finished");
+        }
+      },
+      event);
+  return value;
+}
+
+// The events of the exercise's last input.
+val EventsOf(const WebExercise& exercise) {
+  val array = val::array();
+  for (const ExerciseEvent& event : exercise.Events()) array.call<void>("push", ValueOf(event));
+  return array;
+}
+
+val Inputs() { return ArrayOf(DescribeInputs()); }
+// The same list from an exercise, for what records its inputs.
+val InputsOf(const WebExercise&) { return Inputs(); }
 
 // The exercise window's form in a layout, as an exercise in it describes it.
 FormDescription FormOf(const std::string& layout) { return DescribeForm(LayoutNamed(layout)); }
@@ -240,6 +275,12 @@ EMSCRIPTEN_BINDINGS(curvata) {
   value_object<ProblemList>("ProblemList")
       .field("problems", &ListOf<ProblemList, int, &ProblemList::problems>, &ReadOnly<ProblemList>)
       .field("error", &ProblemList::error);
+  value_object<InputDescription>("InputDescription")
+      .field("name", &InputDescription::name)
+      .field("arguments", &ListOf<InputDescription, std::string, &InputDescription::arguments>,
+             &ReadOnly<InputDescription>)
+      .field("letter", &InputDescription::letter)
+      .field("role", &InputDescription::role);
   value_object<PracticePick>("PracticePick")
       .field("problem", &PracticePick::problem)
       .field("curve", &PracticePick::curve)
@@ -255,28 +296,21 @@ EMSCRIPTEN_BINDINGS(curvata) {
   emscripten::function("shell", &DescribeShell);
   emscripten::function("layoutFor", &LayoutFor);
   emscripten::function("toneRate", &ToneRate);
-  emscripten::class_<WebExercise>("Exercise")
-      .constructor(&MakeExercise, emscripten::allow_raw_pointers())
+  emscripten::function("inputs", &Inputs);
+  const auto exercise = emscripten::class_<WebExercise>("Exercise");
+  RegisterInputs(exercise);
+  exercise.constructor(&MakeExercise, emscripten::allow_raw_pointers())
       .function("form", &WebExercise::Form)
       .function("view", &WebExercise::View)
-      .function("load", &WebExercise::Load)
-      .function("unload", &WebExercise::Unload)
-      .function("key", &WebExercise::Key)
       .function("keyInput", &KeyInputOnPage)
-      .function("click", &Click)
-      .function("pressDefault", &WebExercise::PressDefault)
       .function("chooseProblems", &ChooseProblems)
+      .function("inputs", &InputsOf)
+      .function("events", &EventsOf)
       .function("pickCount", &WebExercise::PickCount)
       .function("lastPick", &WebExercise::LastPick)
       .function("finished", &WebExercise::Finished)
       .function("listen", &Listen)
-      .function("pointerDown", &WebExercise::PointerDown)
-      .function("pointerMove", &WebExercise::PointerMove)
-      .function("pointerUp", &WebExercise::PointerUp)
-      .function("pen", &WebExercise::Pen)
       .function("penTone", &PenToneOf)
-      .function("sketch", &TakeKeptSketch)
-      .function("verdict", &WebExercise::TakeVerdict)
       .function("sketchHeights", &SketchHeights)
       .function("storyOpen", &WebExercise::StoryOpen)
       .function("focusAfterInput", &FocusAfterInput)

@@ -1,5 +1,7 @@
 #include "web_exercise.h"
 
+#include <type_traits>
+
 #include "css_pixels.h"
 #include "exercise/view/control_names.h"
 
@@ -22,50 +24,75 @@ WebExercise::WebExercise(Layout layout, std::uint32_t seed, double devicePixelRa
       counter_(canvas_),
       caption_(captionAdvances, CaptionBoxHeight(layout)) {}
 
-void WebExercise::Load(int programMode) {
-  window_.Load(counter_, caption_, static_cast<std::int16_t>(programMode));
-}
-
 template <typename Input>
 auto WebExercise::Take(Input input) {
-  const PickWatch watch(window_);
-  const auto result = input();
-  if (auto pick = watch.PickMade()) {
-    lastPick_ = std::move(*pick);
-    ++pickCount_;
+  const auto keep = [this] {
+    events_ = window_.TakeEvents();
+    if (auto answer = AnswerOf(events_)) {
+      lastPick_ = std::move(*answer);
+      ++pickCount_;
+    }
+    finished_ = finished_ || Tells<ProgramFinished>(events_);
+  };
+  if constexpr (std::is_void_v<decltype(input())>) {
+    input();
+    keep();
+  } else {
+    const auto result = input();
+    keep();
+    return result;
   }
-  return result;
+}
+
+void WebExercise::Load(int programMode) {
+  Take([&] {
+    if (!window_.IsLoaded()) finished_ = false;
+    window_.Load(counter_, caption_, static_cast<std::int16_t>(programMode));
+  });
+}
+
+void WebExercise::Unload() {
+  Take([&] { window_.Unload(); });
 }
 
 void WebExercise::Key(int charCode) {
-  Take([&] {
-    window_.KeyPress(charCode);
-    return 0;
-  });
+  Take([&] { window_.KeyPress(charCode); });
 }
 
 void WebExercise::Click(std::string_view name, int index) {
   Take([&] {
     if (const auto control = ControlNamed(name)) window_.Click(*control, index);
-    return 0;
-  });
-}
-
-void WebExercise::Pen(int move) {
-  if (move >= 0 && move <= 3) window_.PenKey(static_cast<PenMove>(move));
-}
-
-void WebExercise::TakeSketch(const std::vector<double>& heights) { window_.TakeSketch(heights); }
-
-void WebExercise::TakeVerdict(bool right) {
-  Take([&] {
-    window_.TakeVerdict(right);
-    return 0;
   });
 }
 
 bool WebExercise::PressDefault() {
   return Take([&] { return window_.PressDefaultButton(); });
+}
+
+void WebExercise::PointerDown(double x, double y) {
+  Take([&] { window_.PointerDown(x * kCssTwipsPerPixel, y * kCssTwipsPerPixel); });
+}
+
+void WebExercise::PointerMove(double x, double y) {
+  Take([&] { window_.PointerMove(x * kCssTwipsPerPixel, y * kCssTwipsPerPixel); });
+}
+
+void WebExercise::PointerUp() {
+  Take([&] { window_.PointerUp(); });
+}
+
+void WebExercise::Pen(int move) {
+  Take([&] {
+    if (move >= 0 && move <= 3) window_.PenKey(static_cast<PenMove>(move));
+  });
+}
+
+void WebExercise::TakeSketch(const std::vector<double>& heights) {
+  Take([&] { window_.TakeSketch(heights); });
+}
+
+void WebExercise::TakeVerdict(bool right) {
+  Take([&] { window_.TakeVerdict(right); });
 }
 
 std::string WebExercise::FocusAfterInput(std::string_view name, int index) const {

@@ -11,11 +11,10 @@
 #include "advance_caption_box.h"
 #include "counting_surface.h"
 #include "css_pixels.h"
-#include "exercise/state/action_codes.h"
 #include "exercise/window/curve_to_hear.h"
 #include "exercise/window/exercise_window.h"
 #include "form_description.h"
-#include "practice_pick.h"
+#include "judged_answer.h"
 #include "ui/raster_surface.h"
 #include "ui/seeded_random.h"
 #include "view_snapshot.h"
@@ -31,7 +30,7 @@ class WebExercise {
 
   // A Program: 1 the introduction, 2 the practice problems, 3 the stories to draw.
   void Load(int programMode);
-  void Unload() { window_.Unload(); }
+  void Unload();
 
   // The practice's problems, ascending, for the next start of the practice; empty: all.
   void ChooseProblems(std::vector<int> problems) { window_.ChooseProblems(std::move(problems)); }
@@ -41,9 +40,9 @@ class WebExercise {
   void Click(std::string_view name, int index);
   bool PressDefault();
   // A pointer on the canvas, in CSS pixels of the window's client area: it draws the sketch.
-  void PointerDown(double x, double y) { window_.PointerDown(x * kCssTwipsPerPixel, y * kCssTwipsPerPixel); }
-  void PointerMove(double x, double y) { window_.PointerMove(x * kCssTwipsPerPixel, y * kCssTwipsPerPixel); }
-  void PointerUp() { window_.PointerUp(); }
+  void PointerDown(double x, double y);
+  void PointerMove(double x, double y);
+  void PointerUp();
   // An arrow key for the keyboard's pen: 0 up, 1 down, 2 left, 3 right; others do nothing.
   void Pen(int move);
   // The tone of the keyboard pen's height after it moved; empty: none.
@@ -54,10 +53,12 @@ class WebExercise {
   void TakeVerdict(bool right);
   const CurveProfile& SketchHeights() const { return window_.CurrentSketch().Heights(); }
   bool StoryOpen() const { return SketchOpen(window_.State()); }
+  // What the last input did.
+  const ExerciseEvents& Events() const { return events_; }
   // How many answers the practice has judged, and the last of them.
   int PickCount() const { return pickCount_; }
-  // Whether the closing message ended the program.
-  bool Finished() const { return window_.State().ActionCode == kActionsEnded; }
+  // Whether the closing message ended the program since it was loaded.
+  bool Finished() const { return finished_; }
   const PracticePick& LastPick() const { return lastPick_; }
   // The tone of the graph number n names now (kToneRate samples a second); empty: none.
   std::vector<float> Tone(int number) const { return ToneOfNumber(window_, number); }
@@ -73,7 +74,7 @@ class WebExercise {
   unsigned CanvasVersion() const { return counter_.Changes(); }
 
  private:
-  // Runs one input and notes the answer it made, if any.
+  // Runs one input and keeps what it did: its events, and the answer it made, if any.
   template <typename Input>
   auto Take(Input input);
 
@@ -82,8 +83,10 @@ class WebExercise {
   RasterSurface canvas_;
   CountingSurface counter_;
   AdvanceCaptionBox caption_;
+  ExerciseEvents events_;
   int pickCount_ = 0;
   PracticePick lastPick_;
+  bool finished_ = false;
 };
 
 }  // namespace curvata

@@ -8,7 +8,7 @@ import { buildLanguageMenu, preferredLanguages } from "./language-menu.js";
 import { setUpMenu } from "./menu.js";
 import { LearningPlatform, packageSettings, searchOf } from "./learning-platform.js";
 import { RecordedExercise, isSession, storedSession } from "./recorded-exercise.js";
-import { clickNames } from "./session-code.js";
+import { sessionNames } from "./session-code.js";
 import { buildAbout, buildMenu, buildWelcome } from "./shell-windows.js";
 import { TonePlayer } from "./tone-player.js";
 import { watchForNewVersion } from "./site-update.js";
@@ -47,7 +47,7 @@ async function start() {
   document.querySelector(".top-bar").append(buildLanguageMenu(shell, () => platform?.keepOpenForReload()));
   // A reload in the middle of a program comes back to the same screen, and so does a relaunch
   // from the learning platform.
-  const kept = platform?.start(clickNames(engine.form("large")));
+  const kept = platform?.start(sessionNames(engine));
   const resumed = platform ? (isSession(kept) ? kept : null) : storedSession(search);
   const layout = resumed?.layout ?? engine.layoutFor(window.innerWidth, window.innerHeight);
   document.documentElement.dataset.layout = layout;

@@ -125,7 +125,7 @@ export class LearningPlatform {
     this.firstPicks = new Map();  // problem -> right at the first pick
     this.finished = false;
     this.keepOpen = false;
-    this.names = [];
+    this.names = null;
   }
 
   // One call to the API; a refusal is logged with the platform's error code, never thrown.
@@ -174,8 +174,8 @@ export class LearningPlatform {
     if (this.connected) this.call(this.edition.commit, "");
   }
 
-  // Starts the attempt; returns the session kept in the suspend data, or null. `names` are the
-  // form's names, which the kept session's clicks refer to.
+  // Starts the attempt; returns the session kept in the suspend data, or null. `names` are those
+  // the kept session refers to (`sessionNames`).
   start(names) {
     this.names = names;
     const initialized = (() => {
@@ -225,7 +225,7 @@ export class LearningPlatform {
     if (input[0] !== "pointerMove") this.keepPlace();
     if (ends) this.finish();
     // A problem ends with its right answer, a story with its check.
-    if (ends || pick?.right || pick?.sketch) this.commit();
+    if (ends || pick?.right || pick?.kind === "check") this.commit();
   }
 
   report(pick, now) {
@@ -233,7 +233,7 @@ export class LearningPlatform {
     const n = Number(this.get("cmi.interactions._count") ?? 0);
     const field = (name, value) => this.set(`cmi.interactions.${n}.${name}`, value);
     // A story's sketch is answered in words of shape, which the platform keeps as they are.
-    const drawn = pick.curve === "";
+    const drawn = pick.kind === "check";
     field("id", drawn ? `story-${pick.problem}` : `problem-${pick.problem}`);
     field("type", drawn ? edition.drawnType : "choice");
     if (edition.timeField === "timestamp") field("description", pick.story);

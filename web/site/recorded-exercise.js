@@ -4,9 +4,30 @@
 // is open. Closing the window ends the session, as on the desktop.
 
 const kStorageKey = "curvata-session";
-const kInputs = new Set(["load", "unload", "key", "click", "pressDefault", "pointerDown", "pointerMove", "pointerUp", "pen", "sketch", "verdict"]);
-// The inputs that only draw a story's sketch: its heights keep what they drew.
-const kSketchMoves = new Set(["pointerDown", "pointerMove", "pointerUp", "pen", "sketch"]);
+
+// The engine's inputs (its `inputs()`) by what the record does with them.
+function inputRoles(inputs) {
+  const one = (role) => inputs.find((input) => input.role === role).name;
+  return {
+    names: new Set(inputs.map((input) => input.name)),
+    // The inputs that only draw a story's sketch: its heights keep what they drew.
+    sketchMoves: new Set(inputs.filter(({ role }) => role === "draws" || role === "restoresSketch").map(({ name }) => name)),
+    opens: one("opens"),
+    closes: one("closes"),
+    clicks: one("clicks"),
+    sketch: one("restoresSketch"),
+    verdict: one("restoresVerdict"),
+  };
+}
+
+// What one input did, as its watcher sees it: the answer it made (a pick or a check), if any,
+// and whether it ended the program.
+function outcomeOf(events) {
+  return {
+    pick: events.find(({ kind }) => kind === "pick" || kind === "check") ?? null,
+    finished: events.some(({ kind }) => kind === "finished"),
+  };
+}
 
 // The part of the address that makes a run: its seed and its problems.
 export const runOfAddress = (search) => {
@@ -47,7 +68,8 @@ function store(session) {
 export class RecordedExercise {
   // make(ratio): a new engine exercise for the run's layout, seed and problems at that pixel
   // ratio. watch(input, { live, pick, finished }), if given, sees every input as it runs,
-  // replayed ones not live, with the answer it made, if any, and whether the program has ended.
+  // replayed ones not live, with the answer it made, if any, and whether it ended the program.
+  // Each of the engine's inputs is a method of the same name, which records it.
   constructor(make, { search, layout, seed, problems }, ratio, inputs = [], watch = null) {
     this.make = make;
     this.watch = watch;
@@ -58,6 +80,7 @@ export class RecordedExercise {
     } catch {
       this.replay(ratio, []);  // a stored session that is none: a fresh start
     }
+    for (const name of this.roles.names) this[name] = (...args) => this.apply([name, ...args]);
     if (!this.open) store(null);
     // A page left before the input's turn to be stored (a reload at once) stores it on its way.
     addEventListener("pagehide", () => this.saving && this.save());
@@ -71,6 +94,7 @@ export class RecordedExercise {
   replay(ratio, inputs) {
     this.engine?.delete();
     this.engine = this.make(ratio);
+    this.roles ??= inputRoles(this.engine.inputs());
     this.ratio = ratio;
     this.session.inputs = [];
     this.place = { inputs: [], drawn: false, checked: null };
@@ -81,23 +105,23 @@ export class RecordedExercise {
   // One input, [method, ...arguments]; returns what the engine answers.
   run(input, live = false) {
     const [method, ...args] = Array.isArray(input) ? input : [];
-    if (!kInputs.has(method)) throw new TypeError(`${method} is no input`);
-    const picks = this.engine.pickCount();
+    const { names, sketchMoves, opens, closes } = this.roles;
+    if (!names.has(method)) throw new TypeError(`${method} is no input`);
     const storyWasOpen = this.engine.storyOpen();
-    const drawnBefore = this.place.drawn && !kSketchMoves.has(method) ? this.sketchInput() : null;
+    const drawnBefore = this.place.drawn && !sketchMoves.has(method) ? this.sketchInput() : null;
     const result = this.engine[method](...args);
     this.session.inputs.push(input);
-    if (method === "load") this.open = true;
-    if (method === "unload") this.open = false;
-    const pick = this.engine.pickCount() > picks ? this.engine.lastPick() : null;
-    this.keepInPlace(input, storyWasOpen, drawnBefore, pick);
-    this.watch?.(input, { live, pick, finished: this.engine.finished() });
+    if (method === opens) this.open = true;
+    if (method === closes) this.open = false;
+    const outcome = outcomeOf(this.engine.events());
+    this.keepInPlace(input, storyWasOpen, drawnBefore, outcome.pick);
+    this.watch?.(input, { live, ...outcome });
     return result;
   }
 
   // The open story's sketch as an input that draws it again.
   sketchInput() {
-    return ["sketch", this.engine.sketchHeights()];
+    return [this.roles.sketch, this.engine.sketchHeights()];
   }
 
   // The place in few inputs, for a learning platform: the moves that draw the open story are
@@ -105,21 +129,22 @@ export class RecordedExercise {
   // and is only its verdict once the next story (or another program) has taken its place.
   keepInPlace(input, storyWasOpen, drawnBefore, pick) {
     const [method] = input;
+    const { sketchMoves, opens, closes, verdict } = this.roles;
     const place = this.place;
     const storyOpen = this.engine.storyOpen();
-    const drawing = kSketchMoves.has(method) || (storyWasOpen && storyOpen && method !== "load" && method !== "unload");
+    const drawing = sketchMoves.has(method) || (storyWasOpen && storyOpen && method !== opens && method !== closes);
     if (drawing) {
       place.drawn ||= storyOpen;
       return;
     }
     if (drawnBefore) place.inputs.push(drawnBefore);
     place.drawn = false;
-    if (place.checked && (storyOpen || method === "load")) {
-      place.inputs.splice(place.checked.at, 2, ["verdict", place.checked.right]);
+    if (place.checked && (storyOpen || method === opens)) {
+      place.inputs.splice(place.checked.at, 2, [verdict, place.checked.right]);
       place.checked = null;
     }
     place.inputs.push(input);
-    if (pick && drawnBefore) place.checked = { at: place.inputs.length - 2, right: pick.right };
+    if (pick?.kind === "check" && drawnBefore) place.checked = { at: place.inputs.length - 2, right: pick.right };
   }
 
   // The session as a learning platform keeps it: what brings back the same place in few inputs.
@@ -145,21 +170,12 @@ export class RecordedExercise {
   // [name, index], or null: the browser keeps no option checked across a reload, the inputs do.
   lastClick(clicked) {
     const inputs = this.session.inputs;
-    const loaded = inputs.findLastIndex(([method]) => method === "load");
-    const last = inputs.slice(loaded + 1).findLast(([method, name]) => method === "click" && clicked(name));
+    const { opens, clicks } = this.roles;
+    const loaded = inputs.findLastIndex(([method]) => method === opens);
+    const last = inputs.slice(loaded + 1).findLast(([method, name]) => method === clicks && clicked(name));
     return last ? [last[1], last[2]] : null;
   }
 
-  load(programMode) { this.apply(["load", programMode]); }
-  unload() { this.apply(["unload"]); }
-  key(code) { this.apply(["key", code]); }
-  click(name, index) { this.apply(["click", name, index]); }
-  pressDefault() { return this.apply(["pressDefault"]); }
-  // The sketch of a story, by pointer in CSS pixels of the client area, or by the arrows' pen.
-  pointerDown(x, y) { this.apply(["pointerDown", x, y]); }
-  pointerMove(x, y) { this.apply(["pointerMove", x, y]); }
-  pointerUp() { this.apply(["pointerUp"]); }
-  pen(move) { this.apply(["pen", move]); }
   penTone() { return this.engine.penTone(); }
 
   form() { return this.engine.form(); }
@@ -169,9 +185,6 @@ export class RecordedExercise {
   listen(number) { return this.engine.listen(number); }
   // What a key does now, by the engine's key map: asking changes nothing either.
   keyInput(key) { return this.engine.keyInput(key); }
-  // How many answers the practice judged since the exercise was made, and the last of them.
-  pickCount() { return this.engine.pickCount(); }
-  lastPick() { return this.engine.lastPick(); }
   canvasWidth() { return this.engine.canvasWidth(); }
   canvasHeight() { return this.engine.canvasHeight(); }
   canvasPixels() { return this.engine.canvasPixels(); }

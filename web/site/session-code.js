@@ -1,6 +1,7 @@
 // A student's place in few characters, for a learning platform's suspend data, which SCORM 1.2
 // holds to 4,096: "2~layout~seed~problems~inputs", the seed in base 36 and each input in one to
-// a few characters. Clicks name their control by its place among the form's names; a story's
+// a few characters: the letter the engine's list of inputs gives it, then its arguments, each as
+// its kind is written. Clicks name their control by its place among the form's names; a story's
 // sketch is its heights, "S" and three base-36 digits for each place in hundredths of a
 // percent ("-" where nothing is drawn), then "."; a checked story that has left the screen is
 // its verdict, "V1" right or "V0" wrong. The pointer's and the pen's moves are never kept.
@@ -11,35 +12,15 @@ const kLayouts = new Set(["large", "small"]);
 const kHeightDigits = 3;
 const kHighest = 10000;  // the top of the graph, in hundredths of a percent
 
-// The form's control names, each once, in the form's order.
-export const clickNames = (form) => [...new Set(form.controls.map((control) => control.name))];
+// The names a kept place refers to: the form's controls, each once in the form's order (a click
+// names its control by its place among them), and the engine's inputs (`inputs()`), each with
+// the letter that writes it and the kinds of its arguments.
+export const sessionNames = (engine) => ({
+  controls: [...new Set(engine.form("large").controls.map((control) => control.name))],
+  inputs: engine.inputs(),
+});
 
 const heightCode = (h) => (h === null ? "-" : Math.round(h * 100).toString(36).padStart(kHeightDigits, "0"));
-
-function encodeInput([method, ...args], names) {
-  switch (method) {
-    case "load": return `L${args[0]}`;
-    case "unload": return "U";
-    case "pressDefault": return "D";
-    case "key": return args[0] >= 48 && args[0] <= 57 ? String.fromCharCode(args[0]) : `K${args[0].toString(36)}.`;
-    case "click": {
-      const at = names.indexOf(args[0]);
-      if (at < 0 || !(args[1] >= 0 && args[1] < 36)) throw new RangeError(`no code for a click on ${args[0]}(${args[1]})`);
-      return `C${at.toString(36)}.${args[1].toString(36)}`;
-    }
-    case "sketch": {
-      const heights = args[0].slice(0, args[0].findLastIndex((h) => h !== null) + 1);
-      return `S${heights.map(heightCode).join("")}.`;
-    }
-    case "verdict": return args[0] ? "V1" : "V0";
-    default: throw new RangeError(`${method} is no input of a kept place`);
-  }
-}
-
-export function encodeSession({ layout, seed, problems, inputs }, names) {
-  const coded = inputs.map((input) => encodeInput(input, names)).join("");
-  return [kVersion, layout, seed.toString(36), problems.join(","), coded].join("~");
-}
 
 function decodeHeights(text) {
   const heights = [];
@@ -50,11 +31,81 @@ function decodeHeights(text) {
       continue;
     }
     const n = parseInt(text.slice(i, i + kHeightDigits), 36);
-    if (n > kHighest) return null;
+    if (n > kHighest) return undefined;
     heights.push(n / 100);
     i += kHeightDigits;
   }
   return heights;
+}
+
+// Each kind of argument as a kept place writes it after its input's letter: the pattern that
+// finds it, how it is written and how read back (undefined: no argument a run could have made).
+// A character code of a digit may stand alone for its whole input, as typed.
+const kArguments = {
+  program: { pattern: "([1-3])", write: String, read: Number },
+  charCode: {
+    pattern: "([0-9a-z]+)\\.",
+    write: (code) => `${code.toString(36)}.`,
+    read: (text) => parseInt(text, 36),
+    alone: { pattern: "(\\d)", write: (code) => (code >= 48 && code <= 57 ? String.fromCharCode(code) : null), read: (text) => text.charCodeAt(0) },
+  },
+  control: {
+    pattern: "([0-9a-z]+)\\.",
+    write: (name, { controls }) => {
+      const at = controls.indexOf(name);
+      if (at < 0) throw new RangeError(`no code for a click on ${name}`);
+      return `${at.toString(36)}.`;
+    },
+    read: (text, { controls }) => controls[parseInt(text, 36)],
+  },
+  index: {
+    pattern: "([0-9a-z])",
+    write: (index) => {
+      if (!(index >= 0 && index < 36)) throw new RangeError(`no code for element ${index}`);
+      return index.toString(36);
+    },
+    read: (text) => parseInt(text, 36),
+  },
+  heights: {
+    pattern: "((?:-|[0-9a-z]{3})*)\\.",
+    write: (heights) => `${heights.slice(0, heights.findLastIndex((h) => h !== null) + 1).map(heightCode).join("")}.`,
+    read: decodeHeights,
+  },
+  right: { pattern: "([01])", write: (right) => (right ? "1" : "0"), read: (text) => text === "1" },
+};
+
+const keptInputs = ({ inputs }) => inputs.filter(({ letter }) => letter !== "");
+
+function encodeInput([method, ...args], names) {
+  const input = keptInputs(names).find(({ name }) => name === method);
+  if (!input) throw new RangeError(`${method} is no input of a kept place`);
+  const kinds = input.arguments.map((kind) => kArguments[kind]);
+  const alone = kinds.length === 1 ? kinds[0].alone?.write(args[0]) : null;
+  return alone ?? input.letter + kinds.map((kind, i) => kind.write(args[i], names)).join("");
+}
+
+export function encodeSession({ layout, seed, problems, inputs }, names) {
+  const coded = inputs.map((input) => encodeInput(input, names)).join("");
+  return [kVersion, layout, seed.toString(36), problems.join(","), coded].join("~");
+}
+
+// Each way an input can be written, as a pattern at a place of the code with the readers of its arguments.
+function readings(names) {
+  return keptInputs(names).flatMap(({ name, letter, arguments: kinds }) => {
+    const parts = kinds.map((kind) => kArguments[kind]);
+    const alone = parts.length === 1 && parts[0].alone ? [{ name, pattern: parts[0].alone.pattern, parts: [parts[0].alone] }] : [];
+    return [{ name, pattern: letter + parts.map((part) => part.pattern).join(""), parts }, ...alone];
+  }).map(({ name, pattern, parts }) => ({ name, pattern: new RegExp(pattern, "y"), parts }));
+}
+
+// The input written at `at`, with where the next begins; null where none is.
+function readAt(coded, at, ways, names) {
+  for (const { name, pattern, parts } of ways) {
+    pattern.lastIndex = at;
+    const match = pattern.exec(coded);
+    if (match) return { input: [name, ...parts.map((part, i) => part.read(match[i + 1], names))], next: pattern.lastIndex };
+  }
+  return null;
 }
 
 // The session `text` holds, or null when it holds none a run could have made.
@@ -66,23 +117,12 @@ export function decodeSession(text, names) {
   }
   const [, layout, seed, problems, coded] = parts;
   const inputs = [];
-  const pattern = /L([1-3])|U|D|(\d)|K([0-9a-z]+)\.|C([0-9a-z]+)\.([0-9a-z])|S((?:-|[0-9a-z]{3})*)\.|V([01])/y;
-  while (pattern.lastIndex < coded.length) {
-    const match = pattern.exec(coded);
-    if (!match) return null;
-    const [token, mode, digit, key, name, index, heights, verdict] = match;
-    if (mode !== undefined) inputs.push(["load", Number(mode)]);
-    else if (token === "U") inputs.push(["unload"]);
-    else if (token === "D") inputs.push(["pressDefault"]);
-    else if (digit !== undefined) inputs.push(["key", digit.charCodeAt(0)]);
-    else if (key !== undefined) inputs.push(["key", parseInt(key, 36)]);
-    else if (heights !== undefined) {
-      const read = decodeHeights(heights);
-      if (read === null) return null;
-      inputs.push(["sketch", read]);
-    } else if (verdict !== undefined) inputs.push(["verdict", verdict === "1"]);
-    else if (names[parseInt(name, 36)] !== undefined) inputs.push(["click", names[parseInt(name, 36)], parseInt(index, 36)]);
-    else return null;
+  const ways = readings(names);
+  for (let at = 0; at < coded.length;) {
+    const read = readAt(coded, at, ways, names);
+    if (!read || read.input.includes(undefined)) return null;
+    inputs.push(read.input);
+    at = read.next;
   }
   const session = { layout, seed: parseInt(seed, 36), problems: problems === "" ? [] : problems.split(",").map(Number), inputs };
   return isSession(session) ? session : null;

@@ -108,6 +108,8 @@ void ShowVerdict(ExerciseContext& ctx, const Sketch& sketch, bool right, const s
   if (!right) RecordMiss(s);
   s.AcceptAnswer = 0;
   Redraw(ctx, sketch);
+  // The redraw has just put the sketch into words.
+  ctx.Tell(SketchChecked{s.ProblemNum, right, view(Control::lblStory).text, view.graphDescription});
   const std::string verdict = right ? std::string(Tr(N_("Right!"))) : message;
   ShowMessage(ctx, verdict);
   view.Hide(Control::btnClear);

@@ -49,6 +49,7 @@ void ShowClosingMessage(ExerciseContext& ctx) {
   ctx.view.FrameMessage(true);
   ctx.view.Show(Control::lblErrorMess);
   ctx.state.ActionCode = kActionsEnded;
+  ctx.Tell(ProgramFinished{});
 }
 
 }  // namespace
@@ -80,6 +81,7 @@ void RecordMiss(ExerciseState& s) {
 }
 
 void EndPass(ExerciseContext& ctx) {
+  ctx.Tell(PassEnded{ctx.state.MissedCount});
   if (ctx.state.MissedCount > 0) {
     OfferButton(ctx.view, Control::btnReviewMissed);
   } else {

@@ -120,6 +120,12 @@ void JudgeAnswer(ExerciseContext& ctx, int n) {
   s.Chosen = static_cast<Int16>(n);
   ctx.view.SetRowVisible(Control::lblNo, false);
   ++s.Tries;
+  // Told before what follows the answer: a right one may end the pass.
+  PickJudged judged{s.ProblemNum, n, 0, s.Chosen == s.GraphNumber[1], ctx.view(Control::lblStory).text};
+  for (int slot = 1; slot <= 3; ++slot) {
+    if (s.GraphNumber[static_cast<std::size_t>(slot)] == s.Chosen) judged.slot = slot;
+  }
+  ctx.Tell(std::move(judged));
   if (s.Chosen != s.GraphNumber[1]) {
     ShowWrongAnswer(ctx);
   } else {

@@ -51,6 +51,8 @@ std::string ExerciseWindow::GraphName() const {
 
 void ExerciseWindow::Load(DrawingSurface& surface, CaptionBox& vaxis, std::int16_t programMode) {
   if (IsLoaded()) return;
+  // A caller that never takes the events keeps only those of the program on screen.
+  events_.clear();
   view_.Reset();
   BeginInput();
   surface_ = &surface;
@@ -201,7 +203,7 @@ bool ExerciseWindow::PressDefaultButton() {
 }
 
 ExerciseContext ExerciseWindow::Context() {
-  return {state_, view_, *surface_, *vaxis_, random_, [this] { StartPractice(); }, problemSet_};
+  return {state_, view_, *surface_, *vaxis_, random_, [this] { StartPractice(); }, problemSet_, &events_};
 }
 
 void ExerciseWindow::StartPractice() {

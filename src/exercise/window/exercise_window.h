@@ -7,10 +7,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exercise/draw/draw_flow.h"
 #include "exercise/sketches/sketch.h"
+#include "exercise/state/exercise_event.h"
 #include "exercise/state/program.h"
 #include "exercise/view/exercise_context.h"
 
@@ -79,6 +81,9 @@ class ExerciseWindow {
   const ExerciseState& State() const { return state_; }
   const ExerciseView& View() const { return view_; }
   const Sketch& CurrentSketch() const { return sketch_; }
+  // What the inputs since the last take did, in order: answers judged, passes ended, the
+  // program finished. A caller that takes them after each input has each input's own.
+  ExerciseEvents TakeEvents() { return std::exchange(events_, {}); }
   Layout layout() const { return view_.layout(); }
 
  private:
@@ -100,6 +105,7 @@ class ExerciseWindow {
   CaptionBox* vaxis_ = nullptr;
   std::vector<int> problemSet_;
   Sketch sketch_;
+  ExerciseEvents events_;
   // btnContinue, btnNextProblem, btnReviewMissed, btnCheck, btnNextStory
   std::array<bool, 5> buttonsShownBefore_{};
 };

@@ -4,7 +4,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 
-import { clickNames, decodeSession, encodeSession } from "../../site/session-code.js";
+import { decodeSession, encodeSession, sessionNames } from "../../site/session-code.js";
 import { RecordedExercise } from "../../site/recorded-exercise.js";
 import { Module, controlOf, makeExercise } from "./engine.mjs";
 import { lesson, problem, tracedSketches } from "./lesson.mjs";
@@ -14,7 +14,7 @@ globalThis.addEventListener ??= () => {};
 
 test("a whole practice with misses keeps its place in far fewer than SCORM 1.2's 4,096 characters", () => {
   const exercise = makeExercise({ layout: "small", seed: 11 });
-  const names = clickNames(Module.form("small"));
+  const names = sessionNames(Module);
   const controlOf = (name, index) => exercise.view().controls[exercise.form().controls.findIndex((c) => c.name === name && c.index === index)];
   // By finger: the numbers on the graph tapped in turn from 3 down (and round), starting one
   // lower at each problem, until one is right; each button tapped; a stray key on every problem.
@@ -84,7 +84,7 @@ const sameScreen = (a, b, what) => {
 };
 
 test("a whole attempt of Draw the Story drawn by a slow hand keeps its place in 2,000 characters, and each place comes back", () => {
-  const names = clickNames(Module.form("large"));
+  const names = sessionNames(Module);
   const { recorded, picks } = recordedStories(5);
   const exercise = recorded();
   exercise.load(3);
@@ -132,8 +132,24 @@ test("a whole attempt of Draw the Story drawn by a slow hand keeps its place in 
   exercise.engine.delete();
 });
 
+test("a place kept by version 2 reads back with every kind of input, and is written the same", () => {
+  const names = { ...sessionNames(Module), controls: ["btnCheck"] };
+  // Practice opened; 3 typed, then "x" (120, "3c" in base 36); Enter; a click on the first
+  // control's element 0; closed; Draw the Story opened, a sketch of heights 0, none and 20, and
+  // the verdicts of two checks.
+  const text = "2~small~a~3,4~L23K3c.DC0.0UL3S000-1jk.V1V0";
+  const session = decodeSession(text, names);
+  assert.deepEqual(session, {
+    layout: "small", seed: 10, problems: [3, 4],
+    inputs: [["load", 2], ["key", 51], ["key", 120], ["pressDefault"], ["click", "btnCheck", 0], ["unload"],
+      ["load", 3], ["sketch", [0, null, 20]], ["verdict", true], ["verdict", false]],
+  });
+  assert.equal(encodeSession(session, names), text);
+  assert.throws(() => encodeSession({ ...session, inputs: [["pointerMove", 3, 4]] }, names), RangeError, "a move is never kept");
+});
+
 test("a place no run could make is refused, not replayed", () => {
-  const names = ["btnCheck"];
+  const names = { ...sessionNames(Module), controls: ["btnCheck"] };
   const good = "2~large~5~~L3S000-1jk.C0.0";
   assert.deepEqual(decodeSession(good, names).inputs, [["load", 3], ["sketch", [0, null, 20]], ["click", "btnCheck", 0]]);
   for (const [text, why] of [

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "exercise/window/exercise_window.h"
+#include "exercise/state/exercise_event.h"
 
 namespace curvata {
 
@@ -16,28 +16,13 @@ struct PracticePick {
   int number = 0;       // the number the student picked, 1 to 3
   bool right = false;
   std::string story;
-  bool finished = false;  // the pick ended the practice
+  bool finished = false;  // the answer ended the program
 };
 
-// Watches one input of the window for an answer it judges.
-class PickWatch {
- public:
-  explicit PickWatch(const ExerciseWindow& window)
-      : window_(window),
-        tries_(window.State().Tries),
-        problem_(window.State().ProblemNum),
-        accepted_(window.State().AcceptAnswer),
-        missed_(window.State().MissedCount) {}
+// The curve in the slot of the problem (1 the story's own) by its name: "a", "b" or "c".
+std::string CurveName(int slot);
 
-  // The answer the input made; none when it made none.
-  std::optional<PracticePick> PickMade() const;
-
- private:
-  const ExerciseWindow& window_;
-  Int16 tries_;
-  Int16 problem_;
-  Int16 accepted_;
-  Int16 missed_;
-};
+// The answer among one input's events; none when it judged none.
+std::optional<PracticePick> AnswerOf(const ExerciseEvents& events);
 
 }  // namespace curvata
