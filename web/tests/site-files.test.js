@@ -103,6 +103,13 @@ test("the whole site, gzipped as a static host sends it, stays within a first vi
   assert.ok(bytes <= 300 * 1024, `${bytes} bytes`);
 });
 
+// A phone compiles the engine before the first frame: a part of the standard library that the
+// program does not need (its streams and locales add a hundred kilobytes) is a delay to every start.
+test("the engine, as the browser compiles it, stays within 320 KB", () => {
+  const bytes = readFileSync(site("engine/curvata.wasm")).length;
+  assert.ok(bytes <= 320 * 1024, `${bytes} bytes`);
+});
+
 // The page takes every text of the program from the engine: a copy in the page's sources would
 // drift from the desktop's.
 test("no source file of the page holds a text of the program", async () => {
