@@ -1,7 +1,6 @@
 #include "practice_pick.h"
 
-#include "exercise/sketches/curve_outline.h"
-#include "exercise/sketches/outline_words.h"
+#include "exercise/sketches/sketch_words.h"
 #include "exercise/state/action_codes.h"
 
 namespace curvata {
@@ -14,7 +13,7 @@ std::optional<PracticePick> PickWatch::PickMade() const {
     PracticePick check;
     check.problem = s.ProblemNum;
     check.right = s.MissedCount == missed_;
-    check.sketch = DescribeOutline(OutlineOf(window_.CurrentSketch().Heights()));
+    check.sketch = DescribeSketch(window_.CurrentSketch().Heights());
     check.story = window_.View()(Control::lblStory).text;
     check.finished = s.ActionCode == kActionsEnded;
     return check;

@@ -9,9 +9,8 @@
 #include "exercise/hearing/curve_tone.h"
 #include "exercise/passes/problem_passes.h"
 #include "exercise/problems/problem_bank.h"
-#include "exercise/sketches/curve_outline.h"
-#include "exercise/sketches/outline_words.h"
 #include "exercise/sketches/sketch_verdict.h"
+#include "exercise/sketches/sketch_words.h"
 #include "exercise/state/action_codes.h"
 #include "exercise/state/drawing_units.h"
 #include "ui/catalogue.h"
@@ -59,7 +58,7 @@ void Redraw(ExerciseContext& ctx, const Sketch& sketch) {
     const PointF at = OnCanvas(s, pen->place, pen->height);
     ctx.surface.Box({at.x - 2, at.y - 2}, {5, 5}, kStoryColor);
   }
-  ctx.view.graphDescription = DescribeOutline(OutlineOf(h));
+  ctx.view.graphDescription = DescribeSketch(h);
 }
 
 // A message takes the prompt's place, and the room beside it that a long one needs.
@@ -154,7 +153,7 @@ void ClearSketch(ExerciseContext& ctx, Sketch& sketch) {
 
 void CheckSketch(ExerciseContext& ctx, const Sketch& sketch) {
   if (!SketchOpen(ctx.state)) return;
-  const SketchVerdict verdict = JudgeSketch(sketch.Heights(), ProfileOfShape(ctx.layout(), ctx.state.ProblemNum));
+  const SketchVerdict verdict = JudgeSketch(sketch.Heights(), ctx.state.ProblemNum, ProfileOfShape(ctx.layout(), ctx.state.ProblemNum));
   if (verdict.judged != Judged::Right && verdict.judged != Judged::Wrong) {
     ShowMessage(ctx, verdict.message);
     return;
@@ -227,7 +226,7 @@ void MovePen(ExerciseContext& ctx, Sketch& sketch, PenMove move) {
 
 void ReadSketch(ExerciseContext& ctx, const Sketch& sketch) {
   if (ctx.state.DrawMode == 0) return;
-  ShowMessage(ctx, DescribeOutline(OutlineOf(sketch.Heights())));
+  ShowMessage(ctx, DescribeSketch(sketch.Heights()));
 }
 
 std::vector<float> PenTone(const Sketch& sketch) {
