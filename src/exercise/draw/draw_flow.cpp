@@ -198,6 +198,20 @@ void PointerUp(ExerciseContext& ctx, Sketch& sketch) {
   if (ctx.state.PenKeys == 0) sketch.PenUp();
 }
 
+namespace {
+
+// Up and Down tilt the line that came into the pen's place with the last Right, so that a steep
+// run drawn by keys is the slope it is; only a step of many presses at one place is sudden.
+void TiltIntoPen(Sketch& sketch, SketchPoint pen) {
+  const double before = pen.place - kPenStep;
+  const double height = before >= 0 ? sketch.Heights()[static_cast<std::size_t>(std::lround(before))] : std::nan("");
+  if (std::isnan(height)) return sketch.PenDown(pen);
+  sketch.PenDown({before, height});
+  sketch.DrawTo(pen);
+}
+
+}  // namespace
+
 void MovePen(ExerciseContext& ctx, Sketch& sketch, PenMove move) {
   ExerciseState& s = ctx.state;
   if (!SketchOpen(s)) return;
@@ -207,8 +221,12 @@ void MovePen(ExerciseContext& ctx, Sketch& sketch, PenMove move) {
   if (s.PenKeys == 0) sketch.PenDown(pen);
   s.PenKeys = 1;
   switch (move) {
-    case PenMove::Up: pen.height += kPenRise; break;
-    case PenMove::Down: pen.height -= kPenRise; break;
+    case PenMove::Up:
+    case PenMove::Down:
+      pen.height += move == PenMove::Up ? kPenRise : -kPenRise;
+      TiltIntoPen(sketch, OnGraph(pen));
+      Redraw(ctx, sketch);
+      return;
     case PenMove::Right: pen.place += kPenStep; break;
     case PenMove::Left:
       if (pen.place <= 0) break;

@@ -30,7 +30,7 @@ const std::array<StoryMarking, kProblemCount> kMarkings = {{
     {N_("Falls at the top of the hill; rises again, higher than before."),  // 3
      {{{Mark::Runs, "Z?R?L?FZ?RF?Z?", N_("You slow down at the top of the hill, then speed up as you sled down: the graph falls, then rises again.")},
        {Mark::LaterHigher, "", N_("Sledding down is faster than climbing up: after the top of the hill, the graph goes higher than before.")}}}},
-    {N_("Never zero; low, level or falling; then rises."),  // 4
+    {N_("Never zero; level or falling at first; then rises."),  // 4
      {{{Mark::NeverZero, "", N_("Your graph comes down to zero, but the bicycle keeps moving: its speed is never zero.")},
        {Mark::Runs, "[LF]R[LF]?", N_("The graph shows the speed, not the hill: slow up the steep hill, then faster and faster down the other side.")}}}},
     {N_("Zero all the time."),  // 5

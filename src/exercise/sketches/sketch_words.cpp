@@ -55,6 +55,7 @@ std::string PieceInWords(const SketchPiece& piece) {
 std::string DescribeSketch(const CurveProfile& heights) {
   const SketchReading reading = ReadingOf(heights);
   if (reading.Empty()) return std::string(Tr(N_("Nothing drawn yet.")));
+  if (reading.pieces.size() == 1 && reading.pieces.front().Dot()) return std::string(Tr(N_("Your graph is a single point.")));
   if (reading.pieces.size() == 1) {
     // Translators: one drawn piece in words, {piece} as "starts at zero; rises; ends above zero".
     return Tr(N_("Your graph {piece}."), {{"piece", PieceInWords(reading.pieces.front())}});

@@ -66,7 +66,7 @@ TEST_F(DrawFormTest, TheMouseDrawsTheSketchAndCheckJudgesIt) {
   EXPECT_TRUE(form_->Widget(Control::btnCheck)->isVisible());
   // Problem 2: up from the bottom to the middle within the first third, then straight down.
   Drag(testing::TracedSketch(2));
-  EXPECT_EQ(form_->accessibleDescription(), "Starts at the bottom; rises, then falls; ends at the bottom.");
+  EXPECT_EQ(form_->accessibleDescription(), "Your graph starts at zero; rises, then falls to zero; ends at zero.");
   QTest::mouseClick(form_->Widget(Control::btnCheck), Qt::LeftButton);
   EXPECT_EQ(Message(), "Right!");
   EXPECT_TRUE(form_->Widget(Control::btnNextStory)->isVisible());
@@ -81,9 +81,9 @@ TEST_F(DrawFormTest, TheArrowsMoveThePenAndEachStepIsHeard) {
   for (int i = 0; i < 25; ++i) QTest::keyClick(form_.get(), Qt::Key_Right);
   EXPECT_EQ(tones.count(), 26);
   QTest::keyClick(form_.get(), Qt::Key_D);
-  EXPECT_EQ(Message(), "Starts in the middle; stays level; ends in the middle.");
+  EXPECT_EQ(Message(), "Your graph starts above zero; stays level; ends above zero.");
   QTest::keyClick(form_.get(), Qt::Key_Return);  // Check, the default button
-  EXPECT_EQ(Message(), "The story's graph starts at the bottom; yours starts in the middle.");
+  EXPECT_EQ(Message(), "The push speeds the wagon up, then it slows down as it coasts: its graph rises, then falls.");
 }
 
 // A pass that ends with a story missed offers its review at once, named for the stories and
