@@ -15,8 +15,8 @@
 #include "exercise/problems/marking_points.h"
 #include "exercise/problems/problem_bank.h"
 #include "exercise/sketches/sketch.h"
+#include "exercise/sketches/sketch_words.h"
 #include "support/lesson_data.h"
-#include "ui/catalogue.h"
 
 namespace curvata {
 namespace {
@@ -40,20 +40,6 @@ Points Traced(int problem) {
   return points;
 }
 
-// The same shape with its highest point at `top`: zero stays zero.
-Points Scaled(Points points, double top) {
-  const double high = std::max_element(points.begin(), points.end(), [](auto a, auto b) { return a.height < b.height; })->height;
-  if (high <= 0) return points;
-  for (SketchPoint& p : points) p.height *= top / high;
-  return points;
-}
-
-// The same events sooner (power below 1) or later (above 1), the ends of the time kept.
-Points Timed(Points points, double power) {
-  for (SketchPoint& p : points) p.place = 100 * std::pow(p.place / 100, power);
-  return points;
-}
-
 // Drawn by an unsteady hand: every place off by up to three hundredths, never below the axis.
 CurveProfile Wobbly(CurveProfile heights) {
   for (std::size_t i = 0; i < heights.size(); ++i) {
@@ -66,32 +52,24 @@ SketchVerdict Judge(const CurveProfile& sketch, int problem) {
   return JudgeSketch(sketch, problem, ProfileOfShape(Layout::Large, problem));
 }
 
-// The reason the story gives for missing its point of this kind.
-std::string ReasonFor(int problem, Mark mark) {
-  for (const MarkingPoint& p : MarkingPointsOf(problem)) {
-    if (p.mark == mark) return p.reason;
-  }
-  return "story " + std::to_string(problem) + " has no such point";
+// A sketch of the marking table, drawn through its points.
+CurveProfile FromTable(const nlohmann::json& entry) {
+  Points points;
+  for (const auto& p : entry.at("sketch")) points.push_back({p.at(0).get<double>(), p.at(1).get<double>()});
+  return Drawn(points);
 }
 
 TEST(SketchVerdict, EachStorysShapeIsRightAtAnyHeightAnyTimingAndByAnUnsteadyHand) {
   for (int problem = 1; problem <= kProblemCount; ++problem) {
-    const Points traced = Traced(problem);
-    const struct {
-      const char* how;
-      CurveProfile sketch;
-    } kWays[] = {
-        {"as traced", Drawn(traced)},
-        {"at 60 % of the height", Drawn(Scaled(traced, 60))},
-        {"stretched to the top", Drawn(Scaled(traced, 100))},
-        {"its events sooner", Drawn(Timed(traced, 0.8))},
-        {"its events later", Drawn(Timed(traced, 1.25))},
-        {"by an unsteady hand", Wobbly(Drawn(traced))},
-    };
-    for (const auto& way : kWays) {
-      const SketchVerdict verdict = Judge(way.sketch, problem);
-      EXPECT_EQ(verdict.judged, Judged::Right) << "story " << problem << ", " << way.how << ": " << verdict.message;
+    for (const CurveProfile& sketch : {Drawn(Traced(problem)), Wobbly(Drawn(Traced(problem)))}) {
+      const SketchVerdict verdict = Judge(sketch, problem);
+      EXPECT_EQ(verdict.judged, Judged::Right) << "story " << problem << ": " << verdict.message;
     }
+  }
+  for (const auto& entry : testing::MarkingData().at("right")) {
+    const int problem = entry.at("story").get<int>();
+    const SketchVerdict verdict = Judge(FromTable(entry), problem);
+    EXPECT_EQ(verdict.judged, Judged::Right) << "story " << problem << ", " << entry.at("how") << ": " << verdict.message;
   }
 }
 
@@ -113,74 +91,41 @@ TEST(SketchVerdict, ASketchOfOneStoryIsWrongForEveryStoryThatTellsAnother) {
   }
 }
 
-struct Misconception {
-  int problem;
-  const char* what;
-  Points sketch;
-  Mark missed;
-};
-
-// At least two of the mistakes each story rules out, as students make them.
-const Misconception kMisconceptions[] = {
-    {1, "a car that never stops for the stop sign", {{0, 50}, {50, 20}, {100, 50}}, Mark::ZeroBetween},
-    {1, "speeding up to the sign, then slowing", {{0, 10}, {50, 60}, {100, 10}}, Mark::Runs},
-    {2, "no push: it only coasts", {{0, 60}, {100, 0}}, Mark::Runs},
-    {2, "a wagon that never stops", {{0, 0}, {30, 50}, {100, 25}}, Mark::EndsAtZero},
-    {3, "the picture of the hill", {{0, 0}, {50, 70}, {100, 0}}, Mark::Runs},
-    {3, "sledding down slower than climbing up", {{0, 0}, {8, 50}, {48, 50}, {60, 0}, {80, 25}, {100, 0}}, Mark::LaterHigher},
-    {4, "the picture of the hill", {{0, 10}, {50, 80}, {100, 10}}, Mark::Runs},
-    {4, "a bicycle that stops on the hill", {{0, 30}, {40, 0}, {60, 0}, {100, 77}}, Mark::NeverZero},
-    {4, "speeding up, then stopping suddenly", {{0, 30}, {50, 90}, {50.4, 0}, {100, 0}}, Mark::NeverZero},
-    {5, "a dog that moves", {{0, 30}, {100, 30}}, Mark::AllZero},
-    {5, "a dog that gets faster", {{0, 0}, {100, 60}}, Mark::AllZero},
-    {6, "a tree that gets taller and shorter", {{0, 30}, {25, 60}, {50, 30}, {75, 60}, {100, 30}}, Mark::Runs},
-    {6, "a tree that shrinks", {{0, 70}, {100, 30}}, Mark::Runs},
-    {7, "a castle that grows", {{0, 20}, {100, 60}}, Mark::Runs},
-    {7, "a castle washed down, then built up", {{0, 60}, {50, 20}, {100, 60}}, Mark::Runs},
-    {8, "a tub that stops draining half full", {{0, 70}, {50, 40}, {99, 40}}, Mark::EndsAtZero},
-    {8, "a tub that fills", {{0, 10}, {99, 70}}, Mark::Runs},
-    {9, "an area that grows steadily", {{0, 0}, {50, 95}}, Mark::BendsUp},
-    {9, "an area above zero for a side of no length", {{0, 20}, {25, 30}, {40, 50}, {50, 95}}, Mark::StartsAtZero},
-    {9, "longer sides make the area smaller", {{0, 90}, {50, 10}}, Mark::Runs},
-    {10, "a steady river, then a flood", {{5, 40}, {70, 40}, {100, 90}}, Mark::UpAndDown},
-    {10, "a river that drains until it is empty", {{5, 60}, {80, 0}, {100, 0}}, Mark::UpAndDown},
-    {10, "a river that runs dry in the dry spell", {{5, 40}, {30, 70}, {55, 0}, {80, 60}, {100, 30}}, Mark::NeverZero},
-    {11, "less gas for a longer drive", {{0, 80}, {80, 10}}, Mark::Runs},
-    {11, "gas used before the drive", {{0, 30}, {80, 100}}, Mark::StartsAtZero},
-    {11, "the same gas however far", {{0, 50}, {80, 50}}, Mark::Runs},
-    {12, "income that shrinks", {{0, 60}, {100, 20}}, Mark::Runs},
-    {12, "income before the first hour", {{0, 30}, {100, 90}}, Mark::StartsAtZero},
-    {13, "a candle that grows", {{0, 20}, {100, 80}}, Mark::Runs},
-    {13, "a candle that stays, then suddenly gets shorter", {{0, 70}, {60, 70}, {60.4, 10}, {100, 10}}, Mark::Runs},
-    {14, "an airplane going faster and slower", {{0, 40}, {25, 70}, {50, 40}, {75, 70}, {100, 40}}, Mark::Runs},
-    {14, "an airplane that is not moving", {{0, 0}, {100, 0}}, Mark::Runs},
-    {15, "a wagon that brakes before the tree", {{0, 0}, {40, 70}, {80, 0}, {100, 0}}, Mark::Runs},
-    {15, "a wagon that moves on after the tree", {{0, 0}, {40, 70}, {40.4, 0}, {70, 0}, {100, 50}}, Mark::Runs},
-    {16, "a car that brakes slowly instead of the crash", {{0, 70}, {50, 70}, {90, 0}, {100, 0}}, Mark::Runs},
-    {16, "a car that starts up again", {{0, 70}, {50, 70}, {50.4, 0}, {70, 0}, {100, 60}}, Mark::Runs},
-    {17, "a seat that goes to the ground and stays", {{0, 60}, {50, 0}, {100, 0}}, Mark::UpAndDown},
-    {17, "a seat that moves erratically", {{0, 30}, {20, 70}, {20.4, 30}, {50, 70}, {50.4, 30}, {80, 70}, {100, 30}}, Mark::Runs},
-    {18, "a yo-yo that rises, then drops to the ground", {{0, 0}, {50, 90}, {50.4, 0}, {100, 0}}, Mark::UpAndDown},
-    {18, "a yo-yo at one height", {{0, 50}, {100, 50}}, Mark::UpAndDown},
-    {19, "a marble that gets faster", {{0, 10}, {100, 70}}, Mark::Runs},
-    {19, "a marble that never stops", {{0, 70}, {100, 30}}, Mark::EndsAtZero},
-    {20, "a car that stops", {{0, 77}, {45, 0}, {55, 0}, {100, 77}}, Mark::NeverZero},
-    {20, "speeding up, then slowing down", {{0, 30}, {50, 80}, {100, 30}}, Mark::Runs},
-};
-
 TEST(SketchVerdict, EachMisconceptionAStoryRulesOutIsWrongWithTheStorysReason) {
-  for (const Misconception& m : kMisconceptions) {
-    const SketchVerdict verdict = Judge(Drawn(m.sketch), m.problem);
-    EXPECT_EQ(verdict.judged, Judged::Wrong) << "story " << m.problem << ": " << m.what;
-    EXPECT_EQ(verdict.message, ReasonFor(m.problem, m.missed)) << "story " << m.problem << ": " << m.what;
+  for (const auto& entry : testing::MarkingData().at("wrong")) {
+    const int problem = entry.at("story").get<int>();
+    const SketchVerdict verdict = Judge(FromTable(entry), problem);
+    EXPECT_EQ(verdict.judged, Judged::Wrong) << "story " << problem << ": " << entry.at("what");
+    EXPECT_EQ(verdict.message, entry.at("reason").get<std::string>()) << "story " << problem << ": " << entry.at("what");
   }
 }
 
-TEST(SketchVerdict, TheReasonTellsTheStoryAndWhatTheSketchMisses) {
-  EXPECT_EQ(Judge(Drawn({{0, 50}, {50, 20}, {100, 50}}), 1).message,
-            "Your graph never comes down to zero, but the car stands still at the stop sign: its speed is zero there.");
-  EXPECT_EQ(Judge(Drawn({{0, 77}, {50, 0}, {100, 77}}), 20).message,
-            "Your graph comes down to zero, but this car never stops: it only slows down, then speeds up again.");
+// What the key's note says of a story's graph, D reads in every sketch marked right for it: they
+// come from the same reading.
+TEST(SketchVerdict, WhatTheKeySaysOfAStoryDReadsInEverySketchMarkedRight) {
+  const struct {
+    const char* inNote;
+    const char* inWords;
+    bool present;
+  } kAgree[] = {
+      {"Starts at zero", "starts at zero", true}, {"ends at zero", "ends at zero", true},
+      {"drops suddenly to zero", "drops suddenly to zero", true}, {"falls to zero", "to zero", true},
+      {"stays at zero", "stays at zero", true},   {"Zero all the time", "stays at zero", true},
+      {"Never zero", "at zero", false},           {"Never zero", "to zero", false},
+      {"never rises", "rises", false},            {"never falls", "falls", false},
+  };
+  for (const auto& entry : testing::MarkingData().at("right")) {
+    const int problem = entry.at("story").get<int>();
+    const CurveProfile sketch = FromTable(entry);
+    ASSERT_EQ(Judge(sketch, problem).judged, Judged::Right);
+    const std::string note = MarkingNoteOf(problem);
+    const std::string words = DescribeSketch(sketch);
+    for (const auto& a : kAgree) {
+      if (note.find(a.inNote) == std::string::npos) continue;
+      EXPECT_EQ(words.find(a.inWords) != std::string::npos, a.present)
+          << "story " << problem << ", " << entry.at("how") << ": the key says \"" << note << "\", D says \"" << words << "\"";
+    }
+  }
 }
 
 TEST(SketchVerdict, AVisibleSlopeIsNeverLevel) {
