@@ -9,6 +9,7 @@
 #include <QTest>
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "exercise/qt/exercise_form.h"
@@ -22,6 +23,27 @@ namespace {
 
 using testing::LessonData;
 
+// A place across and a height up the graph, in hundredths, as a pixel of the form: the large
+// layout's drawing unit is a pixel at 15 twips a pixel.
+QPoint OnGraph(double place, double height) {
+  const auto& f = LessonData()["frames"]["large"];
+  return QPoint(static_cast<int>(f["originX"].get<double>() + place / 100 * f["width"].get<double>()),
+                static_cast<int>(f["originY"].get<double>() - height / 100 * f["height"].get<double>()));
+}
+
+// One drag of the mouse through the points, ten moves between each two.
+void DragOn(QWidget* form, const std::vector<std::array<double, 2>>& points) {
+  QTest::mousePress(form, Qt::LeftButton, {}, OnGraph(points[0][0], points[0][1]));
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    for (double t = 0.1; t <= 1.001; t += 0.1) {
+      const double place = points[i - 1][0] + t * (points[i][0] - points[i - 1][0]);
+      const double height = points[i - 1][1] + t * (points[i][1] - points[i - 1][1]);
+      QTest::mouseMove(form, OnGraph(place, height));
+    }
+  }
+  QTest::mouseRelease(form, Qt::LeftButton, {}, OnGraph(points.back()[0], points.back()[1]));
+}
+
 class DrawFormTest : public ::testing::Test {
  protected:
   DrawFormTest()
@@ -33,25 +55,7 @@ class DrawFormTest : public ::testing::Test {
     form_->Load(3);
   }
 
-  // A place across and a height up the graph, in hundredths, as a pixel of the form: the large
-  // layout's drawing unit is a pixel at 15 twips a pixel.
-  static QPoint OnGraph(double place, double height) {
-    const auto& f = LessonData()["frames"]["large"];
-    return QPoint(static_cast<int>(f["originX"].get<double>() + place / 100 * f["width"].get<double>()),
-                  static_cast<int>(f["originY"].get<double>() - height / 100 * f["height"].get<double>()));
-  }
-
-  void Drag(const std::vector<std::array<double, 2>>& points) {
-    QTest::mousePress(form_.get(), Qt::LeftButton, {}, OnGraph(points[0][0], points[0][1]));
-    for (std::size_t i = 1; i < points.size(); ++i) {
-      for (double t = 0.1; t <= 1.001; t += 0.1) {
-        const double place = points[i - 1][0] + t * (points[i][0] - points[i - 1][0]);
-        const double height = points[i - 1][1] + t * (points[i][1] - points[i - 1][1]);
-        QTest::mouseMove(form_.get(), OnGraph(place, height));
-      }
-    }
-    QTest::mouseRelease(form_.get(), Qt::LeftButton, {}, OnGraph(points.back()[0], points.back()[1]));
-  }
+  void Drag(const std::vector<std::array<double, 2>>& points) { DragOn(form_.get(), points); }
 
   QString Message() const { return qobject_cast<QLabel*>(form_->Widget(Control::lblErrorMess))->text(); }
 
@@ -84,6 +88,28 @@ TEST_F(DrawFormTest, TheArrowsMoveThePenAndEachStepIsHeard) {
   EXPECT_EQ(Message(), "Your graph starts above zero; stays level; ends above zero.");
   QTest::keyClick(form_.get(), Qt::Key_Return);  // Check, the default button
   EXPECT_EQ(Message(), "The push speeds the wagon up, then it slows down as it coasts: its graph rises, then falls.");
+}
+
+// The marking table drawn by mouse on the desktop: each sketch a teacher marks right is right,
+// each ruled-out mistake gets its reason.
+TEST(DrawFormMarking, TheMarkingTableDrawnByMouseIsMarkedAsATeacherMarksIt) {
+  for (const char* verdict : {"right", "wrong"}) {
+    for (const auto& entry : testing::MarkingData().at(verdict)) {
+      testing::ScriptedRandom random;
+      ExerciseWindow exercise(Layout::Large, DrawingUnitTwipsX(Layout::Large, kLargeScreen),
+                              DrawingUnitTwipsY(Layout::Large, kLargeScreen), random);
+      exercise.ChooseProblems({entry.at("story").get<int>()});
+      ExerciseForm form(exercise, kLargeScreen);
+      form.show();
+      static_cast<void>(QTest::qWaitForWindowExposed(&form));
+      form.Load(3);
+      DragOn(&form, entry.at("sketch").get<std::vector<std::array<double, 2>>>());
+      QTest::mouseClick(form.Widget(Control::btnCheck), Qt::LeftButton);
+      const QString shown = qobject_cast<QLabel*>(form.Widget(Control::lblErrorMess))->text().split('\n').front();
+      const std::string expected = verdict == std::string("right") ? "Right!" : entry.at("reason").get<std::string>();
+      EXPECT_EQ(shown.toStdString(), expected) << "story " << entry.at("story") << ": " << entry.value("how", entry.value("what", ""));
+    }
+  }
 }
 
 // A pass that ends with a story missed offers its review at once, named for the stories and
