@@ -70,9 +70,9 @@ TEST(TranslatedDraw, EachMessageReadsAsATeacherWouldSayIt) {
        "Dein Graph lässt den Anfang und das Ende aus, aber auch dort läuft die Geschichte. Zeichne ihn auch dort."},
       {"de", 12, kGap, Then::Check,
        "Dein Graph lässt ein Stück zwischendurch aus, aber auch dort läuft die Geschichte. Zeichne ihn auch dort."},
-      {"de", 12, {kRiseThenFall}, Then::Check, "Jede gearbeitete Stunde vergrößert den Verdienst: Sein Graph steigt und fällt nie."},
+      {"de", 12, {kRiseThenFall}, Then::Check, "Jede gearbeitete Stunde vergrößert den Verdienst: Sein Graph fällt nie."},
       {"de", 1, {{{0, 50}, {50, 20}, {100, 50}}}, Then::Check,
-       "Dein Graph kommt nie bis auf null herunter, aber das Auto steht am Stoppschild still: Seine Geschwindigkeit ist dort null."},
+       "Dein Graph kommt nie bis auf null herunter, aber das Auto steht am Stoppschild still."},
       // Each kind of stretch after "dann", with the graph as its subject.
       {"de", 12, {{{0, 0}, {30, 60}, {60, 20}, {100, 80}}}, Then::Read,
        "Dein Graph beginnt bei null; steigt, dann fällt er, dann steigt er; endet über null."},
@@ -83,9 +83,9 @@ TEST(TranslatedDraw, EachMessageReadsAsATeacherWouldSayIt) {
       {"es", 12, {kBothEndsOut}, Then::Check,
        "Tu gráfica deja fuera el principio y el final de la historia. Complétala también ahí."},
       {"es", 12, kGap, Then::Check, "Tu gráfica deja fuera un tramo intermedio de la historia. Complétala también ahí."},
-      {"es", 12, {kRiseThenFall}, Then::Check, "Cada hora trabajada aumenta los ingresos: su gráfica sube y nunca baja."},
+      {"es", 12, {kRiseThenFall}, Then::Check, "Cada hora trabajada aumenta los ingresos: su gráfica nunca baja."},
       {"es", 20, {{{0, 77}, {50, 0}, {100, 77}}}, Then::Check,
-       "Tu gráfica baja hasta cero, pero este auto nunca se detiene: solo frena y luego vuelve a acelerar."},
+       "Tu gráfica baja hasta cero, pero este auto nunca se detiene: solo frena."},
       {"es", 12, {{{0, 70}, {60, 70}, {60.4, 0}, {100, 0}}}, Then::Read,
        "Tu gráfica empieza por encima de cero; se mantiene horizontal, luego cae en vertical hasta cero, luego se queda en cero; termina en cero."},
   };

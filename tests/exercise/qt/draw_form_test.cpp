@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "exercise/qt/exercise_form.h"
+#include "support/language_choice.h"
 #include "support/lesson_data.h"
 #include "support/recording_surface.h"
 #include "support/test_screens.h"
@@ -23,25 +24,25 @@ namespace {
 
 using testing::LessonData;
 
-// A place across and a height up the graph, in hundredths, as a pixel of the form: the large
-// layout's drawing unit is a pixel at 15 twips a pixel.
-QPoint OnGraph(double place, double height) {
-  const auto& f = LessonData()["frames"]["large"];
+// A place across and a height up the graph, in hundredths, as a pixel of the form: a drawing
+// unit is a pixel at 15 twips a pixel.
+QPoint OnGraph(double place, double height, Layout layout = Layout::Large) {
+  const auto& f = LessonData()["frames"][layout == Layout::Large ? "large" : "small"];
   return QPoint(static_cast<int>(f["originX"].get<double>() + place / 100 * f["width"].get<double>()),
                 static_cast<int>(f["originY"].get<double>() - height / 100 * f["height"].get<double>()));
 }
 
 // One drag of the mouse through the points, ten moves between each two.
-void DragOn(QWidget* form, const std::vector<std::array<double, 2>>& points) {
-  QTest::mousePress(form, Qt::LeftButton, {}, OnGraph(points[0][0], points[0][1]));
+void DragOn(QWidget* form, const std::vector<std::array<double, 2>>& points, Layout layout = Layout::Large) {
+  QTest::mousePress(form, Qt::LeftButton, {}, OnGraph(points[0][0], points[0][1], layout));
   for (std::size_t i = 1; i < points.size(); ++i) {
     for (double t = 0.1; t <= 1.001; t += 0.1) {
       const double place = points[i - 1][0] + t * (points[i][0] - points[i - 1][0]);
       const double height = points[i - 1][1] + t * (points[i][1] - points[i - 1][1]);
-      QTest::mouseMove(form, OnGraph(place, height));
+      QTest::mouseMove(form, OnGraph(place, height, layout));
     }
   }
-  QTest::mouseRelease(form, Qt::LeftButton, {}, OnGraph(points.back()[0], points.back()[1]));
+  QTest::mouseRelease(form, Qt::LeftButton, {}, OnGraph(points.back()[0], points.back()[1], layout));
 }
 
 class DrawFormTest : public ::testing::Test {
@@ -87,7 +88,7 @@ TEST_F(DrawFormTest, TheArrowsMoveThePenAndEachStepIsHeard) {
   QTest::keyClick(form_.get(), Qt::Key_D);
   EXPECT_EQ(Message(), "Your graph starts above zero; stays level; ends above zero.");
   QTest::keyClick(form_.get(), Qt::Key_Return);  // Check, the default button
-  EXPECT_EQ(Message(), "The push speeds the wagon up, then it slows down as it coasts: its graph rises, then falls.");
+  EXPECT_EQ(Message(), "The push speeds the wagon up, then it slows down as it coasts.");
 }
 
 // The marking table drawn by mouse on the desktop: each sketch a teacher marks right is right,
@@ -108,6 +109,34 @@ TEST(DrawFormMarking, TheMarkingTableDrawnByMouseIsMarkedAsATeacherMarksIt) {
       const QString shown = qobject_cast<QLabel*>(form.Widget(Control::lblErrorMess))->text().split('\n').front();
       const std::string expected = verdict == std::string("right") ? "Right!" : entry.at("reason").get<std::string>();
       EXPECT_EQ(shown.toStdString(), expected) << "story " << entry.at("story") << ": " << entry.value("how", entry.value("what", ""));
+    }
+  }
+}
+
+// Every reason a story gives shows whole in the message, beside the review button, in both
+// layouts and every language: a verdict cut off tells the student nothing.
+TEST(DrawFormMarking, EveryReasonShowsWholeInEachLayoutAndLanguage) {
+  for (const Layout layout : {Layout::Large, Layout::Small}) {
+    const ScreenInfo& screen = layout == Layout::Large ? kLargeScreen : kSmallScreen;
+    for (const char* lang : {"en", "de", "es"}) {
+      const testing::LanguageChoice language({lang});
+      for (const auto& entry : testing::MarkingData().at("wrong")) {
+        testing::ScriptedRandom random;
+        ExerciseWindow exercise(layout, DrawingUnitTwipsX(layout, screen), DrawingUnitTwipsY(layout, screen), random);
+        exercise.ChooseProblems({entry.at("story").get<int>()});
+        ExerciseForm form(exercise, screen);
+        form.show();
+        static_cast<void>(QTest::qWaitForWindowExposed(&form));
+        form.Load(3);
+        DragOn(&form, entry.at("sketch").get<std::vector<std::array<double, 2>>>(), layout);
+        QTest::mouseClick(form.Widget(Control::btnCheck), Qt::LeftButton);
+        const auto* message = qobject_cast<QLabel*>(form.Widget(Control::lblErrorMess));
+        ASSERT_TRUE(message->isVisible());
+        const bool whole = message->heightForWidth(message->width()) <= message->height() &&
+                           message->geometry().bottom() < form.height();
+        EXPECT_TRUE(whole) << lang << ", " << (layout == Layout::Large ? "large" : "small") << ", story " << entry.at("story") << ": "
+            << message->text().toStdString();
+      }
     }
   }
 }

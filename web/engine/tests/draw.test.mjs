@@ -62,7 +62,7 @@ test("a sketch by pointer is judged: a wrong one gives the story's reason, and N
   drag(exercise, [[0, 50], [100, 90]]);
   assert.equal(exercise.view().graphDescription, "Your graph starts above zero; rises; ends above zero.");
   exercise.click("btnCheck", 0);
-  assert.equal(message(exercise), "Your graph does not start at zero, but before the first hour there is no income.");
+  assert.equal(message(exercise), "Your graph does not start at zero, but there is no income before the first hour.");
   assert.equal(exercise.view().defaultButton, "btnNextStory");
   assert.equal(controlOf(exercise, exercise.view(), "btnCheck").visible, false);
   // The sketch is judged once: drawing and checking again change nothing.
