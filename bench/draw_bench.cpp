@@ -31,7 +31,7 @@ void CheckSketch(benchmark::State& bench) {
   const CurveProfile sketch = WavySketch().Heights();
   for (auto _ : bench) {
     // As a check runs: the story's graph read from its strokes, then the verdict.
-    SketchVerdict verdict = JudgeSketch(sketch, ProfileOfShape(Layout::Large, story));
+    SketchVerdict verdict = JudgeSketch(sketch, story, ProfileOfShape(Layout::Large, story));
     benchmark::DoNotOptimize(verdict.message.data());
   }
 }

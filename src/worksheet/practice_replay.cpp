@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "exercise/problems/marking_points.h"
 #include "exercise/problems/problem_bank.h"
-#include "exercise/sketches/curve_outline.h"
-#include "exercise/sketches/outline_words.h"
 #include "exercise/window/exercise_window.h"
+#include "ui/catalogue.h"
 #include "ui/seeded_random.h"
 #include "worksheet/window_units.h"
 
@@ -38,7 +38,7 @@ SheetProblem Take(ExerciseWindow& window, const StrokeLog& surface, const Captio
   p.strokes = surface.strokes;
   for (int n = 1; n <= 3; ++n) p.numberAt[static_cast<std::size_t>(n)] = LabelCorner(view, n);
   p.right = s.GraphNumber[1];
-  p.outline = DescribeOutline(OutlineOf(ProfileOfShape(Layout::Large, p.problem)));
+  p.outline = Tr(MarkingNoteOf(p.problem));
   for (int n = 1; n <= 3; ++n) {
     if (n != p.right) p.wrong.push_back(Pick(window, n));
   }

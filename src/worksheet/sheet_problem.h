@@ -25,7 +25,7 @@ struct SheetProblem {
   std::array<PointF, 4> numberAt{};      // top-left corner of number n's label, in drawing units
   int right = 0;
   std::vector<WrongPick> wrong;  // the two other numbers, ascending
-  std::string outline;  // the right curve in words of shape: "Starts at the bottom; rises; ends high."
+  std::string outline;  // the story's marking note: "Starts at zero; rises."
 };
 
 }  // namespace curvata

@@ -38,4 +38,11 @@ inline std::vector<std::array<double, 2>> TracedSketch(int problem) {
   return data.at(std::to_string(problem)).get<std::vector<std::array<double, 2>>>();
 }
 
+// tests/data/marking.json: sketches a teacher marks right ("right") and mistakes with the
+// reason the student is given ("wrong"), each with its story.
+inline const nlohmann::json& MarkingData() {
+  static const nlohmann::json data = nlohmann::json::parse(std::ifstream(CURVATA_MARKING_DATA));
+  return data;
+}
+
 }  // namespace curvata::testing

@@ -277,7 +277,7 @@ test("a sketch is kept through a resize, a turn and a zoom", async () => {
   await drawSketch(page, "large", [[0, 20], [50, 60], [100, 60]]);
   const describe = () => page.$eval("#exercise canvas", (c) => c.getAttribute("aria-description"));
   const sketched = await describe();
-  assert.equal(sketched, "Starts low; rises, then stays level; ends in the middle.");
+  assert.equal(sketched, "Your graph starts above zero; rises, then stays level; ends above zero.");
   for (const [width, height, ratio] of [[390, 844, 3], [844, 390, 3], [683, 384, 2], [1280, 900, 1]]) {
     await resizeTo(page, width, height, ratio);
     assert.equal(await describe(), sketched, `${width} x ${height}: the same sketch`);

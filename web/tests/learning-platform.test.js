@@ -88,7 +88,11 @@ function assertTook(duration, least, most, what) {
 
 // A wrong sketch of the stories of the draw packages, and the words of each sketch's shape.
 const kLevelSketch = [[0, 50], [100, 50]];
-const kSketchWords = { 12: "Starts at the bottom; rises; ends high.", 13: "Starts high; falls; ends low.", level: "Starts in the middle; stays level; ends in the middle." };
+const kSketchWords = {
+  12: "Your graph starts at zero; rises; ends above zero.",
+  13: "Your graph starts above zero; falls; ends above zero.",
+  level: "Your graph starts above zero; stays level; ends above zero.",
+};
 
 async function storyOnScreen(frame) {
   const text = (await readWindow(frame)).controls["lblStory-0"].text;

@@ -9,9 +9,8 @@
 #include "exercise/hearing/curve_tone.h"
 #include "exercise/passes/problem_passes.h"
 #include "exercise/problems/problem_bank.h"
-#include "exercise/sketches/curve_outline.h"
-#include "exercise/sketches/outline_words.h"
 #include "exercise/sketches/sketch_verdict.h"
+#include "exercise/sketches/sketch_words.h"
 #include "exercise/state/action_codes.h"
 #include "exercise/state/drawing_units.h"
 #include "ui/catalogue.h"
@@ -59,7 +58,7 @@ void Redraw(ExerciseContext& ctx, const Sketch& sketch) {
     const PointF at = OnCanvas(s, pen->place, pen->height);
     ctx.surface.Box({at.x - 2, at.y - 2}, {5, 5}, kStoryColor);
   }
-  ctx.view.graphDescription = DescribeOutline(OutlineOf(h));
+  ctx.view.graphDescription = DescribeSketch(h);
 }
 
 // A message takes the prompt's place, and the room beside it that a long one needs.
@@ -156,7 +155,7 @@ void ClearSketch(ExerciseContext& ctx, Sketch& sketch) {
 
 void CheckSketch(ExerciseContext& ctx, const Sketch& sketch) {
   if (!SketchOpen(ctx.state)) return;
-  const SketchVerdict verdict = JudgeSketch(sketch.Heights(), ProfileOfShape(ctx.layout(), ctx.state.ProblemNum));
+  const SketchVerdict verdict = JudgeSketch(sketch.Heights(), ctx.state.ProblemNum, ProfileOfShape(ctx.layout(), ctx.state.ProblemNum));
   if (verdict.judged != Judged::Right && verdict.judged != Judged::Wrong) {
     ShowMessage(ctx, verdict.message);
     return;
@@ -201,6 +200,20 @@ void PointerUp(ExerciseContext& ctx, Sketch& sketch) {
   if (ctx.state.PenKeys == 0) sketch.PenUp();
 }
 
+namespace {
+
+// Up and Down tilt the line that came into the pen's place with the last Right, so that a steep
+// run drawn by keys is the slope it is; only a step of many presses at one place is sudden.
+void TiltIntoPen(Sketch& sketch, SketchPoint pen) {
+  const double before = pen.place - kPenStep;
+  const double height = before >= 0 ? sketch.Heights()[static_cast<std::size_t>(std::lround(before))] : std::nan("");
+  if (std::isnan(height)) return sketch.PenDown(pen);
+  sketch.PenDown({before, height});
+  sketch.DrawTo(pen);
+}
+
+}  // namespace
+
 void MovePen(ExerciseContext& ctx, Sketch& sketch, PenMove move) {
   ExerciseState& s = ctx.state;
   if (!SketchOpen(s)) return;
@@ -210,8 +223,12 @@ void MovePen(ExerciseContext& ctx, Sketch& sketch, PenMove move) {
   if (s.PenKeys == 0) sketch.PenDown(pen);
   s.PenKeys = 1;
   switch (move) {
-    case PenMove::Up: pen.height += kPenRise; break;
-    case PenMove::Down: pen.height -= kPenRise; break;
+    case PenMove::Up:
+    case PenMove::Down:
+      pen.height += move == PenMove::Up ? kPenRise : -kPenRise;
+      TiltIntoPen(sketch, OnGraph(pen));
+      Redraw(ctx, sketch);
+      return;
     case PenMove::Right: pen.place += kPenStep; break;
     case PenMove::Left:
       if (pen.place <= 0) break;
@@ -229,7 +246,7 @@ void MovePen(ExerciseContext& ctx, Sketch& sketch, PenMove move) {
 
 void ReadSketch(ExerciseContext& ctx, const Sketch& sketch) {
   if (ctx.state.DrawMode == 0) return;
-  ShowMessage(ctx, DescribeOutline(OutlineOf(sketch.Heights())));
+  ShowMessage(ctx, DescribeSketch(sketch.Heights()));
 }
 
 std::vector<float> PenTone(const Sketch& sketch) {

@@ -1,7 +1,7 @@
 #pragma once
-// A student's sketch judged against the story's graph as a teacher marks one: where it starts,
-// the order of its runs and where it ends, the first difference named in words of shape. A
-// sketch that cannot be judged (nothing, a dot, a part of the time left out) gets a plain answer.
+// A student's sketch marked as a teacher marks one: by the story's marking points, the first it
+// misses named in the story's words. A sketch that cannot be marked (nothing, a dot, a part of
+// the time left out) gets a plain answer.
 #include <cstdint>
 #include <string>
 
@@ -23,6 +23,8 @@ struct SketchVerdict {
   std::string message;  // one or two lines; empty when right
 };
 
-SketchVerdict JudgeSketch(const CurveProfile& sketch, const CurveProfile& story);
+// `storyGraph` is the bank's graph of story `problem`: only the time it spans is read from it,
+// and whether it leaves through the top of the graph; its heights are never compared.
+SketchVerdict JudgeSketch(const CurveProfile& sketch, int problem, const CurveProfile& storyGraph);
 
 }  // namespace curvata

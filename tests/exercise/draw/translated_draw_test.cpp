@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "exercise/problems/marking_points.h"
+#include "exercise/problems/problem_bank.h"
 #include "exercise/window/exercise_window.h"
 #include "support/language_choice.h"
 #include "support/lesson_data.h"
 #include "support/recording_surface.h"
+#include "ui/catalogue.h"
 
 namespace curvata {
 namespace {
@@ -67,21 +70,24 @@ TEST(TranslatedDraw, EachMessageReadsAsATeacherWouldSayIt) {
        "Dein Graph lässt den Anfang und das Ende aus, aber auch dort läuft die Geschichte. Zeichne ihn auch dort."},
       {"de", 12, kGap, Then::Check,
        "Dein Graph lässt ein Stück zwischendurch aus, aber auch dort läuft die Geschichte. Zeichne ihn auch dort."},
-      {"de", 12, {kRiseThenFall}, Then::Check,
-       "Nach dem steigenden Stück: Der Graph der Geschichte geht so weiter, deiner fällt."},
-      {"de", 17, {{{0, 30}, {25, 77}, {50, 31}, {100, 31}}}, Then::Check,
-       "Nach dem fallenden Stück: Der Graph der Geschichte steigt, deiner bleibt waagerecht."},
+      {"de", 12, {kRiseThenFall}, Then::Check, "Jede gearbeitete Stunde vergrößert den Verdienst: Sein Graph fällt nie."},
+      {"de", 1, {{{0, 50}, {50, 20}, {100, 50}}}, Then::Check,
+       "Dein Graph kommt nie bis auf null herunter, aber das Auto steht am Stoppschild still."},
       // Each kind of stretch after "dann", with the graph as its subject.
       {"de", 12, {{{0, 0}, {30, 60}, {60, 20}, {100, 80}}}, Then::Read,
-       "Beginnt ganz unten; steigt, dann fällt er, dann steigt er; endet oben."},
+       "Dein Graph beginnt bei null; steigt, dann fällt er, dann steigt er; endet über null."},
       {"de", 12, {testing::TracedSketch(15)}, Then::Read,
-       "Beginnt ganz unten; steigt, dann fällt er senkrecht ab, dann bleibt er waagerecht; endet ganz unten."},
+       "Dein Graph beginnt bei null; steigt, dann fällt er senkrecht auf null ab, dann bleibt er bei null; endet bei null."},
+      {"de", 12, {{{20, 40}}, {{50, 40}}}, Then::Read, "Dein Graph besteht aus 2 getrennten Stücken: ein einzelner Punkt; dann ein einzelner Punkt."},
       {"es", 12, {kLateStart}, Then::Check, "Tu gráfica deja fuera el principio de la historia. Complétala también ahí."},
       {"es", 12, {kBothEndsOut}, Then::Check,
        "Tu gráfica deja fuera el principio y el final de la historia. Complétala también ahí."},
       {"es", 12, kGap, Then::Check, "Tu gráfica deja fuera un tramo intermedio de la historia. Complétala también ahí."},
-      {"es", 12, {kRiseThenFall}, Then::Check,
-       "Después de subir, la gráfica de la historia sigue así hasta el final; la tuya baja."},
+      {"es", 12, {kRiseThenFall}, Then::Check, "Cada hora trabajada aumenta los ingresos: su gráfica nunca baja."},
+      {"es", 20, {{{0, 77}, {50, 0}, {100, 77}}}, Then::Check,
+       "Tu gráfica baja hasta cero, pero este auto nunca se detiene: solo frena."},
+      {"es", 12, {{{0, 70}, {60, 70}, {60.4, 0}, {100, 0}}}, Then::Read,
+       "Tu gráfica empieza por encima de cero; se mantiene horizontal, luego cae en vertical hasta cero, luego se queda en cero; termina en cero."},
   };
   for (const auto& c : kCases) {
     const testing::LanguageChoice language({c.language});
@@ -93,6 +99,53 @@ TEST(TranslatedDraw, EachMessageReadsAsATeacherWouldSayIt) {
       draw.Window().KeyPress('d');
     }
     EXPECT_EQ(draw.Shown(Control::lblErrorMess), c.shown) << c.language << ", story " << c.story;
+  }
+}
+
+// Whether a message reads as a whole sentence: every value filled in, no word left out before a
+// stop or a comma, and a full stop or an exclamation mark at its end.
+bool WholeSentence(const std::string& text) {
+  const bool gap = text.find_first_of("{}") != std::string::npos || text.find("  ") != std::string::npos ||
+                   text.find(" .") != std::string::npos || text.find(" ;") != std::string::npos ||
+                   text.find(" ,") != std::string::npos || text.find(";;") != std::string::npos ||
+                   text.find(": .") != std::string::npos || text.find(",.") != std::string::npos;
+  return !text.empty() && !gap && text.front() != ' ' && (text.back() == '.' || text.back() == '!');
+}
+
+TEST(TranslatedDraw, EveryVerdictAndEveryReadingIsAWholeSentenceInEachLanguage) {
+  // Sketches that reach every form: each kind of stretch, at zero and above it, every part of the
+  // time left out, separate pieces and dots.
+  const std::vector<std::vector<Stroke>> kSketches = {
+      {{{0, 0}, {30, 60}, {60, 20}, {100, 80}}},
+      {{{0, 70}, {40, 70}, {40.4, 0}, {100, 0}}},
+      {{{0, 50}, {50, 0}, {70, 0}, {100, 40}}},
+      {{{0, 0}, {100, 0}}},
+      {{{0, 60}, {100, 62}}},
+      {{{30, 24}, {100, 80}}},
+      {{{0, 0}, {60, 48}}},
+      {{{20, 16}, {80, 64}}},
+      {{{0, 0}, {30, 24}}, {{60, 48}, {100, 80}}},
+      {{{40, 40}}},
+      {{{20, 40}}, {{50, 40}}, {{80, 40}}},
+  };
+  for (const char* lang : {"en", "de", "es"}) {
+    const testing::LanguageChoice language({lang});
+    for (int story = 1; story <= kProblemCount; ++story) {
+      for (const MarkingPoint& point : MarkingPointsOf(story)) {
+        EXPECT_TRUE(WholeSentence(std::string(Tr(point.reason)))) << lang << ", story " << story << ": " << Tr(point.reason);
+      }
+      EXPECT_TRUE(WholeSentence(std::string(Tr(MarkingNoteOf(story))))) << lang << ", story " << story;
+      for (const auto& sketch : kSketches) {
+        for (const bool check : {true, false}) {
+          OneStory draw(story);
+          draw.Draw(sketch);
+          if (check) draw.Window().PressDefaultButton();
+          else draw.Window().KeyPress('d');
+          const std::string shown = draw.Shown(Control::lblErrorMess);
+          EXPECT_TRUE(WholeSentence(shown)) << lang << ", story " << story << (check ? ", checked: " : ", read: ") << shown;
+        }
+      }
+    }
   }
 }
 

@@ -9,9 +9,11 @@
 #include <QTest>
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "exercise/qt/exercise_form.h"
+#include "support/language_choice.h"
 #include "support/lesson_data.h"
 #include "support/recording_surface.h"
 #include "support/test_screens.h"
@@ -21,6 +23,27 @@ namespace curvata {
 namespace {
 
 using testing::LessonData;
+
+// A place across and a height up the graph, in hundredths, as a pixel of the form: a drawing
+// unit is a pixel at 15 twips a pixel.
+QPoint OnGraph(double place, double height, Layout layout = Layout::Large) {
+  const auto& f = LessonData()["frames"][layout == Layout::Large ? "large" : "small"];
+  return QPoint(static_cast<int>(f["originX"].get<double>() + place / 100 * f["width"].get<double>()),
+                static_cast<int>(f["originY"].get<double>() - height / 100 * f["height"].get<double>()));
+}
+
+// One drag of the mouse through the points, ten moves between each two.
+void DragOn(QWidget* form, const std::vector<std::array<double, 2>>& points, Layout layout = Layout::Large) {
+  QTest::mousePress(form, Qt::LeftButton, {}, OnGraph(points[0][0], points[0][1], layout));
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    for (double t = 0.1; t <= 1.001; t += 0.1) {
+      const double place = points[i - 1][0] + t * (points[i][0] - points[i - 1][0]);
+      const double height = points[i - 1][1] + t * (points[i][1] - points[i - 1][1]);
+      QTest::mouseMove(form, OnGraph(place, height, layout));
+    }
+  }
+  QTest::mouseRelease(form, Qt::LeftButton, {}, OnGraph(points.back()[0], points.back()[1], layout));
+}
 
 class DrawFormTest : public ::testing::Test {
  protected:
@@ -33,25 +56,7 @@ class DrawFormTest : public ::testing::Test {
     form_->Load(3);
   }
 
-  // A place across and a height up the graph, in hundredths, as a pixel of the form: the large
-  // layout's drawing unit is a pixel at 15 twips a pixel.
-  static QPoint OnGraph(double place, double height) {
-    const auto& f = LessonData()["frames"]["large"];
-    return QPoint(static_cast<int>(f["originX"].get<double>() + place / 100 * f["width"].get<double>()),
-                  static_cast<int>(f["originY"].get<double>() - height / 100 * f["height"].get<double>()));
-  }
-
-  void Drag(const std::vector<std::array<double, 2>>& points) {
-    QTest::mousePress(form_.get(), Qt::LeftButton, {}, OnGraph(points[0][0], points[0][1]));
-    for (std::size_t i = 1; i < points.size(); ++i) {
-      for (double t = 0.1; t <= 1.001; t += 0.1) {
-        const double place = points[i - 1][0] + t * (points[i][0] - points[i - 1][0]);
-        const double height = points[i - 1][1] + t * (points[i][1] - points[i - 1][1]);
-        QTest::mouseMove(form_.get(), OnGraph(place, height));
-      }
-    }
-    QTest::mouseRelease(form_.get(), Qt::LeftButton, {}, OnGraph(points.back()[0], points.back()[1]));
-  }
+  void Drag(const std::vector<std::array<double, 2>>& points) { DragOn(form_.get(), points); }
 
   QString Message() const { return qobject_cast<QLabel*>(form_->Widget(Control::lblErrorMess))->text(); }
 
@@ -66,7 +71,7 @@ TEST_F(DrawFormTest, TheMouseDrawsTheSketchAndCheckJudgesIt) {
   EXPECT_TRUE(form_->Widget(Control::btnCheck)->isVisible());
   // Problem 2: up from the bottom to the middle within the first third, then straight down.
   Drag(testing::TracedSketch(2));
-  EXPECT_EQ(form_->accessibleDescription(), "Starts at the bottom; rises, then falls; ends at the bottom.");
+  EXPECT_EQ(form_->accessibleDescription(), "Your graph starts at zero; rises, then falls to zero; ends at zero.");
   QTest::mouseClick(form_->Widget(Control::btnCheck), Qt::LeftButton);
   EXPECT_EQ(Message(), "Right!");
   EXPECT_TRUE(form_->Widget(Control::btnNextStory)->isVisible());
@@ -81,9 +86,59 @@ TEST_F(DrawFormTest, TheArrowsMoveThePenAndEachStepIsHeard) {
   for (int i = 0; i < 25; ++i) QTest::keyClick(form_.get(), Qt::Key_Right);
   EXPECT_EQ(tones.count(), 26);
   QTest::keyClick(form_.get(), Qt::Key_D);
-  EXPECT_EQ(Message(), "Starts in the middle; stays level; ends in the middle.");
+  EXPECT_EQ(Message(), "Your graph starts above zero; stays level; ends above zero.");
   QTest::keyClick(form_.get(), Qt::Key_Return);  // Check, the default button
-  EXPECT_EQ(Message(), "The story's graph starts at the bottom; yours starts in the middle.");
+  EXPECT_EQ(Message(), "The push speeds the wagon up, then it slows down as it coasts.");
+}
+
+// The marking table drawn by mouse on the desktop: each sketch a teacher marks right is right,
+// each ruled-out mistake gets its reason.
+TEST(DrawFormMarking, TheMarkingTableDrawnByMouseIsMarkedAsATeacherMarksIt) {
+  for (const char* verdict : {"right", "wrong"}) {
+    for (const auto& entry : testing::MarkingData().at(verdict)) {
+      testing::ScriptedRandom random;
+      ExerciseWindow exercise(Layout::Large, DrawingUnitTwipsX(Layout::Large, kLargeScreen),
+                              DrawingUnitTwipsY(Layout::Large, kLargeScreen), random);
+      exercise.ChooseProblems({entry.at("story").get<int>()});
+      ExerciseForm form(exercise, kLargeScreen);
+      form.show();
+      static_cast<void>(QTest::qWaitForWindowExposed(&form));
+      form.Load(3);
+      DragOn(&form, entry.at("sketch").get<std::vector<std::array<double, 2>>>());
+      QTest::mouseClick(form.Widget(Control::btnCheck), Qt::LeftButton);
+      const QString shown = qobject_cast<QLabel*>(form.Widget(Control::lblErrorMess))->text().split('\n').front();
+      const std::string expected = verdict == std::string("right") ? "Right!" : entry.at("reason").get<std::string>();
+      EXPECT_EQ(shown.toStdString(), expected) << "story " << entry.at("story") << ": " << entry.value("how", entry.value("what", ""));
+    }
+  }
+}
+
+// Every reason a story gives shows whole in the message, beside the review button, in both
+// layouts and every language: a verdict cut off tells the student nothing.
+TEST(DrawFormMarking, EveryReasonShowsWholeInEachLayoutAndLanguage) {
+  for (const Layout layout : {Layout::Large, Layout::Small}) {
+    const ScreenInfo& screen = layout == Layout::Large ? kLargeScreen : kSmallScreen;
+    for (const char* lang : {"en", "de", "es"}) {
+      const testing::LanguageChoice language({lang});
+      for (const auto& entry : testing::MarkingData().at("wrong")) {
+        testing::ScriptedRandom random;
+        ExerciseWindow exercise(layout, DrawingUnitTwipsX(layout, screen), DrawingUnitTwipsY(layout, screen), random);
+        exercise.ChooseProblems({entry.at("story").get<int>()});
+        ExerciseForm form(exercise, screen);
+        form.show();
+        static_cast<void>(QTest::qWaitForWindowExposed(&form));
+        form.Load(3);
+        DragOn(&form, entry.at("sketch").get<std::vector<std::array<double, 2>>>(), layout);
+        QTest::mouseClick(form.Widget(Control::btnCheck), Qt::LeftButton);
+        const auto* message = qobject_cast<QLabel*>(form.Widget(Control::lblErrorMess));
+        ASSERT_TRUE(message->isVisible());
+        const bool whole = message->heightForWidth(message->width()) <= message->height() &&
+                           message->geometry().bottom() < form.height();
+        EXPECT_TRUE(whole) << lang << ", " << (layout == Layout::Large ? "large" : "small") << ", story " << entry.at("story") << ": "
+            << message->text().toStdString();
+      }
+    }
+  }
 }
 
 // A pass that ends with a story missed offers its review at once, named for the stories and

@@ -32,17 +32,17 @@ namespace curvata::testing {
 namespace {
 
 struct DrawProblem {
-  const char* outline;           // the story's graph in words
+  const char* outline;           // the story's marking note
   std::vector<int> otherShapes;  // the practice's other two curves, which the key leaves out
 };
 
 // Seed 11's first page.
 const char* const kProblems = "2,12,13,19";
 const std::map<int, DrawProblem> kDrawProblems = {
-    {2, {"Starts at the bottom; rises, then falls; ends at the bottom.", {16, 17}}},
-    {12, {"Starts at the bottom; rises; ends high.", {10, 13}}},
-    {13, {"Starts high; falls; ends low.", {16, 20}}},
-    {19, {"Starts high; falls, then stays level; ends at the bottom.", {9, 17}}},
+    {2, {"Rises; falls; ends at zero.", {16, 17}}},
+    {12, {"Starts at zero; rises.", {10, 13}}},
+    {13, {"Falls; never rises.", {16, 20}}},
+    {19, {"Falls; ends at zero.", {9, 17}}},
 };
 
 bool InkedIn(const Image& page, PointPt at, int radius, int number) {
@@ -163,8 +163,7 @@ TEST(DrawSheet, IsInTheLanguageAskedFor) {
   EXPECT_TRUE(has(de("{position}. Problem {number}: {story}",
                      {{"position", "1"}, {"number", "13"}, {"story", de("A burning candle.")}})));
   EXPECT_TRUE(has("--draw --seed 11")) << "the command that makes it again";
-  EXPECT_TRUE(has(de("Starts {start}; {runs}; ends {end}.", {{"start", de("high")}, {"runs", de("falls")}, {"end", de("low")}})))
-      << "the candle's graph in words";
+  EXPECT_TRUE(has(de("Falls; never rises."))) << "the candle's marking note";
 }
 
 // The sheet's instruction, and the key's graph in words, as a teacher of the language words them.
@@ -176,10 +175,11 @@ TEST(DrawSheet, ItsWordsReadAsATeacherWouldSayThem) {
       {"de",
        {"Lies jede Geschichte und zeichne ihren Graphen in das Koordinatensystem darüber: eine Linie von links nach "
         "rechts, zu jedem Zeitpunkt genau eine Höhe.",
-        "Beginnt oben; fällt, dann bleibt er waagerecht; endet ganz unten."}},
+        "Fällt; endet bei null."}},
       {"es",
        {"Lee cada historia y dibuja su gráfica en los ejes que hay encima: una sola línea de izquierda a derecha, con "
-        "una sola altura en cada momento."}},
+        "una sola altura en cada momento.",
+        "Baja; termina en cero."}},
   };
   for (const auto& sheet : kSheets) {
     QTemporaryDir dir;

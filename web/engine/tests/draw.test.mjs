@@ -5,7 +5,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 
 import { Module, controlOf, makeExercise } from "./engine.mjs";
-import { lesson, problem, tracedSketches } from "./lesson.mjs";
+import { lesson, marking, problem, tracedSketches } from "./lesson.mjs";
 import { translator } from "../../tests/support/catalogue.js";
 
 const frame = lesson.frames.large;
@@ -51,18 +51,18 @@ test("the story waits for its sketch: the prompt, Check as the default button, C
   assert.equal(message(exercise), "Draw the graph first: press and drag from left to right.");
 });
 
-test("a sketch by pointer is judged: a wrong one names the first difference, and Next Story goes on", () => {
+test("a sketch by pointer is judged: a wrong one gives the story's reason, and Next Story goes on", () => {
   const exercise = stories();
-  // Problem 12's graph rises from the bottom; this one starts in the middle.
+  // Problem 12's income starts at zero; this graph starts halfway up.
   while (storyOnScreen(exercise) !== 12) {
     drag(exercise, [[0, 50], [100, 50]]);
     exercise.click("btnCheck", 0);
     exercise.pressDefault();
   }
   drag(exercise, [[0, 50], [100, 90]]);
-  assert.match(exercise.view().graphDescription, /^Starts in the middle; rises; ends (high|at the top)\.$/);
+  assert.equal(exercise.view().graphDescription, "Your graph starts above zero; rises; ends above zero.");
   exercise.click("btnCheck", 0);
-  assert.equal(message(exercise), "The story's graph starts at the bottom; yours starts in the middle.");
+  assert.equal(message(exercise), "Your graph does not start at zero, but there is no income before the first hour.");
   assert.equal(exercise.view().defaultButton, "btnNextStory");
   assert.equal(controlOf(exercise, exercise.view(), "btnCheck").visible, false);
   // The sketch is judged once: drawing and checking again change nothing.
@@ -87,12 +87,26 @@ test("the arrows draw with a pen that sounds its height, and D reads the sketch"
   for (let i = 0; i < 25; i++) exercise.pen(3);
   exercise.pen(2);
   exercise.key("d".charCodeAt(0));
-  assert.equal(message(exercise), "Starts in the middle; stays level; ends in the middle.");
+  assert.equal(message(exercise), "Your graph starts above zero; stays level; ends above zero.");
   exercise.click("btnClear", 0);
   assert.equal(exercise.view().graphDescription, "Nothing drawn yet.");
   assert.equal(Module.parseProblems("1").error, "", "the module still answers");
 });
 
+
+test("the marking table: sketches a teacher marks right are right, and each ruled-out mistake gets its reason", () => {
+  for (const [verdict, entries] of [["right", marking.right], ["wrong", marking.wrong]]) {
+    for (const entry of entries) {
+      const exercise = makeExercise({ seed: 2 });
+      exercise.chooseProblems([entry.story]);
+      exercise.load(3);
+      drag(exercise, entry.sketch);
+      exercise.click("btnCheck", 0);
+      const shown = message(exercise).split("\n")[0];
+      assert.equal(shown, verdict === "right" ? "Right!" : entry.reason, `story ${entry.story}: ${entry.how ?? entry.what}`);
+    }
+  }
+});
 
 test("all twenty stories drawn by pointer are right in every language, and the program ends with no review", () => {
   for (const language of ["en", "es", "de"]) {
