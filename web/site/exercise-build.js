@@ -30,6 +30,9 @@ export const windowBuilding = {
     client.style.height = `${this.form.clientHeight}px`;
     this.canvas = document.createElement("canvas");
     this.canvas.setAttribute("role", "img");
+    // At the form's size until fitted, which then changes nothing on a window that fits.
+    this.canvas.style.width = `${this.form.clientWidth}px`;
+    this.canvas.style.height = `${this.form.clientHeight}px`;
     this.painter = null;
 
     const controls = this.form.controls;

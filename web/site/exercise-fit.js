@@ -12,19 +12,20 @@ const kRoomyGraphPx = 160;
 const kLeastGraphPx = 100;
 
 export const windowFitting = {
-  // Fits the window to the workspace and draws the graph at the pixels it now covers; a new
-  // density remakes the drawing at the same place.
+  // Fits the window, as its view shows it, to the workspace and paints the graph at the pixels it
+  // now covers; a new density remakes the drawing at the same place. The page lays itself out
+  // here once, and the frame then has nothing left to lay out.
   fit() {
     if (!this.isOpen) return;
     const { clientWidth: width, clientHeight: height } = this.form;
-    const widthScale = Math.min(1, widthFor(this.workspace) / width);
-    const narrow = widthScale < 1 || this.titleBar.offsetHeight + this.questionBottom > heightFor(this.workspace);
+    const widthScale = () => Math.min(1, widthFor(this.workspace) / width);
+    const narrow = widthScale() < 1 || this.titleBar.offsetHeight + this.questionBottom > heightFor(this.workspace);
     this.section.classList.toggle("narrow", narrow);
     let scale = 1;
     if (narrow) {
       // Read again: a narrow window's workspace has a narrower padding.
-      const room = heightFor(this.workspace);
-      this.scaleGraph(widthScale);
+      const [room, widthInRoom] = [heightFor(this.workspace), widthScale()];
+      this.scaleGraph(widthInRoom);
       this.besideGraph = this.questionEnd() - this.graph.offsetHeight;
       const fitted = (height) => (height - this.besideGraph) / this.graphHeight;
       let heightScale = fitted(room);
@@ -32,7 +33,7 @@ export const windowFitting = {
       if (heightScale * this.graphHeight < kRoomyGraphPx) {
         heightScale = Math.max(fitted(room + this.titleBar.offsetHeight), kLeastGraphPx / this.graphHeight);
       }
-      scale = Math.min(widthScale, heightScale);
+      scale = Math.min(widthInRoom, heightScale);
     }
     this.scaleGraph(scale);
     this.mayScroll = narrow || this.section.offsetHeight > this.workspace.clientHeight;
@@ -41,8 +42,10 @@ export const windowFitting = {
       this.exercise.remake(ratio);
       this.painter = null;
     }
-    if (!this.painter) this.painter = new CanvasPainter(this.canvas, this.exercise);
-    if (this.section.isConnected && this.view) this.render();
+    if (!this.painter) {
+      this.painter = new CanvasPainter(this.canvas, this.exercise);
+      this.painter.paint();
+    }
   },
 
   // The canvas and what lies on it at a scale, the captions and numbers at a size to read.

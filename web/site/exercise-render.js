@@ -47,6 +47,7 @@ export const windowRendering = {
       this.client.dataset.answers = inactive;
       for (const number of this.client.querySelectorAll(".number")) number.setAttribute("aria-disabled", inactive);
     }
-    this.painter.paint();
+    // The first view is copied before the window is fitted, which makes its painter.
+    this.painter?.paint();
   },
 };

@@ -43,12 +43,14 @@ export class ExerciseWindow {
     return this.isOpen ? this.view?.program ?? null : null;
   }
 
+  // The window is fitted once it shows the program's first view, so that the page is laid out
+  // once before its first frame.
   open(programMode) {
     if (this.isOpen) return;
     this.build();
-    this.fit();
     this.exercise.load(programMode);
     this.render();
+    this.fit();
     this.settleOnceDrawn({ target: this.client, scroll: true });
   }
 
@@ -56,11 +58,11 @@ export class ExerciseWindow {
   resume() {
     if (this.isOpen || !this.exercise.open) return;
     this.build();
-    this.fit();
     this.render();
     const options = new Set(this.form.controls.filter((spec) => spec.kind === "option").map((spec) => spec.name));
     const checked = this.exercise.lastClick((name) => options.has(name));
     if (checked) this.elements[this.indexOf(...checked)].firstChild.checked = true;
+    this.fit();
     this.settleOnceDrawn({ target: this.client, scroll: true, resumed: true });
   }
 
