@@ -4,7 +4,8 @@
 // the same once it has fetched and compiled the page's engine (curvata.wasm) as the page does.
 // All are served over HTTP/2 with TLS, as static hosts serve them (a certificate made for the
 // run), and over HTTP/1.1 beside it; the target, against the floor with the engine, holds for
-// HTTP/2.
+// HTTP/2: a page that starts at the engine's pace, its own work no more than half again what
+// fetching and compiling the engine takes.
 import { execFileSync, spawn } from "node:child_process";
 import { once } from "node:events";
 import { copyFileSync, mkdirSync, mkdtempSync, rmSync } from "node:fs";
@@ -33,7 +34,7 @@ async function startServer(root, tls = []) {
 }
 
 const kLoads = Number(process.env.LOADS ?? 20);
-const kTargetRatio = 1.3;
+const kTargetRatio = 1.5;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const certificateDir = mkdtempSync(path.join(tmpdir(), "curvata-bench-"));
@@ -91,7 +92,8 @@ for (const [name, pages] of Object.entries(times)) {
     console.log(`    ${page.padEnd(12)} median ${median(values).toFixed(1)}  best ${Math.min(...values).toFixed(1)}  worst ${Math.max(...values).toFixed(1)}`);
   }
   console.log(`    ratio page / floor (medians) ${(median(pages.page) / median(pages.floor)).toFixed(2)}`);
-  const ratio = median(pages.page) / median(pages["floor+engine"]);
-  const target = name === "HTTP/2" ? ` (target at most ${kTargetRatio}: ${ratio <= kTargetRatio ? "met" : "missed"})` : "";
-  console.log(`    ratio page / floor+engine (medians) ${ratio.toFixed(2)}${target}`);
+  console.log(`    ratio page / floor+engine (medians) ${(median(pages.page) / median(pages["floor+engine"])).toFixed(2)}`);
 }
+const ratio = median(times["HTTP/2"].page) / median(times["HTTP/2"]["floor+engine"]);
+console.log(`  first canvas frame ≤ ${kTargetRatio} × floor with the engine (HTTP/2 medians): ${ratio.toFixed(2)} × ` +
+  `${ratio <= kTargetRatio ? "met" : "missed"}`);

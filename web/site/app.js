@@ -9,7 +9,7 @@ import { setUpMenu } from "./menu.js";
 import { LearningPlatform, packageSettings, searchOf } from "./learning-platform.js";
 import { RecordedExercise, isSession, storedSession } from "./recorded-exercise.js";
 import { sessionNames } from "./session-code.js";
-import { buildAbout, buildMenu, buildWelcome } from "./shell-windows.js";
+import { buildAbout, buildMenu, buildWelcome, describeMenu } from "./shell-windows.js";
 import { TonePlayer } from "./tone-player.js";
 import { watchForNewVersion } from "./site-update.js";
 import { fitStaticWindow } from "./window-fit.js";
@@ -32,40 +32,51 @@ function showLoadError(error) {
     "please report it on the project's issue tracker.");
 }
 
-async function start() {
-  const engine = await loadEngine();
-  // Inside a learning platform's package, the package chose the program, problems and language.
-  const settings = packageSettings();
-  const search = settings ? searchOf(settings, location.search) : location.search;
+// The frame's texts in the student's language: the address's (or the package's) choice, the
+// remembered one, or the browser's.
+function describeFrame(engine, search) {
   engine.chooseLanguage(preferredLanguages(search));
   const shell = engine.shell();
   document.documentElement.lang = shell.language;
   document.title = shell.productName;
   document.getElementById("product").textContent = shell.productName;
   document.getElementById("menus").setAttribute("aria-label", shell.texts.menus);
-  const platform = settings ? LearningPlatform.connect(settings) : null;
-  document.querySelector(".top-bar").append(buildLanguageMenu(shell, () => platform?.keepOpenForReload()));
-  // A reload in the middle of a program comes back to the same screen, and so does a relaunch
-  // from the learning platform.
-  const kept = platform?.start(sessionNames(engine));
-  const resumed = platform ? (isSession(kept) ? kept : null) : storedSession(search);
+  return shell;
+}
+
+// A reload in the middle of a program comes back to the same screen, and so does a relaunch
+// from the learning platform: the session kept, or null.
+function keptSession(engine, platform, search) {
+  if (!platform) return storedSession(search);
+  const kept = platform.start(sessionNames(engine));
+  return isSession(kept) ? kept : null;
+}
+
+// The run's layout, seed and problems: those of the kept session, or chosen from the screen and
+// the address, which the top bar says it could not read.
+function chooseRun(engine, shell, search, resumed) {
   const layout = resumed?.layout ?? engine.layoutFor(window.innerWidth, window.innerHeight);
   document.documentElement.dataset.layout = layout;
-
   const { seed, refused = null } = resumed ?? chooseSeed(search);
   if (refused !== null) showNotice(shell.texts.seedRefused.replace("{seed}", refused));
   const chosen = resumed ?? chooseProblems(engine, search);
   if (chosen.refused) showNotice(shell.texts.problemsRefused.replace("{problems}", chosen.refused).replace("{reason}", chosen.reason));
-  // A window that closes hands the focus to the first menu, where the student goes on.
-  const focusMenus = () => document.querySelector("#menus .menu-button")?.focus();
-  // The address names the program on screen, so that a reload or a shared link opens what the
-  // student sees; with the window closed it names none.
-  const showInAddress = (command) => {
-    const fragment = command ? `#${command}` : "";
-    if (location.hash !== fragment) history.replaceState(history.state, "", `${location.pathname}${location.search}${fragment}`);
-  };
-  const exerciseWindow = Promise.resolve(exerciseMaker(engine, layout, seed, chosen.problems)).then((make) => {
-    const run = { search, layout, seed, problems: chosen.problems };
+  return { search, layout, seed, problems: chosen.problems };
+}
+
+// The address names the program on screen, so that a reload or a shared link opens what the
+// student sees; with the window closed it names none.
+function showInAddress(command) {
+  const fragment = command ? `#${command}` : "";
+  if (location.hash !== fragment) history.replaceState(history.state, "", `${location.pathname}${location.search}${fragment}`);
+}
+
+// A window that closes hands the focus to the first menu, where the student goes on.
+const focusMenus = () => document.querySelector("#menus .menu-button")?.focus();
+
+// The run's exercise, with the inputs of the kept session, in its window (once made).
+function makeExerciseWindow(engine, shell, run, resumed, platform) {
+  return Promise.resolve(exerciseMaker(engine, run.layout, run.seed, run.problems)).then((make) => {
     const watch = platform ? (input, made) => platform.seeInput(input, made) : null;
     const exercise = new RecordedExercise(make, run, window.devicePixelRatio, resumed?.inputs, watch);
     platform?.watch(exercise);
@@ -73,35 +84,61 @@ async function start() {
     shown.onProgram = showInAddress;
     return shown;
   });
+}
+
+// A window of fixed content built the first time it is asked for: nothing of it is needed before.
+function builtWhenAsked(build) {
+  let built = null;
+  return { get: () => (built ??= build()), get built() { return built; } };
+}
+
+// The welcome window, built and placed when it first shows; its close box hands on to the menus.
+function welcomeWindow(shell) {
+  const lazy = builtWhenAsked(() => {
+    const welcome = buildWelcome(shell.welcome, shell.texts);
+    welcome.querySelector(".close-box").addEventListener("click", () => {
+      welcome.remove();
+      focusMenus();
+    });
+    return welcome;
+  });
+  return {
+    show() {
+      workspace.append(lazy.get());
+      fitStaticWindow(lazy.built, shell.welcome, workspace);
+    },
+    remove: () => lazy.built?.remove(),
+    fit: () => lazy.built && fitStaticWindow(lazy.built, shell.welcome, workspace),
+  };
+}
+
+// About, built when first asked for; closing it goes back into the exercise window, where the
+// digits answer, or with none open to the menus.
+function aboutWindow(shell, exerciseWindow) {
+  const lazy = builtWhenAsked(() => {
+    const dialog = buildAbout(shell.about, shell.texts);
+    document.body.append(dialog);
+    fitStaticWindow(dialog, shell.about, workspace);
+    dialog.addEventListener("close", () => exerciseWindow.then((exercise) => exercise.takeFocus() || focusMenus()));
+    return { dialog, about: setUpAbout(dialog) };
+  });
+  return {
+    show: () => lazy.get().about.show(),
+    fit: () => lazy.built && fitStaticWindow(lazy.built.dialog, shell.about, workspace),
+  };
+}
+
+// The programs of the menus, by command.
+function programsOf(shell) {
   const programs = new Map();
   for (const menu of shell.menus) for (const item of menu.items) if (item.program) programs.set(item.command, item.program);
-  // An address ending in #introduction or #practice opens that program, with no welcome first,
-  // and so does a package, with the program it was made for.
-  const programOfAddress = () => (programs.has(location.hash.slice(1)) ? location.hash.slice(1) : null);
-  const programAtStart = programOfAddress() ?? (programs.has(settings?.program) ? settings.program : null);
-  const welcome = buildWelcome(shell.welcome, shell.texts);
-  welcome.querySelector(".close-box").addEventListener("click", () => {
-    welcome.remove();
-    focusMenus();
-  });
-  const showWelcome = () => {
-    workspace.append(welcome);
-    fitStaticWindow(welcome, shell.welcome, workspace);
-  };
-  if (programAtStart === null && !resumed) showWelcome();
-  // About is built when it is first asked for: nothing of it is needed before.
-  let about = null;
+  return programs;
+}
 
-  async function run(command) {
+// What a menu command does: About, or a program opened in the exercise window.
+function commandRunner(programs, exerciseWindow, welcome, about) {
+  return async (command) => {
     if (command === "about") {
-      if (!about) {
-        const dialog = buildAbout(shell.about, shell.texts);
-        document.body.append(dialog);
-        fitStaticWindow(dialog, shell.about, workspace);
-        about = setUpAbout(dialog);
-        // Back into the exercise window, where the digits answer, or with none open to the menus.
-        dialog.addEventListener("close", () => exerciseWindow.then((exercise) => exercise.takeFocus() || focusMenus()));
-      }
       about.show();
       return;
     }
@@ -113,36 +150,71 @@ async function start() {
     }
     welcome.remove();
     exercise.open(programs.get(command));
-  }
+  };
+}
 
+// The menu bar's titles, each menu's items described when it is first opened.
+function buildMenus(shell, run, exerciseWindow) {
   const nav = document.getElementById("menus");
   for (const menu of shell.menus) {
     const { button, list } = buildMenu(menu);
     nav.append(button, list);
-    setUpMenu(button, list, run, () => exerciseWindow.then((exercise) => exercise.takeFocus() || button.focus()));
+    setUpMenu(button, list, run, () => exerciseWindow.then((exercise) => exercise.takeFocus() || button.focus()),
+      () => describeMenu(list, menu));
   }
+}
+
+// The first screen: the kept session's program, the program the address or the package names,
+// or the welcome window.
+async function openAtStart(resumed, programAtStart, exerciseWindow, run, welcome) {
   const resuming = resumed ? await exerciseWindow : null;
   if (resuming?.exercise.open) resuming.resume();
   else if (programAtStart !== null) await run(programAtStart);
-  else if (resumed) showWelcome();  // a stored session that was none
-  window.addEventListener("hashchange", async () => {
-    if (programOfAddress() !== null) run(programOfAddress());
-    else showInAddress((await exerciseWindow).program);
-  });
-  // A resize, a turn of the device or a zoom fits the windows again, once a frame.
+  else welcome.show();
+}
+
+// A resize, a turn of the device or a zoom fits the windows again, once a frame.
+function fitOnResize(windows) {
   let fitting = false;
   const fitAll = () => {
     if (fitting) return;
     fitting = true;
     requestAnimationFrame(async () => {
       fitting = false;
-      fitStaticWindow(welcome, shell.welcome, workspace);
-      if (about) fitStaticWindow(document.getElementById("about"), shell.about, workspace);
-      (await exerciseWindow).fitToScreen();
+      windows.welcome.fit();
+      windows.about.fit();
+      (await windows.exercise).fitToScreen();
     });
   };
   window.addEventListener("resize", fitAll);
   watchPixelRatio(fitAll);
+}
+
+async function start() {
+  const engine = await loadEngine();
+  // Inside a learning platform's package, the package chose the program, problems and language.
+  const settings = packageSettings();
+  const search = settings ? searchOf(settings, location.search) : location.search;
+  const shell = describeFrame(engine, search);
+  const platform = settings ? LearningPlatform.connect(settings) : null;
+  document.querySelector(".top-bar").append(buildLanguageMenu(shell, () => platform?.keepOpenForReload()));
+  const resumed = keptSession(engine, platform, search);
+  const exerciseWindow = makeExerciseWindow(engine, shell, chooseRun(engine, shell, search, resumed), resumed, platform);
+  const programs = programsOf(shell);
+  // An address ending in #introduction or #practice opens that program, with no welcome first,
+  // and so does a package, with the program it was made for.
+  const programOfAddress = () => (programs.has(location.hash.slice(1)) ? location.hash.slice(1) : null);
+  const programAtStart = programOfAddress() ?? (programs.has(settings?.program) ? settings.program : null);
+  const welcome = welcomeWindow(shell);
+  const about = aboutWindow(shell, exerciseWindow);
+  const run = commandRunner(programs, exerciseWindow, welcome, about);
+  buildMenus(shell, run, exerciseWindow);
+  await openAtStart(resumed, programAtStart, exerciseWindow, run, welcome);
+  window.addEventListener("hashchange", async () => {
+    if (programOfAddress() !== null) run(programOfAddress());
+    else showInAddress((await exerciseWindow).program);
+  });
+  fitOnResize({ welcome, about, exercise: exerciseWindow });
   document.documentElement.dataset.ready = "true";
   // Once the engine is ready, so that the copies for offline use never slow the first visit.
   await exerciseWindow;

@@ -17,6 +17,8 @@ export function fitGraphLabels(elements, specs, scale) {
   specs.forEach((spec, i) => {
     const element = elements[i];
     if (spec.kind === "picture") {
+      // Placed anew only at a new scale: the view placed them at this one.
+      if ((element.dataset.scale ?? "1") === String(scale)) return;
       element.dataset.scale = String(scale);
       placeLetters(element, spec);
       return;

@@ -1,9 +1,11 @@
 // The Programs menu: a menu button whose items run commands, by mouse or by keys
 // (arrows, Home, End, Enter, Escape), as a desktop menu does.
 
-// `returnFocus` puts the focus back where the student was when the menu closes by a key.
-export function setUpMenu(button, menu, run, returnFocus = () => button.focus()) {
+// `returnFocus` puts the focus back where the student was when the menu closes by a key;
+// `describe` puts the items into the menu, which happens when it is first opened.
+export function setUpMenu(button, menu, run, returnFocus, describe) {
   const items = () => [...menu.querySelectorAll('[role="menuitem"]')];
+  let described = false;
 
   const close = (refocus) => {
     if (menu.hidden) return;
@@ -12,6 +14,8 @@ export function setUpMenu(button, menu, run, returnFocus = () => button.focus())
     if (refocus) returnFocus();
   };
   const open = (at) => {
+    if (!described) describe();
+    described = true;
     menu.hidden = false;
     button.setAttribute("aria-expanded", "true");
     const all = items();

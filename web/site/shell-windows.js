@@ -21,7 +21,7 @@ function titleBar(form, captionId, texts) {
   return bar;
 }
 
-// A menu button with its list of items; each item carries its command.
+// A menu button with its list, empty until the menu is first opened (describeMenu).
 export function buildMenu(menu) {
   const button = document.createElement("button");
   button.type = "button";
@@ -37,6 +37,11 @@ export function buildMenu(menu) {
   list.hidden = true;
   button.setAttribute("aria-controls", list.id);
   list.setAttribute("aria-labelledby", button.id);
+  return { button, list };
+}
+
+// The menu's items in its list; each item carries its command.
+export function describeMenu(list, menu) {
   for (const item of menu.items) {
     const entry = document.createElement("li");
     if (item.separator) {
@@ -53,7 +58,6 @@ export function buildMenu(menu) {
     }
     list.append(entry);
   }
-  return { button, list };
 }
 
 export function buildWelcome(form, texts) {

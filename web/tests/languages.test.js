@@ -50,7 +50,10 @@ for (const language of ["es", "de"]) {
     test("the frame: the lang attribute, the menus, the welcome window and the language menu", async () => {
       assert.equal(await page.evaluate(() => document.documentElement.lang), language);
       assert.equal(await page.$eval("#mnuCurvata-button", (b) => b.textContent), withoutKey(tr("&Programs")));
+      // The items as the opened menu shows them.
+      await page.click("#mnuCurvata-button");
       const items = await page.$$eval("#mnuCurvata-menu [role=menuitem]", (all) => all.map((i) => i.textContent));
+      await page.keyboard.press("Escape");
       assert.deepEqual(items, ["Curvata:  &Introduction", "Curvata:  &Practice Problems", "Curvata:  &Draw the Story", "About Curvata"].map((c) => withoutKey(tr(c))));
       assert.equal(await page.$eval("#welcome-caption", (c) => c.textContent), tr(kProduct.welcomeCaption));
       assert.equal(await page.$eval("#lblChooseMenu", (l) => l.textContent), tr(readProductTexts().chooseMenu));
