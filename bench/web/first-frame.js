@@ -1,7 +1,7 @@
 // Time from navigation start to the first canvas frame, over loads with the cache off and no
 // service worker (a fresh browser context each load): the page opening the practice at once
 // (#practice) against two floors, a page that draws three polylines with plain JavaScript, and
-// the same once it has fetched and compiled the page's engine (curvata.wasm) as the page does.
+// the same once it has fetched, compiled and instantiated the page's engine through its loader.
 // All are served over HTTP/2 with TLS, as static hosts serve them (a certificate made for the
 // run), and over HTTP/1.1 beside it; the target, against the floor with the engine, holds for
 // HTTP/2: a page that starts at the engine's pace, its own work no more than half again what
@@ -44,6 +44,8 @@ const floorDir = path.join(certificateDir, "floor");
 mkdirSync(path.join(floorDir, "engine"), { recursive: true });
 copyFileSync(path.join(here, "floor.html"), path.join(floorDir, "floor.html"));
 copyFileSync(path.join(kSiteDir, "engine/curvata.wasm"), path.join(floorDir, "engine/curvata.wasm"));
+// The engine's loader, which the page's script bundles, as the build made it.
+copyFileSync(path.join(kSiteDir, "../engine/module/curvata.js"), path.join(floorDir, "engine/curvata.js"));
 const servers = {
   "HTTP/2": { site: await startServer(kSiteDir, tls), floor: await startServer(floorDir, tls), protocol: "h2" },
   "HTTP/1.1": { site: await startServer(kSiteDir), floor: await startServer(floorDir), protocol: "http/1.1" },
