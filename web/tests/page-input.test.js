@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { kScreens, openPage, startSite } from "./support/browser.js";
-import { openProgram, readWindow, shownIndices } from "./support/exercise-page.js";
+import { openProgram, readWindow, settled, shownIndices } from "./support/exercise-page.js";
 import { kLesson } from "./support/expected-texts.js";
 import { readProblem } from "./support/problem-reading.js";
 
@@ -166,6 +166,8 @@ describe("the focus shows", () => {
     await page.keyboard.press("ArrowDown");
     await page.keyboard.press("Enter");
     await page.waitForSelector("#exercise canvas");
+    // The focus settles at the frame that first shows the window.
+    await settled(page);
     assert.ok(await page.$eval("#exercise .client", (client) => client === document.activeElement));
     const { x, y, width, height } = await page.$eval("#exercise .client", (e) => e.getBoundingClientRect().toJSON());
     const shot = await page.screenshot({ clip: { x, y, width, height }, encoding: "binary", type: "png" });

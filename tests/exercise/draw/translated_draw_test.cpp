@@ -87,7 +87,7 @@ TEST(TranslatedDraw, EachMessageReadsAsATeacherWouldSayIt) {
       {"es", 20, {{{0, 77}, {50, 0}, {100, 77}}}, Then::Check,
        "Tu gráfica baja hasta cero, pero este auto nunca se detiene: solo frena."},
       {"es", 12, {{{0, 70}, {60, 70}, {60.4, 0}, {100, 0}}}, Then::Read,
-       "Tu gráfica empieza por encima de cero; se mantiene horizontal, luego cae en vertical hasta cero, luego se queda en cero; termina en cero."},
+       "Tu gráfica empieza sobre cero; se mantiene horizontal, luego cae en vertical hasta cero, luego se queda en cero; termina en cero."},
   };
   for (const auto& c : kCases) {
     const testing::LanguageChoice language({c.language});
