@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace curvata {
 namespace {
@@ -67,18 +70,13 @@ Way WayOf(double change, int length) {
   return change > 0 ? Way::Up : Way::Down;
 }
 
-template <typename Item, typename Same>
-void JoinAlike(std::vector<Item>& items, Same same) {
-  std::vector<Item> joined;
-  for (const Item& item : items) {
-    if (!joined.empty() && same(joined.back(), item)) joined.back().to = item.to;
-    else joined.push_back(item);
-  }
-  items = std::move(joined);
-}
-
 void JoinWays(std::vector<Segment>& segments) {
-  JoinAlike(segments, [](const Segment& x, const Segment& y) { return x.way == y.way; });
+  std::vector<Segment> joined;
+  for (const Segment& g : segments) {
+    if (!joined.empty() && joined.back().way == g.way) joined.back().to = g.to;
+    else joined.push_back(g);
+  }
+  segments = std::move(joined);
 }
 
 // A level run too short to be one: between two runs the same way it joins them, between a fall
@@ -160,7 +158,6 @@ std::vector<ReadRun> RunsOf(const Heights& h, int offset) {
     i = std::max(i + 1, steep);
   }
   addStretch(start, last);
-  JoinAlike(runs, [](const ReadRun& x, const ReadRun& y) { return x.run == y.run; });
   return runs;
 }
 
