@@ -47,6 +47,8 @@ describe("the welcome and About windows", () => {
   test("with no program open, closing About by Escape, Enter or OK hands the focus back to the Programs menu", async () => {
     // The dialog's close event comes a task later.
     const focused = () => page.evaluate(() => new Promise((done) => setTimeout(() => done(document.activeElement.id), 50)));
+    // The last test closed About: its focus lands first, or it would close the menu opened here.
+    await focused();
     for (const close of [() => page.keyboard.press("Escape"), () => page.keyboard.press("Enter"), () => page.click("#btnOK")]) {
       await page.focus("#mnuCurvata-button");
       await page.keyboard.press("ArrowDown");
