@@ -1,14 +1,11 @@
 // The marking table drawn by finger on a phone: each sketch a teacher marks right is right, and
 // each mistake a story rules out gets the story's reason, as the engine and the desktop mark them.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
-import path from "node:path";
 import { after, before, test } from "node:test";
-import { kRepoDir, openPage, startSite, waitUntilReady } from "./support/browser.js";
+import { openPage, startSite, waitUntilReady } from "./support/browser.js";
 import { readWindow, settled, tapControl } from "./support/exercise-page.js";
-import { drawSketch } from "./support/sketching.js";
+import { drawSketch, kMarking } from "./support/sketching.js";
 
-const kMarking = JSON.parse(readFileSync(path.join(kRepoDir, "tests", "data", "marking.json"), "utf8"));
 const kPhone = { width: 390, height: 844, isMobile: true, hasTouch: true };
 const kPages = 4;  // phones marking at once, each its share of the table
 

@@ -30,7 +30,9 @@ Token FirstToken(std::string_view& pattern) {
   return token;
 }
 
-bool Matches(std::string_view pattern, std::string_view letters) {
+}  // namespace
+
+bool RunsMatch(std::string_view pattern, std::string_view letters) {
   if (pattern.empty()) return letters.empty();
   const Token token = FirstToken(pattern);
   const std::size_t least = token.repeat == 0 || token.repeat == '+' ? 1 : 0;
@@ -41,19 +43,15 @@ bool Matches(std::string_view pattern, std::string_view letters) {
     ++taken;
   }
   for (;; ++taken) {
-    if (Matches(pattern, letters.substr(taken))) return true;
+    if (RunsMatch(pattern, letters.substr(taken))) return true;
     if (taken == most || taken == letters.size() || token.letters.find(letters[taken]) == std::string_view::npos) return false;
   }
 }
-
-}  // namespace
 
 std::string RunLetters(const std::vector<ReadRun>& runs) {
   std::string letters;
   for (const ReadRun& r : runs) letters += kLetters[static_cast<std::size_t>(r.run)];
   return letters;
 }
-
-bool RunsMatch(std::string_view pattern, std::string_view letters) { return Matches(pattern, letters); }
 
 }  // namespace curvata

@@ -116,7 +116,7 @@ bool Meets(const MarkingPoint& point, const SketchPiece& piece, const CurveProfi
 }  // namespace
 
 SketchVerdict JudgeSketch(const CurveProfile& sketch, int problem, const CurveProfile& storyGraph) {
-  if (ReadingOf(sketch).Empty()) return {Judged::Nothing, std::string(Tr(N_("Draw the graph first: press and drag from left to right.")))};
+  if (std::all_of(sketch.begin(), sketch.end(), [](double h) { return std::isnan(h); })) return {Judged::Nothing, std::string(Tr(N_("Draw the graph first: press and drag from left to right.")))};
   const Span span = StorySpan(storyGraph, sketch);
   const CurveProfile within = Within(sketch, span);
   const SketchReading drawn = ReadingOf(within);

@@ -8,6 +8,8 @@ import { kFrames } from "./expected-texts.js";
 
 // Each story's graph as a student draws it: [place across, height up] in hundredths, by problem.
 export const kSketches = JSON.parse(readFileSync(path.join(kRepoDir, "tests", "data", "sketches.json"), "utf8"));
+// Sketches a teacher marks right, and mistakes with the reason the student is given.
+export const kMarking = JSON.parse(readFileSync(path.join(kRepoDir, "tests", "data", "marking.json"), "utf8"));
 
 // Where a place and height of the graph are on the screen, however the graph is scaled: `frame`
 // holds the graph, and `offset` is where that frame lies in the page that takes the input.
