@@ -1,6 +1,8 @@
 #pragma once
 // A persistent drawing surface: what is drawn stays until Clear. Every stroke
 // leaves the pen at its last point; a continued line starts from the pen.
+#include <span>
+
 #include "ui/color.h"
 
 namespace curvata {
@@ -23,6 +25,8 @@ class DrawingSurface {
   // The second corner is given relative to the first.
   void Box(PointF corner, PointF size, Color color);
   void Point(PointF at, Color color);
+  // A shape filled in the colour, without an outline: for line art. It leaves the pen where it was.
+  void Polygon(std::span<const PointF> corners, Color color) { PaintPolygon(corners, color); }
 
   PointF Pen() const { return pen_; }
   virtual Color BackColor() const = 0;
@@ -31,6 +35,7 @@ class DrawingSurface {
   // For Box, `to` is the absolute opposite corner; for Point, from == to.
   virtual void Paint(Stroke kind, PointF from, PointF to, Color color) = 0;
   virtual void Erase() = 0;
+  virtual void PaintPolygon(std::span<const PointF> corners, Color color) = 0;
 
  private:
   PointF pen_;

@@ -376,6 +376,25 @@ void RasterSurface::StrokeBox(Pt a, Pt b) {
   FillWinding(edges);
 }
 
+void RasterSurface::PaintPolygon(std::span<const PointF> corners, Color color) {
+  if (width_ <= 0 || height_ <= 0 || corners.size() < 3) return;
+  ink_ = color;
+  std::vector<Edge> edges;
+  edges.reserve(corners.size());
+  const auto device = [this](PointF p) {
+    // Far-off corners are held near the image, as a box's are.
+    return std::pair{To26Dot6(std::clamp(p.x * pxPerUnitX_ * ratio_, -64.0, width_ + 64.0)),
+                     To26Dot6(std::clamp(p.y * pxPerUnitY_ * ratio_, -64.0, height_ + 64.0))};
+  };
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    if (!Finite(corners[i].x) || !Finite(corners[i].y)) return;
+    const auto [ax, ay] = device(corners[i]);
+    const auto [bx, by] = device(corners[(i + 1) % corners.size()]);
+    edges.push_back({ax, ay, bx, by});
+  }
+  FillWinding(edges);
+}
+
 void RasterSurface::FillWinding(const std::vector<Edge>& edges) {
   if (edges.empty()) return;
   std::int64_t minY = edges.front().ay;

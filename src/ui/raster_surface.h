@@ -52,6 +52,7 @@ class RasterSurface final : public DrawingSurface {
  protected:
   void Paint(Stroke kind, PointF from, PointF to, Color color) override;
   void Erase() override;
+  void PaintPolygon(std::span<const PointF> corners, Color color) override;
 
  private:
   struct Pt {

@@ -14,12 +14,18 @@ struct RecordedStroke {
   Color color;
 };
 
+struct RecordedPolygon {
+  std::vector<PointF> corners;
+  Color color;
+};
+
 class StrokeLog final : public DrawingSurface {
  public:
   explicit StrokeLog(Color back = 0xF0F0F0) : back_(back) {}
   Color BackColor() const override { return back_; }
 
   std::vector<RecordedStroke> strokes;
+  std::vector<RecordedPolygon> polygons;
   int clears = 0;
 
  protected:
@@ -28,7 +34,11 @@ class StrokeLog final : public DrawingSurface {
   }
   void Erase() override {
     strokes.clear();
+    polygons.clear();
     ++clears;
+  }
+  void PaintPolygon(std::span<const PointF> corners, Color color) override {
+    polygons.push_back({{corners.begin(), corners.end()}, color});
   }
 
  private:

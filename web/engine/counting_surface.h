@@ -22,6 +22,10 @@ class CountingSurface final : public DrawingSurface {
     ++changes_;
     target_.Clear();
   }
+  void PaintPolygon(std::span<const PointF> corners, Color color) override {
+    ++changes_;
+    target_.Polygon(corners, color);
+  }
 
  private:
   DrawingSurface& target_;

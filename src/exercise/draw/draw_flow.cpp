@@ -82,6 +82,7 @@ void PresentStory(ExerciseContext& ctx, Sketch& sketch) {
   ExerciseView& view = ctx.view;
   for (Control c : {Control::btnNextStory, Control::btnReviewMissed, Control::lblWhichGraph}) view.Hide(c);
   ShowMessage(ctx, "");
+  view.WithdrawWatch();
   ShowProblemStory(ctx);
   for (Control c : {Control::btnClear, Control::btnCheck}) view.Show(c);
   view.defaultButton = Control::btnCheck;
@@ -113,6 +114,11 @@ void ShowVerdict(ExerciseContext& ctx, const Sketch& sketch, bool right, const s
   ShowMessage(ctx, verdict);
   view.Hide(Control::btnClear);
   view.Hide(Control::btnCheck);
+  // The story's graph, then the student's own, which W plays.
+  view.OfferWatch({Control::btnWatchStory, s.ProblemNum, WatchedGraph::Shape, s.ProblemNum, kStoryColor},
+                  std::string(Tr(N_("Watch the story's graph"))));
+  view.OfferWatch({Control::btnWatch, s.ProblemNum, WatchedGraph::Sketch, 0, kSketchColor},
+                  std::string(Tr(N_("Watch your graph"))), WatchSpot::DrawLeft);
   if (ProblemsLeft(s)) {
     view.Show(Control::btnNextStory);
     view.defaultButton = Control::btnNextStory;

@@ -17,7 +17,6 @@ constexpr double kFadeSeconds = 0.008;
 // A height this close to the axis is on it.
 constexpr double kOnAxis = 0.5;
 
-int SampleCount() { return static_cast<int>(kToneRate * kToneSeconds); }
 
 // The height at a fraction of the way across, between two places; a curve holds its height up
 // to the next place where it has none, and NaN is left only between two such places.
@@ -38,20 +37,20 @@ double PitchOfHeight(double height) {
   return kBottomPitch * std::pow(kTopPitch / kBottomPitch, h);
 }
 
-std::vector<double> AxisTicks(const CurveProfile& profile) {
+std::vector<double> AxisTicks(const CurveProfile& profile, double seconds) {
   std::vector<double> ticks;
   if (profile.size() < 2) return ticks;
   bool wasOn = false;  // a curve that starts on the axis ticks at once
   for (std::size_t i = 0; i < profile.size(); ++i) {
     const bool on = !std::isnan(profile[i]) && profile[i] <= kOnAxis;
-    if (on && !wasOn) ticks.push_back(kToneSeconds * static_cast<double>(i) / static_cast<double>(profile.size() - 1));
+    if (on && !wasOn) ticks.push_back(seconds * static_cast<double>(i) / static_cast<double>(profile.size() - 1));
     wasOn = on;
   }
   return ticks;
 }
 
-std::vector<float> CurveTone(const CurveProfile& profile) {
-  const int count = SampleCount();
+std::vector<float> CurveTone(const CurveProfile& profile, double seconds) {
+  const int count = static_cast<int>(kToneRate * seconds);
   std::vector<float> samples(static_cast<std::size_t>(count), 0.0f);
   if (profile.size() < 2) return samples;
   const double fadeStep = 1.0 / (kFadeSeconds * kToneRate);
@@ -71,7 +70,7 @@ std::vector<float> CurveTone(const CurveProfile& profile) {
     samples[static_cast<std::size_t>(j)] = static_cast<float>(kLoudness * loudness * std::sin(phase));
   }
   const int tickLength = static_cast<int>(kTickSeconds * kToneRate);
-  for (const double at : AxisTicks(profile)) {
+  for (const double at : AxisTicks(profile, seconds)) {
     const int start = std::min(static_cast<int>(at * kToneRate), count - tickLength);
     for (int k = 0; k < tickLength; ++k) {
       const double t = static_cast<double>(k) / kToneRate;

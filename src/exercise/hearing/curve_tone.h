@@ -18,11 +18,12 @@ double PitchOfHeight(double height);
 
 // When the curve comes down to the time axis, in seconds from the tone's start: where it
 // starts on the axis, or reaches it from above.
-std::vector<double> AxisTicks(const CurveProfile& profile);
+std::vector<double> AxisTicks(const CurveProfile& profile, double seconds = kToneSeconds);
 
 // The tone's samples, mono, between -1 and 1, kToneRate a second; silent where the curve does
 // not reach.
-std::vector<float> CurveTone(const CurveProfile& profile);
+// A watched graph's tone lasts as long as its sweep.
+std::vector<float> CurveTone(const CurveProfile& profile, double seconds = kToneSeconds);
 
 // A short tone at the pitch of one height, eased in and out so that a run of them does not click.
 std::vector<float> HeightTone(double height);

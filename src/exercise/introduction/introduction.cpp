@@ -151,6 +151,9 @@ void ShowSpeedGraph(ExerciseContext& ctx) {
   ShowAxisCaptions(ctx);
   s.DrawColor = s.CurveColor[2];
   DrawCarSpeed(s, ctx.surface);
+  // The car's graph played as the story of a car that stops and moves on.
+  ctx.view.OfferWatch({Control::btnWatch, 1, WatchedGraph::CarSpeed, 0, s.CurveColor[2]}, std::string(Tr(N_("Watch"))),
+                      WatchSpot::Left);
   ctx.view.SetText(Control::lblStoryIntro, std::string(Tr(kSpeedGraphText)));
   OfferContinue(ctx, 4);
 }
@@ -250,6 +253,7 @@ void StartIntroduction(ExerciseContext& ctx) {
   // A window closed with a question open keeps AcceptAnswer; the first screen asks none.
   s.AcceptAnswer = 0;
   ctx.surface.Clear();
+  ctx.view.WithdrawWatch();
   DrawAxes(s, ctx.surface);
   s.DrawColor = s.CurveColor[2];
   s.HAxisLabel = Tr(N_("time"));

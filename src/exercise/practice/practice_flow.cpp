@@ -34,11 +34,22 @@ void AvoidRepeatedAnswer(ExerciseState& s) {
   s.LastAnswer = s.GraphNumber[1];
 }
 
+// The graph just picked, to watch as this problem's story.
+WatchOffer PickedGraph(const ExerciseState& s) {
+  std::size_t slot = 1;
+  for (std::size_t k = 1; k <= 3; ++k) {
+    if (s.GraphNumber[k] == s.Chosen) slot = k;
+  }
+  return {Control::btnWatch, s.ProblemNum, WatchedGraph::Shape, s.CurveShape[slot],
+          s.CurveColor[static_cast<std::size_t>(s.Chosen)]};
+}
+
 void PresentProblem(ExerciseContext& ctx) {
   ExerciseState& s = ctx.state;
   ExerciseView& view = ctx.view;
   ctx.surface.Clear();
   s.Tries = 0;
+  view.WithdrawWatch();
   view.Hide(Control::btnNextProblem);
   view.Hide(Control::btnReviewMissed);
   view.SetText(Control::lblErrorMess, "");
@@ -72,6 +83,7 @@ void ShowWrongAnswer(ExerciseContext& ctx) {
   ctx.view.SetText(Control::lblErrorMess, WrongCurveMessage(s.StoryText, s.MessageLine2, s.Chosen));
   ctx.view.FrameMessage(true);
   ctx.view.Show(Control::lblErrorMess);
+  ctx.view.OfferWatch(PickedGraph(s), TrLabel(N_("Watch graph {number}"), {{"number", std::to_string(s.Chosen)}}));
 }
 
 void ShowRightAnswer(ExerciseContext& ctx) {
@@ -83,11 +95,14 @@ void ShowRightAnswer(ExerciseContext& ctx) {
   IsolateCorrectCurve(ctx);
   if (s.Tries > 1) RecordMiss(s);
   s.AcceptAnswer = 0;
-  if (ProblemsLeft(s)) {
+  const bool next = ProblemsLeft(s);
+  if (next) {
     OfferButton(ctx.view, Control::btnNextProblem);
   } else {
     EndPass(ctx);
   }
+  // Beside the way on: Next Problem has the place at the right, the review the one at the left.
+  ctx.view.OfferWatch(PickedGraph(s), std::string(Tr(N_("Watch"))), next ? WatchSpot::Left : WatchSpot::Own);
 }
 
 }  // namespace

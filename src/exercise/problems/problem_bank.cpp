@@ -132,6 +132,11 @@ std::string WrongCurveMessage(const std::string& line1, const std::string& line2
   return TrLabel(english, {{"number", std::to_string(number)}});
 }
 
+std::string StoryOf(int n) {
+  if (n < 1 || n > kProblemCount) return {};
+  return std::string(Tr(kProblems[static_cast<std::size_t>(n - 1)].story));
+}
+
 void SetUpProblem(ExerciseState& s, int n) {
   if (n < 1 || n > kProblemCount) return;
   const Problem& p = kProblems[static_cast<std::size_t>(n - 1)];

@@ -27,5 +27,7 @@ std::string WrongCurveMessage(const std::string& line1, const std::string& line2
 // label anchors, the messages, the captions it gives and its special settings.
 // Everything else keeps its value; any other n changes nothing.
 void SetUpProblem(ExerciseState& s, int n);
+// The story of problem n (1 to 20) in the chosen language; empty for any other n.
+std::string StoryOf(int n);
 
 }  // namespace curvata

@@ -26,6 +26,7 @@ bool ExerciseForm::TakeKey(const QKeyEvent& key) {
     }
     case KeyEffect::Listen: Listen(input.value); return true;
     case KeyEffect::StopTone: emit ToneStopped(); return false;
+    case KeyEffect::Watch: Handle([&] { exercise_.AskToWatch(); }); return true;
   }
   return false;
 }

@@ -30,6 +30,8 @@ constexpr ControlType kTypes[] = {
     {C::btnClear, "btnClear", false, 16},
     {C::btnCheck, "btnCheck", false, 17},
     {C::btnNextStory, "btnNextStory", false, 14},
+    {C::btnWatch, "btnWatch", false, 13},
+    {C::btnWatchStory, "btnWatchStory", false, 13},
 };
 constexpr int kControlTypes = static_cast<int>(std::size(kTypes));
 
@@ -159,6 +161,11 @@ constexpr BuiltTable BuildTable() {
             kText, false, kCtr, kPlain, kPlain, false, true, Press::Button};
   t[n++] = {C::btnNextStory, 0, K::Button, N_("Next Story"), {7920, 7125, 2535, 540}, {8640, 6720, 2535, 540},
             kArial1125, kText, false, kCtr, kPlain, kPlain, false, true, Press::Button};
+  // Where a graph is offered to watch; the offer may move them to where the row has room.
+  t[n++] = {C::btnWatch, 0, K::Button, "", {7920, 7125, 2055, 540}, {8640, 6720, 2055, 540}, kArial1125, kText,
+            false, kCtr, kPlain, kPlain, false, true, Press::Button};
+  t[n++] = {C::btnWatchStory, 0, K::Button, N_("Watch the story's graph"), {4440, 7125, 3390, 540},
+            {6660, 6720, 3390, 540}, kArial1125, kText, false, kCtr, kPlain, kPlain, false, true, Press::Button};
   return {t, n};
 }
 

@@ -33,6 +33,8 @@ enum class Control : std::uint8_t {
   btnClear,
   btnCheck,
   btnNextStory,
+  btnWatch,
+  btnWatchStory,
 };
 
 enum class ControlKind : std::uint8_t { Label, Button, Option, Picture };

@@ -1,5 +1,6 @@
 #include "exercise/view/exercise_view.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "exercise/view/control_names.h"
@@ -23,6 +24,7 @@ void ExerciseView::Reset() {
   caption.clear();
   graphDescription.clear();
   defaultButton = Control::btnContinue;
+  watchOffers.clear();
 }
 
 ControlState& ExerciseView::operator()(Control control, int index) {
@@ -54,6 +56,22 @@ void ExerciseView::PlaceAt(Control control, int index, PointF at) {
   ControlState& c = (*this)(control, index);
   c.left = at.x * unitTwipsX_;
   c.top = at.y * unitTwipsY_;
+}
+
+void ExerciseView::OfferWatch(const WatchOffer& offer, std::string text, WatchSpot spot) {
+  ControlState& button = (*this)(offer.button);
+  button.text = std::move(text);
+  button.visible = true;
+  const auto [left, top] = WatchSpotCorner(spot, offer.button, layout_);
+  button.left = left;
+  button.top = top;
+  std::erase_if(watchOffers, [&](const WatchOffer& o) { return o.button == offer.button; });
+  watchOffers.push_back(offer);
+}
+
+void ExerciseView::WithdrawWatch() {
+  for (const Control c : {Control::btnWatch, Control::btnWatchStory}) Hide(c);
+  watchOffers.clear();
 }
 
 }  // namespace curvata

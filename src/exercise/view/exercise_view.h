@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "exercise/view/controls.h"
+#include "exercise/view/watch_offer.h"
 #include "ui/drawing_surface.h"
 
 namespace curvata {
@@ -44,11 +45,17 @@ class ExerciseView {
   void FrameMessage(bool on);
   // Places a control's top-left corner at a point in drawing units.
   void PlaceAt(Control control, int index, PointF at);
+  // Shows the offer's button with `text` at `spot`, and makes it the offer played last.
+  void OfferWatch(const WatchOffer& offer, std::string text, WatchSpot spot = WatchSpot::Own);
+  // Takes every offer back.
+  void WithdrawWatch();
 
   std::string caption;
   // The shape of the graph's curve, for screen readers, while it is one curve with no number.
   std::string graphDescription;
   Control defaultButton = Control::btnContinue;
+  // The graphs offered to watch now, the one offered last at the end.
+  std::vector<WatchOffer> watchOffers;
 
  private:
   Layout layout_;

@@ -124,8 +124,26 @@ void ExerciseWindow::PressButton(Control button) {
         Act(button == Control::btnCheck ? kCheckSketch : button == Control::btnClear ? kClearSketch : kNextStory);
       }
       break;
+    case Control::btnWatch:
+    case Control::btnWatchStory:
+      BeginInput();
+      if (!Clickable(button, 0)) break;
+      for (const WatchOffer& offer : view_.watchOffers) {
+        if (offer.button == button) watchAsked_ = offer;
+      }
+      break;
     default: BeginInput(); break;
   }
+}
+
+void ExerciseWindow::AskToWatch() {
+  BeginInput();
+  watchAsked_ = WatchOffered();
+}
+
+std::optional<WatchOffer> ExerciseWindow::WatchOffered() const {
+  if (view_.watchOffers.empty() || !Clickable(view_.watchOffers.back().button, 0)) return std::nullopt;
+  return view_.watchOffers.back();
 }
 
 void ExerciseWindow::ClickNumber(Control array, int index) {

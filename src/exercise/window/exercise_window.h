@@ -56,6 +56,12 @@ class ExerciseWindow {
   void TakeVerdict(bool right);
   // Enter: presses the default button if it is visible. Returns whether it did.
   bool PressDefaultButton();
+  // W: asks to watch the graph offered last, as a press on its button does.
+  void AskToWatch();
+  // The graph offered last, while its button shows.
+  std::optional<WatchOffer> WatchOffered() const;
+  // The graph the last input asked to watch, once: the front end opens the Watch view for it.
+  std::optional<WatchOffer> TakeWatchAsked() { return std::exchange(watchAsked_, {}); }
 
   void StartPractice();
 
@@ -106,6 +112,7 @@ class ExerciseWindow {
   std::vector<int> problemSet_;
   Sketch sketch_;
   ExerciseEvents events_;
+  std::optional<WatchOffer> watchAsked_;
   // btnContinue, btnNextProblem, btnReviewMissed, btnCheck, btnNextStory
   std::array<bool, 5> buttonsShownBefore_{};
 };

@@ -11,7 +11,7 @@ namespace {
 // Which modifiers a key may carry. Shift is the character's own (some layouts type the digits
 // with it), and the keypad never matters: Qt on macOS counts the arrows as keypad keys.
 enum class Held : std::uint8_t { Any, None, ShiftAtMost };
-enum class When : std::uint8_t { Always, Answering, Drawing, SketchOpen };
+enum class When : std::uint8_t { Always, Answering, Drawing, SketchOpen, WatchOffered };
 
 struct KeyRule {
   NamedKey named;
@@ -34,6 +34,8 @@ constexpr KeyRule kRules[] = {
     {NamedKey::None, '1', '3', Held::ShiftAtMost, When::Always, KeyEffect::Ignore, 0},
     {NamedKey::None, 'd', 'd', Held::ShiftAtMost, When::Drawing, KeyEffect::Type, 0},
     {NamedKey::None, 'D', 'D', Held::ShiftAtMost, When::Drawing, KeyEffect::Type, 0},
+    {NamedKey::None, 'w', 'w', Held::ShiftAtMost, When::WatchOffered, KeyEffect::Watch, 0},
+    {NamedKey::None, 'W', 'W', Held::ShiftAtMost, When::WatchOffered, KeyEffect::Watch, 0},
 };
 
 bool Holds(const KeyStroke& key, Held held) {
@@ -51,6 +53,7 @@ bool Applies(When when, const KeySituation& s) {
     case When::Answering: return s.answering;
     case When::Drawing: return s.drawing;
     case When::SketchOpen: return s.sketchOpen;
+    case When::WatchOffered: return s.watchOffered;
   }
   return false;
 }
@@ -85,7 +88,7 @@ NamedKey NamedKeyCalled(std::string_view name) {
 
 KeySituation KeySituationOf(const ExerciseWindow& window) {
   const ExerciseState& s = window.State();
-  return {s.DrawMode == 0 && window.AcceptsAnswers(), s.DrawMode != 0, SketchOpen(s)};
+  return {s.DrawMode == 0 && window.AcceptsAnswers(), s.DrawMode != 0, SketchOpen(s), window.WatchOffered().has_value()};
 }
 
 KeyInput KeyInputOf(const KeyStroke& key, const KeySituation& situation) {

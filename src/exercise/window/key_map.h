@@ -39,6 +39,7 @@ enum class KeyEffect : std::uint8_t {
   PressDefault,  // ExerciseWindow::PressDefaultButton(); the key goes on when it pressed none
   Listen,        // graph `value`'s tone, which never changes the exercise
   StopTone,      // the tone stops, and the key goes on
+  Watch,         // ExerciseWindow::AskToWatch(): the graph offered last is played
 };
 
 struct KeyInput {
@@ -51,6 +52,7 @@ struct KeySituation {
   bool answering = false;   // a number typed now is taken as an answer
   bool drawing = false;     // a story is on screen to draw (D reads the sketch)
   bool sketchOpen = false;  // the story takes drawing (the arrows move the pen)
+  bool watchOffered = false;  // a graph is offered to watch (W plays it)
 };
 
 KeySituation KeySituationOf(const ExerciseWindow& window);

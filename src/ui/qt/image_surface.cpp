@@ -1,6 +1,7 @@
 #include "ui/qt/image_surface.h"
 
 #include <QPen>
+#include <QPolygonF>
 
 #include "ui/qt/qt_color.h"
 
@@ -56,6 +57,16 @@ void ImageSurface::Paint(Stroke kind, PointF from, PointF to, Color color) {
     case Stroke::Box: p.drawRect(QRectF(a, b).normalized()); break;
     case Stroke::Point: p.drawPoint(a); break;
   }
+}
+
+void ImageSurface::PaintPolygon(std::span<const PointF> corners, Color color) {
+  QPainter& p = Painter();
+  QPolygonF shape;
+  shape.reserve(static_cast<qsizetype>(corners.size()));
+  for (const PointF c : corners) shape << QPointF(c.x * pxPerUnitX_, c.y * pxPerUnitY_);
+  p.setPen(Qt::NoPen);
+  p.setBrush(ToQColor(color));
+  p.drawPolygon(shape);
 }
 
 void ImageSurface::Erase() {

@@ -23,6 +23,7 @@ class ImageSurface final : public DrawingSurface {
  protected:
   void Paint(Stroke kind, PointF from, PointF to, Color color) override;
   void Erase() override;
+  void PaintPolygon(std::span<const PointF> corners, Color color) override;
 
  private:
   QPainter& Painter();

@@ -1,6 +1,7 @@
 #include "ui/qt/painter_surface.h"
 
 #include <QPen>
+#include <QPolygonF>
 
 #include "ui/qt/qt_color.h"
 
@@ -26,6 +27,15 @@ void PainterSurface::Paint(Stroke kind, PointF from, PointF to, Color color) {
     case Stroke::Box: painter_.drawRect(QRectF(a, b).normalized()); break;
     case Stroke::Point: painter_.drawPoint(a); break;
   }
+}
+
+void PainterSurface::PaintPolygon(std::span<const PointF> corners, Color color) {
+  QPolygonF shape;
+  shape.reserve(static_cast<qsizetype>(corners.size()));
+  for (const PointF p : corners) shape << toDevice_.map(QPointF(p.x, p.y));
+  painter_.setPen(Qt::NoPen);
+  painter_.setBrush(ToQColor(color));
+  painter_.drawPolygon(shape);
 }
 
 void PainterSurface::Erase() { painter_.fillRect(toDevice_.mapRect(bounds_), ToQColor(back_)); }

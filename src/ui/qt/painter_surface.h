@@ -21,6 +21,7 @@ class PainterSurface final : public DrawingSurface {
  protected:
   void Paint(Stroke kind, PointF from, PointF to, Color color) override;
   void Erase() override;
+  void PaintPolygon(std::span<const PointF> corners, Color color) override;
 
  private:
   QPainter& painter_;

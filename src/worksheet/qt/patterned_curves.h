@@ -27,6 +27,7 @@ class PatternedCurves final : public DrawingSurface {
  protected:
   void Paint(Stroke kind, PointF from, PointF to, Color color) override;
   void Erase() override;
+  void PaintPolygon(std::span<const PointF> corners, Color color) override { page_.Polygon(corners, color); }
 
  private:
   PainterSurface& page_;

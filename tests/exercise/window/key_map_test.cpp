@@ -56,6 +56,7 @@ Outcome Act(ExerciseWindow& window, KeyInput input) {
     case KeyEffect::PressDefault: return {!window.PressDefaultButton(), {}, false};
     case KeyEffect::Listen: return {false, ToneOfNumber(window, input.value), false};
     case KeyEffect::StopTone: return {true, {}, true};
+    case KeyEffect::Watch: window.AskToWatch(); return {};
   }
   return {};
 }

@@ -1,0 +1,39 @@
+#include "exercise/watch/watch_show.h"
+
+#include <algorithm>
+
+#include "exercise/hearing/curve_tone.h"
+#include "exercise/problems/problem_bank.h"
+#include "exercise/watch/watch_graph.h"
+#include "ui/catalogue.h"
+
+namespace curvata {
+
+CurveProfile WatchedHeights(const WatchOffer& offer, Layout layout, const CurveProfile& sketch) {
+  switch (offer.graph) {
+    case WatchedGraph::Shape: return ProfileOfShape(layout, offer.shape);
+    case WatchedGraph::CarSpeed: return ProfileOfCarSpeed(layout);
+    case WatchedGraph::Sketch: return sketch;
+  }
+  return {};
+}
+
+WatchTexts WatchTextsOf(const WatchOffer& offer, const ExerciseView& view, const ExerciseState& state) {
+  return {view(offer.button).text, StoryOf(offer.story), state.VAxisLabel, state.HAxisLabel,
+          std::string(Tr(N_("Replay"))), std::string(Tr(N_("Close")))};
+}
+
+WatchShow::WatchShow(const WatchOffer& offer, const CurveProfile& heights, Layout layout, WatchTexts texts)
+    : offer_(offer), scene_(offer.story, heights, offer.color, layout), texts_(std::move(texts)) {}
+
+void WatchShow::SetTime(double seconds) { place_ = std::clamp(seconds / kSweepSeconds, 0.0, 1.0); }
+
+LineArt WatchShow::SceneAt(double place) const { return scene_.At(place); }
+
+LineArt WatchShow::GraphAt(double place) const {
+  return GraphArt(scene_.Track().Heights(), scene_.Track().At(place).height, place, offer_.color);
+}
+
+std::vector<float> WatchShow::Tone() const { return CurveTone(scene_.Track().Heights(), kSweepSeconds); }
+
+}  // namespace curvata
