@@ -24,7 +24,24 @@ WatchTexts WatchTextsOf(const WatchOffer& offer, const ExerciseView& view, const
 }
 
 WatchShow::WatchShow(const WatchOffer& offer, const CurveProfile& heights, Layout layout, WatchTexts texts)
-    : offer_(offer), scene_(offer.story, heights, offer.color, layout), texts_(std::move(texts)) {}
+    : offer_(offer),
+      scene_(offer.story, heights, offer.color, layout),
+      texts_(std::move(texts)),
+      told_(TellingOf(offer.story, heights)) {}
+
+int WatchShow::TellingIndex() const {
+  const double at = place_ * (kProfileSamples - 1);
+  for (std::size_t i = 0; i < told_.size(); ++i) {
+    if (at >= told_[i].from && at <= told_[i].to + 0.5) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+const std::string& WatchShow::Telling() const {
+  static const std::string kNone;
+  const int index = TellingIndex();
+  return index < 0 ? kNone : told_[static_cast<std::size_t>(index)].line;
+}
 
 void WatchShow::SetTime(double seconds) { place_ = std::clamp(seconds / kSweepSeconds, 0.0, 1.0); }
 

@@ -12,6 +12,7 @@
 #include "exercise/view/watch_offer.h"
 #include "exercise/watch/line_art.h"
 #include "exercise/watch/watch_scene.h"
+#include "exercise/watch/watch_telling.h"
 
 namespace curvata {
 
@@ -51,6 +52,13 @@ class WatchShow {
   LineArt SceneAt(double place) const;
   LineArt GraphAt(double place) const;
 
+  // The live line: the run the cursor is in, told as the story's event; empty where the graph
+  // has a gap. A new run gives a new index, so that a front end says each run once.
+  const std::string& Telling() const;
+  int TellingIndex() const;
+  // Every run's line, in order: what the still moments read.
+  const std::vector<ToldRun>& Told() const { return told_; }
+
   const WatchTexts& Texts() const { return texts_; }
   const WatchOffer& Offer() const { return offer_; }
   // The graph's tone, as long as the sweep.
@@ -60,6 +68,7 @@ class WatchShow {
   WatchOffer offer_;
   WatchScene scene_;
   WatchTexts texts_;
+  std::vector<ToldRun> told_;
   double place_ = 0;
 };
 
