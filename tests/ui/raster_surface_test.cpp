@@ -296,3 +296,39 @@ TEST(RasterSurface, StrokesOutsideTheImageOrFarAwayDrawNothingAndWriteNothingOut
 
 }  // namespace
 }  // namespace curvata
+
+namespace curvata {
+namespace {
+
+// A filled shape covers the pixels whose centers lie inside it, at every ratio, and a triangle
+// covers the half of its box below its slanted edge, the edge's pixels included; the pen stays where it was.
+TEST(RasterSurface, APolygonFillsThePixelsWhoseCentersLieInside) {
+  for (const double ratio : {1.0, 2.0}) {
+    SCOPED_TRACE(ratio);
+    RasterSurface s(40, 40, 1, 1, kBack, ratio);
+    s.Line({1, 1}, {2, 1}, kBlack);
+    const PointF square[] = {{10, 10}, {20, 10}, {20, 20}, {10, 20}};
+    s.Polygon(square, kRed);
+    const int r = static_cast<int>(ratio);
+    Pixels red;
+    for (int y = 0; y < s.Height(); ++y) {
+      for (int x = 0; x < s.Width(); ++x) {
+        if (s.At(x, y) == kRed) red.insert({x, y});
+      }
+    }
+    EXPECT_EQ(red, Block(10 * r, 20 * r - 1, 10 * r, 20 * r - 1));
+    EXPECT_EQ(s.Pen(), (PointF{2, 1}));
+  }
+  RasterSurface s(20, 20, 1, 1, kBack);
+  const PointF triangle[] = {{0, 0}, {10, 10}, {0, 10}};
+  s.Polygon(triangle, kBlue);
+  // The slanted edge x = y is the shape's right edge: a center on it belongs, as for a box.
+  Pixels below;
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x <= y; ++x) below.insert({x, y});
+  }
+  EXPECT_EQ(Inked(s), below);
+}
+
+}  // namespace
+}  // namespace curvata

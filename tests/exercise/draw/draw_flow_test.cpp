@@ -235,3 +235,35 @@ TEST(KeptPlace, ASketchAsItsHeightsAndAVerdictComeBackAsTheyWereLeft) {
 
 }  // namespace
 }  // namespace curvata
+
+namespace curvata {
+namespace {
+
+// After a check both graphs can be watched as the story: the student's own, which W plays, and
+// the story's; the next story takes both offers back.
+TEST(DrawStories, ACheckOffersTheSketchAndTheStorysGraphToWatch) {
+  StoryWindow w({13, 20});
+  EXPECT_FALSE(w.window.WatchOffered());
+  const int story = w.DrawAndCheck(true);
+  ASSERT_TRUE(w.Visible(Control::btnWatch));
+  ASSERT_TRUE(w.Visible(Control::btnWatchStory));
+  EXPECT_EQ(w.window.View()(Control::btnWatch).text, "Watch your graph");
+  EXPECT_EQ(w.window.View()(Control::btnWatchStory).text, "Watch the story's graph");
+  w.window.AskToWatch();
+  const std::optional<WatchOffer> yours = w.window.TakeWatchAsked();
+  ASSERT_TRUE(yours);
+  EXPECT_EQ(yours->graph, WatchedGraph::Sketch);
+  EXPECT_EQ(yours->story, story);
+  w.window.Click(Control::btnWatchStory, 0);
+  const std::optional<WatchOffer> storys = w.window.TakeWatchAsked();
+  ASSERT_TRUE(storys);
+  EXPECT_EQ(storys->graph, WatchedGraph::Shape);
+  EXPECT_EQ(storys->shape, story);
+  w.window.Click(Control::btnNextStory, 0);
+  EXPECT_FALSE(w.Visible(Control::btnWatch));
+  EXPECT_FALSE(w.Visible(Control::btnWatchStory));
+  EXPECT_FALSE(w.window.WatchOffered());
+}
+
+}  // namespace
+}  // namespace curvata
