@@ -6,13 +6,17 @@
 namespace curvata {
 namespace {
 
-// A figure's own points, moved to where it stands.
+// A figure's own points, half as big again, moved to where it stands.
+constexpr double kFigureScale = 1.5;
+
 struct Place {
   PointF at;
   double cos;
   double sin;
 
   PointF operator()(double x, double y) const {
+    x *= kFigureScale;
+    y *= kFigureScale;
     return {static_cast<float>(at.x + x * cos - y * sin), static_cast<float>(at.y + x * sin + y * cos)};
   }
   std::vector<PointF> operator()(std::initializer_list<PointF> local) const {
@@ -24,9 +28,9 @@ struct Place {
 
 void Wheel(LineArt& art, const Place& place, PointF hub, float radius, double rolled, Color color) {
   const PointF center = place(hub.x, hub.y);
-  art.Circle(Role::Subject, color, center, radius, false);
+  art.Circle(Role::Subject, color, center, static_cast<float>(radius * kFigureScale), false);
   // A spoke shows the wheel turn: a still wheel's spoke stays put.
-  const double turn = rolled / radius;
+  const double turn = rolled / (radius * kFigureScale);
   art.Line(Role::Subject, color, {center, place(hub.x + radius * std::cos(turn), hub.y + radius * std::sin(turn))});
 }
 
@@ -44,7 +48,7 @@ void Wagon(LineArt& art, const Place& p, double rolled, Color color) {
 
 // A person's head, body and arms above a seat at `seat`.
 void Rider(LineArt& art, const Place& p, PointF seat, Color color) {
-  art.Circle(Role::Subject, color, p(seat.x + 3, seat.y - 26), 5, true);
+  art.Circle(Role::Subject, color, p(seat.x + 3, seat.y - 26), static_cast<float>(5 * kFigureScale), true);
   art.Line(Role::Subject, color, p({{seat.x, seat.y}, {seat.x + 3, seat.y - 20}, {seat.x + 12, seat.y - 10}}));
 }
 
@@ -64,7 +68,7 @@ void Cyclist(LineArt& art, const Place& p, double rolled, Color color) {
 
 void Dog(LineArt& art, const Place& p, Color color) {
   art.Fill(Role::Subject, color, p({{-18, -10}, {10, -10}, {12, -20}, {-18, -20}}));
-  art.Circle(Role::Subject, color, p(16, -22), 7, true);
+  art.Circle(Role::Subject, color, p(16, -22), static_cast<float>(7 * kFigureScale), true);
   art.Fill(Role::Subject, color, p({{20, -28}, {26, -24}, {22, -20}}));
   art.Line(Role::Subject, color, p({{-18, -18}, {-26, -24}}));
   for (const float x : {-15.f, -8.f, 3.f, 9.f}) art.Line(Role::Subject, color, p({{x, -10}, {x, 0}}));
@@ -79,8 +83,8 @@ void Airplane(LineArt& art, const Place& p, Color color) {
 
 void Marble(LineArt& art, const Place& p, double rolled, Color color) {
   constexpr float kRadius = 10;
-  art.Circle(Role::Subject, color, p(0, -kRadius), kRadius, true);
-  const double turn = rolled / kRadius;
+  art.Circle(Role::Subject, color, p(0, -kRadius), static_cast<float>(kRadius * kFigureScale), true);
+  const double turn = rolled / (kRadius * kFigureScale);
   art.Line(Role::Subject, kWhite, {p(0, -kRadius), p(kRadius * 0.8 * std::cos(turn), -kRadius + kRadius * 0.8 * std::sin(turn))});
 }
 

@@ -72,7 +72,7 @@ struct Way {
 
 Way WayOf(SceneKind kind) {
   switch (kind) {
-    case SceneKind::Hill: return {{{20, kGroundY}, {60, kGroundY}, {170, 110}, {280, kGroundY}, {380, kGroundY}}};
+    case SceneKind::Hill: return {{{50, kGroundY}, {80, kGroundY}, {180, 110}, {280, kGroundY}, {380, kGroundY}}};
     case SceneKind::Slope: return {{{20, 110}, {300, kGroundY}, {330, kGroundY}}};
     default: return {{{kRoadLeft - 20, kGroundY}, {kRoadLeft + kRoadRun + 20, kGroundY}}};
   }
@@ -82,7 +82,7 @@ void Landmarks(LineArt& art, Landmark landmark, double stop) {
   switch (landmark) {
     case Landmark::StopSign: {
       // Just past where the story's car stands still.
-      const PointF kSign{static_cast<float>(kRoadLeft + kRoadRun * stop + 30), 170};
+      const PointF kSign{static_cast<float>(kRoadLeft + kRoadRun * stop + 45), 170};
       art.Line(Role::Scenery, kBlack, {{kSign.x, kGroundY}, {kSign.x, kSign.y + 12}});
       std::vector<PointF> octagon;
       for (int i = 0; i < 8; ++i) {

@@ -19,7 +19,10 @@ constexpr double kHours = 8;
 void Square(LineArt& art, const SceneMoment& m) {
   const float side = static_cast<float>(kSquareSide * m.now.place);
   const double area = std::clamp(m.now.height, 0.0, 100.0) / 100 * m.area * kSquareSide * kSquareSide;
-  const float tall = side < 1 ? 0 : static_cast<float>(std::min(area / side, static_cast<double>(kGroundY - 10)));
+  float tall = side < 1 ? 0 : static_cast<float>(std::min(area / side, static_cast<double>(kGroundY - 10)));
+  // Above the graph's top the area is more than the graph can show: the square's own is the most
+  // that can be said of it.
+  if (m.now.aboveTop) tall = std::max(tall, side);
   if (tall > 0) art.Box(Role::Measure, m.color, {kCorner.x, kCorner.y - tall}, {side, tall}, true);
   art.Box(Role::Quantity, kBlack, {kCorner.x, kCorner.y - side}, {side, side}, false);
 }

@@ -39,6 +39,7 @@ constexpr std::array<SceneRow, kProblemCount> kScenes = {{
 }};
 
 // A still subject's graph drives nothing: such a story's road is driven by half the top speed.
+constexpr double kStill = 0.01;
 constexpr double kLeastRun = 0.5;
 
 // The area at the top of the graph, fitted to the story's own graph of a square's area: the
@@ -66,7 +67,7 @@ WatchScene::WatchScene(int story, const CurveProfile& heights, Color color, Layo
     : story_(story), row_(SceneOf(story)), track_(heights), color_(color) {
   const CurveProfile own = ProfileOfShape(layout, story);
   const WatchTrack ownTrack(own);
-  run_ = std::max(ownTrack.TotalDistance(), kLeastRun);
+  run_ = ownTrack.TotalDistance() > kStill ? ownTrack.TotalDistance() : kLeastRun;
   area_ = AreaScale(own);
   stop_ = 0.5;
   for (int i = 1; i < kProfileSamples; ++i) {

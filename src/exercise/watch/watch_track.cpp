@@ -9,6 +9,8 @@ namespace curvata {
 namespace {
 
 constexpr double kStep = 1.0 / (kProfileSamples - 1);
+// A graph that stops this near the top went on up through it.
+constexpr double kNearTop = 95;
 
 }  // namespace
 
@@ -19,6 +21,7 @@ WatchTrack::WatchTrack(const CurveProfile& heights) : heights_(heights) {
   double last = first == heights_.end() ? 0 : *first;
   for (const double h : heights_) {
     if (!std::isnan(h)) last = std::clamp(h, 0.0, 100.0);
+    aboveTop_.push_back(std::isnan(h) && last >= kNearTop);
     held_.push_back(last);
     // What a teacher reads as on the axis is standing still: a hand's line there is not a crawl.
     speed_.push_back(last <= kZeroHeight ? 0 : last);
@@ -42,6 +45,7 @@ WatchMoment WatchTrack::At(double place) const {
   moment.distance = distance_[i] + (speed_[i] + speed) / 200 * t * kStep;
   const std::size_t nearest = static_cast<std::size_t>(std::lround(at));
   moment.drawn = !std::isnan(heights_[nearest]);
+  moment.aboveTop = aboveTop_[nearest];
   return moment;
 }
 

@@ -14,6 +14,7 @@ struct WatchMoment {
   double speed = 0;     // the height read as a speed: zero where the graph is on the time axis
   double distance = 0;  // the sum of the speed so far: 1 is the top speed for the whole sweep
   bool drawn = false;   // whether the graph reaches this place
+  bool aboveTop = false;  // where it is not drawn because it went up through the top
 };
 
 class WatchTrack {
@@ -31,6 +32,7 @@ class WatchTrack {
   std::vector<double> held_;      // heights with the gaps held at the last drawn one, 0 to 100
   std::vector<double> speed_;     // held heights, and zero where the graph is on the time axis
   std::vector<double> distance_;  // the running sum of speed_ at each place
+  std::vector<bool> aboveTop_;
 };
 
 }  // namespace curvata

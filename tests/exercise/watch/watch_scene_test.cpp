@@ -81,10 +81,11 @@ TEST(WatchScene, TheCarStandsStillExactlyWhereTheSpeedIsZero) {
 }
 
 TEST(WatchScene, TheDistanceIsTheRunningSumOfTheSpeed) {
-  constexpr int kWagon = 2;
-  const WatchScene steady(kWagon, Through({{0, 50}, {100, 50}}), kGreen, Layout::Large);
-  const WatchScene faster(kWagon, Through({{0, 100}, {100, 100}}), kGreen, Layout::Large);
-  const WatchScene ramp(kWagon, Through({{0, 50}, {100, 100}}), kGreen, Layout::Large);
+  // The sleeping dog's road is long enough for these graphs to stay on it.
+  constexpr int kDog = 5;
+  const WatchScene steady(kDog, Through({{0, 50}, {100, 50}}), kGreen, Layout::Large);
+  const WatchScene faster(kDog, Through({{0, 100}, {100, 100}}), kGreen, Layout::Large);
+  const WatchScene ramp(kDog, Through({{0, 50}, {100, 100}}), kGreen, Layout::Large);
   const float start = Along(steady, 0);
   for (const double place : {0.1, 0.2, 0.3}) {
     SCOPED_TRACE(place);
@@ -94,6 +95,14 @@ TEST(WatchScene, TheDistanceIsTheRunningSumOfTheSpeed) {
     // Speeding up steadily from half the top speed: 50p + 25p² hundredths of the top speed's sweep.
     const auto gone = [](double p) { return 50 * p + 25 * p * p; };
     EXPECT_NEAR((Along(ramp, 2 * place) - start) / (Along(ramp, place) - start), gone(2 * place) / gone(place), 0.002);
+  }
+}
+
+// The story's own graph drives its subject the whole road once, from the left end to the right.
+TEST(WatchScene, TheStorysOwnGraphDrivesTheWholeRoad) {
+  for (const int story : {1, 2, 16, 19, 20}) {
+    const WatchScene scene(story, ProfileOfShape(Layout::Large, story), kRed, Layout::Large);
+    EXPECT_NEAR(Along(scene, 1) - Along(scene, 0), kRoadRun, 0.01) << story;
   }
 }
 
