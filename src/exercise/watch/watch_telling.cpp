@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exercise/problems/problem_bank.h"
@@ -36,9 +37,9 @@ using StoryLines = std::array<const char*, static_cast<std::size_t>(Told::Count)
 
 // Each story's sentences, one for each kind of run in the order of Told. Any graph can be played
 // as any story, the wrong curves and the student's sketches too, so every story tells every kind.
-// Translators: a graph played as a story, read aloud a stretch at a time;
-// each is a whole sentence. Here the car (at a stop sign, into a wall, slowing then
-// speeding up); the graph shows its speed.
+// Translators: a graph played as a story, read aloud a stretch at a time; each is a whole
+// sentence. Here the car (at a stop sign, into a wall, slowing then speeding up); the graph
+// shows its speed.
 constexpr StoryLines kCar = {
     N_("The car speeds up, steadily."),
     N_("The car speeds up, more and more sharply."),
@@ -52,9 +53,9 @@ constexpr StoryLines kCar = {
     N_("The car suddenly slows down."),
     N_("The car stops suddenly."),
 };
-// Translators: a graph played as a story, read aloud a stretch at a time;
-// each is a whole sentence. Here the wagon (given a push, rolling down a hill into a
-// tree); the graph shows its speed.
+// Translators: a graph played as a story, read aloud a stretch at a time; each is a whole
+// sentence. Here the wagon (given a push, rolling down a hill into a tree); the graph shows its
+// speed.
 constexpr StoryLines kWagon = {
     N_("The wagon speeds up, steadily."),
     N_("The wagon speeds up, more and more sharply."),
@@ -68,9 +69,8 @@ constexpr StoryLines kWagon = {
     N_("The wagon suddenly slows down."),
     N_("The wagon stops suddenly."),
 };
-// Translators: a graph played as a story, read aloud a stretch at a time;
-// each is a whole sentence. Here you, climbing a hill and sledding down; the graph shows
-// your speed.
+// Translators: a graph played as a story, read aloud a stretch at a time; each is a whole
+// sentence. Here you, climbing a hill and sledding down; the graph shows your speed.
 constexpr StoryLines kYou = {
     N_("You speed up, steadily."),
     N_("You speed up, more and more sharply."),
@@ -84,8 +84,8 @@ constexpr StoryLines kYou = {
     N_("You suddenly slow down."),
     N_("You stop suddenly."),
 };
-// Translators: a graph played as a story, read aloud a stretch at a time;
-// each is a whole sentence. Here the bicycle, up a hill and down; the graph shows its speed.
+// Translators: a graph played as a story, read aloud a stretch at a time; each is a whole
+// sentence. Here the bicycle, up a hill and down; the graph shows its speed.
 constexpr StoryLines kBicycle = {
     N_("The bicycle speeds up, steadily."),
     N_("The bicycle speeds up, more and more sharply."),
@@ -99,8 +99,8 @@ constexpr StoryLines kBicycle = {
     N_("The bicycle suddenly slows down."),
     N_("The bicycle stops suddenly."),
 };
-// Translators: a graph played as a story, read aloud a stretch at a time;
-// each is a whole sentence. Here the dog sleeping in the sun; the graph shows its speed.
+// Translators: a graph played as a story, read aloud a stretch at a time; each is a whole
+// sentence. Here the dog sleeping in the sun; the graph shows its speed.
 constexpr StoryLines kDog = {
     N_("The dog speeds up, steadily."),
     N_("The dog speeds up, more and more sharply."),
@@ -114,8 +114,8 @@ constexpr StoryLines kDog = {
     N_("The dog suddenly slows down."),
     N_("The dog stops suddenly."),
 };
-// Translators: a graph played as a story, read aloud a stretch at a time;
-// each is a whole sentence. Here the tree; the graph shows its height.
+// Translators: a graph played as a story, read aloud a stretch at a time; each is a whole
+// sentence. Here the tree; the graph shows its height.
 constexpr StoryLines kTree = {
     N_("The tree grows taller, steadily."),
     N_("The tree grows taller, faster and faster."),
@@ -129,8 +129,8 @@ constexpr StoryLines kTree = {
     N_("The tree suddenly gets shorter."),
     N_("The tree is suddenly gone."),
 };
-// Translators: a graph played as a story, read aloud a stretch at a time;
-// each is a whole sentence. Here the sand castle; the graph shows its height.
+// Translators: a graph played as a story, read aloud a stretch at a time; each is a whole
+// sentence. Here the sand castle; the graph shows its height.
 constexpr StoryLines kSandCastle = {
     N_("The sand castle gets taller, steadily."),
     N_("The sand castle gets taller, faster and faster."),
@@ -144,8 +144,8 @@ constexpr StoryLines kSandCastle = {
     N_("The sand castle suddenly gets lower."),
     N_("The sand castle is suddenly gone."),
 };
-// Translators: a graph played as a story, read aloud a stretch at a time;
-// each is a whole sentence. Here the water in the bathtub; the graph shows its depth.
+// Translators: a graph played as a story, read aloud a stretch at a time; each is a whole
+// sentence. Here the water in the bathtub; the graph shows its depth.
 constexpr StoryLines kBathWater = {
     N_("The water gets deeper, steadily."),
     N_("The water gets deeper, faster and faster."),
@@ -159,9 +159,8 @@ constexpr StoryLines kBathWater = {
     N_("The water suddenly gets shallower."),
     N_("The tub suddenly empties."),
 };
-// Translators: a graph played as a story, read aloud a stretch at a time;
-// each is a whole sentence. Here the area of a square against the length of its side,
-// not against time.
+// Translators: a graph played as a story, read aloud a stretch at a time; each is a whole
+// sentence. Here the area of a square against the length of its side, not against time.
 constexpr StoryLines kSquareArea = {
     N_("As the side gets longer, the area grows, steadily."),
     N_("As the side gets longer, the area grows faster and faster."),
@@ -175,8 +174,8 @@ constexpr StoryLines kSquareArea = {
     N_("At one length of side, the area suddenly gets smaller."),
     N_("At one length of side, the area suddenly drops to nothing."),
 };
-// Translators: a graph played as a story, read aloud a stretch at a time;
-// each is a whole sentence. Here the river; the graph shows its water level.
+// Translators: a graph played as a story, read aloud a stretch at a time; each is a whole
+// sentence. Here the river; the graph shows its water level.
 constexpr StoryLines kRiver = {
     N_("The river rises, steadily."),
     N_("The river rises, faster and faster."),
@@ -190,9 +189,8 @@ constexpr StoryLines kRiver = {
     N_("The river suddenly falls."),
     N_("The river suddenly runs dry."),
 };
-// Translators: a graph played as a story, read aloud a stretch at a time;
-// each is a whole sentence. Here the gas used against the distance travelled, not
-// against time.
+// Translators: a graph played as a story, read aloud a stretch at a time; each is a whole
+// sentence. Here the gas used against the distance travelled, not against time.
 constexpr StoryLines kGasUsed = {
     N_("As you drive on, the gas used grows, steadily."),
     N_("As you drive on, the gas used grows faster and faster."),
@@ -206,9 +204,8 @@ constexpr StoryLines kGasUsed = {
     N_("At one point, the gas used suddenly gets less."),
     N_("At one point, the gas used suddenly drops to nothing."),
 };
-// Translators: a graph played as a story, read aloud a stretch at a time;
-// each is a whole sentence. Here the total income against the hours worked, not against
-// time.
+// Translators: a graph played as a story, read aloud a stretch at a time; each is a whole
+// sentence. Here the total income against the hours worked, not against time.
 constexpr StoryLines kIncome = {
     N_("With each hour worked, the income grows, steadily."),
     N_("With each hour worked, the income grows faster and faster."),
@@ -222,8 +219,8 @@ constexpr StoryLines kIncome = {
     N_("After one hour, the income suddenly gets smaller."),
     N_("After one hour, the income suddenly drops to nothing."),
 };
-// Translators: a graph played as a story, read aloud a stretch at a time;
-// each is a whole sentence. Here the candle; the graph shows its length.
+// Translators: a graph played as a story, read aloud a stretch at a time; each is a whole
+// sentence. Here the candle; the graph shows its length.
 constexpr StoryLines kCandle = {
     N_("The candle gets longer, steadily."),
     N_("The candle gets longer, faster and faster."),
@@ -237,8 +234,8 @@ constexpr StoryLines kCandle = {
     N_("The candle suddenly gets shorter."),
     N_("The candle is suddenly gone."),
 };
-// Translators: a graph played as a story, read aloud a stretch at a time;
-// each is a whole sentence. Here the airplane circling; the graph shows its speed.
+// Translators: a graph played as a story, read aloud a stretch at a time; each is a whole
+// sentence. Here the airplane circling; the graph shows its speed.
 constexpr StoryLines kAirplane = {
     N_("The airplane speeds up, steadily."),
     N_("The airplane speeds up, more and more sharply."),
@@ -252,8 +249,8 @@ constexpr StoryLines kAirplane = {
     N_("The airplane suddenly slows down."),
     N_("The airplane stops suddenly."),
 };
-// Translators: a graph played as a story, read aloud a stretch at a time;
-// each is a whole sentence. Here the seat on a ferris wheel; the graph shows its height.
+// Translators: a graph played as a story, read aloud a stretch at a time; each is a whole
+// sentence. Here the seat on a ferris wheel; the graph shows its height.
 constexpr StoryLines kFerrisSeat = {
     N_("The seat rises, steadily."),
     N_("The seat rises, faster and faster."),
@@ -267,8 +264,8 @@ constexpr StoryLines kFerrisSeat = {
     N_("The seat suddenly drops."),
     N_("The seat suddenly drops to the very bottom."),
 };
-// Translators: a graph played as a story, read aloud a stretch at a time;
-// each is a whole sentence. Here the yo-yo; the graph shows its height.
+// Translators: a graph played as a story, read aloud a stretch at a time; each is a whole
+// sentence. Here the yo-yo; the graph shows its height.
 constexpr StoryLines kYoYo = {
     N_("The yo-yo rises, steadily."),
     N_("The yo-yo rises, faster and faster."),
@@ -282,8 +279,8 @@ constexpr StoryLines kYoYo = {
     N_("The yo-yo suddenly drops."),
     N_("The yo-yo suddenly drops to the floor."),
 };
-// Translators: a graph played as a story, read aloud a stretch at a time;
-// each is a whole sentence. Here the marble; the graph shows its speed.
+// Translators: a graph played as a story, read aloud a stretch at a time; each is a whole
+// sentence. Here the marble; the graph shows its speed.
 constexpr StoryLines kMarble = {
     N_("The marble speeds up, steadily."),
     N_("The marble speeds up, more and more sharply."),
