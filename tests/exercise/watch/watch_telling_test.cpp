@@ -57,6 +57,7 @@ const std::vector<KindOfRun>& Kinds() {
       {"a sudden drop", Lines({{0, 80}, {50, 80}, {50, 30}, {100, 30}})},
       {"a sudden drop to zero", Lines({{0, 70}, {60, 70}, {60, 0}, {100, 0}})},
       {"a rise from zero", Lines({{0, 0}, {100, 70}})},
+      {"a straight rise drawn by an unsteady hand", Curve([](double x) { return 20 + 60 * x + 3 * std::sin(170 * x); })},
       // Five times as steep at one end as at the other.
       {"a rise bending up", Curve([](double x) { return 10 + 16 * x + 64 * x * x; })},
       {"a rise bending down", Curve([](double x) { return 90 - 16 * (1 - x) - 64 * (1 - x) * (1 - x); })},
@@ -136,6 +137,7 @@ TEST(WatchTelling, EachKindOfRunIsToldInTheStorysWords) {
     std::vector<std::string> lines;
   } kCases[] = {
       {"a rise", {"The candle gets longer, steadily."}},
+      {"a straight rise drawn by an unsteady hand", {"The candle gets longer, steadily."}},
       {"a level stretch above zero", {"The candle stays the same length."}},
       {"a rise bending up", {"The candle gets longer, faster and faster."}},
       {"a rise bending down", {"The candle gets longer, but more and more slowly."}},
