@@ -1,5 +1,6 @@
 #pragma once
-// A watched graph told as its story's event, run by run, for a student who hears the Watch view.
+// A watched graph told as the story's event, a whole sentence for each run as the cursor passes
+// it: what a screen reader hears while the graph plays. "The candle gets shorter, steadily."
 #include <string>
 #include <vector>
 
@@ -14,8 +15,11 @@ struct ToldRun {
   std::string line;
 };
 
-// The runs of `heights` played as story `story` (1 to 20), told in the chosen language, in order
-// from left to right; one whole sentence a run. Places with no graph belong to no run.
+// The runs of `heights` (a CurveProfile: 101 heights in hundredths of the graph's height, NaN
+// where the graph does not reach) played as story `story` (1 to 20), told in the chosen language,
+// in order from left to right; one whole sentence a run. Places with no graph belong to no run.
+// A break so short that the one reading joins it across is told as part of its run, and a dot
+// (a piece no wider than two places) has no run.
 std::vector<ToldRun> TellingOf(int story, const CurveProfile& heights);
 
 }  // namespace curvata

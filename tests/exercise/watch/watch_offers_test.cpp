@@ -61,8 +61,10 @@ TEST(WatchShow, TheSweepTakesFourSecondsAndTellsEachRunOnce) {
   EXPECT_FALSE(show.Finished());
   show.SetTime(kSweepSeconds + 3);
   EXPECT_TRUE(show.Finished());
-  // Slows to a stop, then speeds up: the line changes as the cursor passes into each run.
-  ASSERT_EQ(show.Told().size(), 2U);
+  // Slows to a stop, stands still, speeds up: the line changes as the cursor passes into each run.
+  ASSERT_EQ(show.Told().size(), 3U);
+  EXPECT_EQ(show.Told()[0].line, "The car slows down and stops.");
+  EXPECT_EQ(show.Told()[1].line, "The car stands still.");
   std::vector<int> said;
   for (double t = 0; t <= kSweepSeconds; t += 1.0 / 60) {
     show.SetTime(t);
