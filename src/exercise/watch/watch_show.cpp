@@ -1,6 +1,7 @@
 #include "exercise/watch/watch_show.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "exercise/hearing/curve_tone.h"
 #include "exercise/problems/problem_bank.h"
@@ -30,9 +31,10 @@ WatchShow::WatchShow(const WatchOffer& offer, const CurveProfile& heights, Layou
       told_(TellingOf(offer.story, heights)) {}
 
 int WatchShow::TellingIndex() const {
-  const double at = place_ * (kProfileSamples - 1);
+  // The nearest place: the runs meet between two places, and the line never blanks between them.
+  const long at = std::lround(place_ * (kProfileSamples - 1));
   for (std::size_t i = 0; i < told_.size(); ++i) {
-    if (at >= told_[i].from && at <= told_[i].to + 0.5) return static_cast<int>(i);
+    if (at >= told_[i].from && at <= told_[i].to) return static_cast<int>(i);
   }
   return -1;
 }
