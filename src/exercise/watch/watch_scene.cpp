@@ -63,9 +63,8 @@ const SceneRow& SceneOf(int story) {
   return kScenes[static_cast<std::size_t>(std::clamp(story, 1, kProblemCount) - 1)];
 }
 
-WatchScene::WatchScene(int story, const CurveProfile& heights, Color color, Layout layout)
+WatchScene::WatchScene(int story, const CurveProfile& heights, Color color, const CurveProfile& own)
     : story_(story), row_(SceneOf(story)), track_(heights), color_(color) {
-  const CurveProfile own = ProfileOfShape(layout, story);
   const WatchTrack ownTrack(own);
   run_ = ownTrack.TotalDistance() > kStill ? ownTrack.TotalDistance() : kLeastRun;
   area_ = AreaScale(own);

@@ -5,7 +5,6 @@
 // shows that quantity growing with the cursor.
 #include <cstdint>
 
-#include "exercise/state/layout.h"
 #include "exercise/watch/figures.h"
 #include "exercise/watch/line_art.h"
 #include "exercise/watch/watch_track.h"
@@ -37,9 +36,9 @@ inline constexpr float kRoadRun = 300;     // the road a story's own graph drive
 class WatchScene {
  public:
   // The graph `heights` played as story `story`, its subject drawn in `color`. The story's own
-  // graph in `layout` sets the scale: it drives the road once, goes round the circle once, and its
+  // graph `own` sets the scale: it drives the road once, goes round the circle once, and its
   // square is a square.
-  WatchScene(int story, const CurveProfile& heights, Color color, Layout layout);
+  WatchScene(int story, const CurveProfile& heights, Color color, const CurveProfile& own);
 
   LineArt At(double place) const;
   const WatchTrack& Track() const { return track_; }

@@ -26,7 +26,7 @@ WatchTexts WatchTextsOf(const WatchOffer& offer, const ExerciseView& view, const
 
 WatchShow::WatchShow(const WatchOffer& offer, const CurveProfile& heights, Layout layout, WatchTexts texts)
     : offer_(offer),
-      scene_(offer.story, heights, offer.color, layout),
+      scene_(offer.story, heights, offer.color, ProfileOfShape(layout, offer.story)),
       texts_(std::move(texts)),
       told_(TellingOf(offer.story, heights)) {}
 

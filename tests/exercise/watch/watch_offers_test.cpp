@@ -79,3 +79,26 @@ TEST(WatchShow, TheSweepTakesFourSecondsAndTellsEachRunOnce) {
 
 }  // namespace
 }  // namespace curvata
+
+namespace curvata {
+namespace {
+
+// The introduction's car stands still just before the stop sign, as the story's car does.
+TEST(WatchShow, TheIntroductionsCarStopsAtTheSign) {
+  const WatchOffer offer{Control::btnWatch, 1, WatchedGraph::CarSpeed, 0, kGreen};
+  const WatchShow show(offer, WatchedHeights(offer, Layout::Large, {}), Layout::Large, {});
+  const LineArt still = show.SceneAt(0.5);
+  float front = 0;
+  for (const ArtPart* part : still.PartsOf(Role::Subject)) {
+    for (const PointF p : part->points) front = std::max(front, p.x);
+  }
+  float sign = 0;
+  for (const ArtPart* part : still.PartsOf(Role::Scenery)) {
+    if (part->filled && part->color == kRed) sign = part->points.front().x;
+  }
+  EXPECT_LT(front, sign);
+  EXPECT_GT(front, sign - 30);
+}
+
+}  // namespace
+}  // namespace curvata

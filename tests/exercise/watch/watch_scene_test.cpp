@@ -50,6 +50,11 @@ CurveProfile Through(std::initializer_list<std::pair<int, double>> corners) {
   return heights;
 }
 
+// Story n played from `heights`, to the scale of its own graph.
+WatchScene Scene(int story, const CurveProfile& heights, Color color) {
+  return WatchScene(story, heights, color, ProfileOfShape(Layout::Large, story));
+}
+
 // The subject's place along the road: its leftmost point.
 float Along(const WatchScene& scene, double place) { return ExtentOf(scene.At(place), Role::Subject).left; }
 
@@ -59,7 +64,7 @@ TEST(WatchScene, TheCandleIsAsLongAsTheGraphIsHigh) {
   for (const int shape : {13, 20}) {
     SCOPED_TRACE(shape);
     const CurveProfile heights = ProfileOfShape(Layout::Large, shape);
-    const WatchScene scene(kCandle, heights, kRed, Layout::Large);
+    const WatchScene scene = Scene(kCandle, heights, kRed);
     for (const int at : {25, 50, 75}) {
       const double length = ExtentOf(scene.At(at / 100.0), Role::Measure).Height() / kFullLength * 100;
       EXPECT_NEAR(length, heights[static_cast<std::size_t>(at)], 0.01) << at << " %";
@@ -69,7 +74,7 @@ TEST(WatchScene, TheCandleIsAsLongAsTheGraphIsHigh) {
 
 TEST(WatchScene, TheCarStandsStillExactlyWhereTheSpeedIsZero) {
   // Slows to a stop at 30 %, stands still until 60 %, then speeds up.
-  const WatchScene scene(1, Through({{0, 60}, {30, 0}, {60, 0}, {100, 80}}), kRed, Layout::Large);
+  const WatchScene scene = Scene(1, Through({{0, 60}, {30, 0}, {60, 0}, {100, 80}}), kRed);
   const float stopped = Along(scene, 0.30);
   for (const double place : {0.35, 0.45, 0.55, 0.60}) EXPECT_EQ(Along(scene, place), stopped) << place;
   EXPECT_LT(Along(scene, 0.20), Along(scene, 0.29));
@@ -83,9 +88,9 @@ TEST(WatchScene, TheCarStandsStillExactlyWhereTheSpeedIsZero) {
 TEST(WatchScene, TheDistanceIsTheRunningSumOfTheSpeed) {
   // The sleeping dog's road is long enough for these graphs to stay on it.
   constexpr int kDog = 5;
-  const WatchScene steady(kDog, Through({{0, 50}, {100, 50}}), kGreen, Layout::Large);
-  const WatchScene faster(kDog, Through({{0, 100}, {100, 100}}), kGreen, Layout::Large);
-  const WatchScene ramp(kDog, Through({{0, 50}, {100, 100}}), kGreen, Layout::Large);
+  const WatchScene steady = Scene(kDog, Through({{0, 50}, {100, 50}}), kGreen);
+  const WatchScene faster = Scene(kDog, Through({{0, 100}, {100, 100}}), kGreen);
+  const WatchScene ramp = Scene(kDog, Through({{0, 50}, {100, 100}}), kGreen);
   const float start = Along(steady, 0);
   for (const double place : {0.1, 0.2, 0.3}) {
     SCOPED_TRACE(place);
@@ -101,16 +106,16 @@ TEST(WatchScene, TheDistanceIsTheRunningSumOfTheSpeed) {
 // The story's own graph drives its subject the whole road once, from the left end to the right.
 TEST(WatchScene, TheStorysOwnGraphDrivesTheWholeRoad) {
   for (const int story : {1, 2, 16, 19, 20}) {
-    const WatchScene scene(story, ProfileOfShape(Layout::Large, story), kRed, Layout::Large);
+    const WatchScene scene = Scene(story, ProfileOfShape(Layout::Large, story), kRed);
     EXPECT_NEAR(Along(scene, 1) - Along(scene, 0), kRoadRun, 0.01) << story;
   }
 }
 
 TEST(WatchScene, TheSquaresSideFollowsTheCursorAndItsOwnGraphMakesASquare) {
   constexpr int kSquare = 9;
-  const WatchScene own(kSquare, ProfileOfShape(Layout::Large, kSquare), kRed, Layout::Large);
+  const WatchScene own = Scene(kSquare, ProfileOfShape(Layout::Large, kSquare), kRed);
   // A wrong graph: the same area however long the side.
-  const WatchScene same(kSquare, ProfileOfShape(Layout::Large, 14), kGreen, Layout::Large);
+  const WatchScene same = Scene(kSquare, ProfileOfShape(Layout::Large, 14), kGreen);
   for (const int at : {25, 50, 75}) {
     SCOPED_TRACE(at);
     const Extent side = ExtentOf(own.At(at / 100.0), Role::Quantity);
@@ -132,7 +137,7 @@ TEST(WatchScene, ALevelIsAsHighAsTheGraph) {
   const CurveProfile heights = Through({{0, 10}, {50, 90}, {100, 40}});
   for (const int story : {6, 10, 12}) {
     SCOPED_TRACE(story);
-    const WatchScene scene(story, heights, kBlue, Layout::Small);
+    const WatchScene scene = Scene(story, heights, kBlue);
     for (const int at : {20, 50, 80}) {
       const Extent measure = ExtentOf(scene.At(at / 100.0), Role::Measure);
       EXPECT_NEAR((kGroundY - measure.top) / kFullLength * 100, heights[static_cast<std::size_t>(at)], 0.05) << at;
@@ -140,7 +145,7 @@ TEST(WatchScene, ALevelIsAsHighAsTheGraph) {
   }
   // The seat and the yo-yo go up and down with the graph.
   for (const int story : {17, 18}) {
-    const WatchScene scene(story, heights, kBlue, Layout::Small);
+    const WatchScene scene = Scene(story, heights, kBlue);
     EXPECT_LT(ExtentOf(scene.At(0.5), Role::Measure).top, ExtentOf(scene.At(0.1), Role::Measure).top) << story;
     EXPECT_LT(ExtentOf(scene.At(0.5), Role::Measure).top, ExtentOf(scene.At(0.9), Role::Measure).top) << story;
   }
@@ -167,7 +172,7 @@ TEST(WatchScene, EverySceneStaysInItsBox) {
       if (shape != 0) graphs.push_back(ProfileOfShape(Layout::Large, shape));
     }
     for (const CurveProfile& heights : graphs) {
-      const WatchScene scene(story, heights, kRed, Layout::Large);
+      const WatchScene scene = Scene(story, heights, kRed);
       for (int at = 0; at <= 100; at += 5) {
         const double place = at / 100.0;
         EXPECT_TRUE(inside(scene.At(place))) << "story " << story << " at " << at;
