@@ -44,16 +44,16 @@ std::vector<const ArtPart*> LineArt::PartsOf(Role role) const {
   return found;
 }
 
+PointF OnCircle(PointF center, double radius, double angle) {
+  return {static_cast<float>(center.x + radius * std::cos(angle)), static_cast<float>(center.y + radius * std::sin(angle))};
+}
+
 std::vector<PointF> CircleCorners(PointF center, float radius) {
   // A corner every 3 units of the rim, at least 12: a 40-unit circle has 84.
   const int count = std::max(12, static_cast<int>(std::ceil(2 * std::numbers::pi * radius / 3)));
   std::vector<PointF> corners;
   corners.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    const double angle = 2 * std::numbers::pi * i / count;
-    corners.push_back({static_cast<float>(center.x + radius * std::cos(angle)),
-                       static_cast<float>(center.y + radius * std::sin(angle))});
-  }
+  for (int i = 0; i < count; ++i) corners.push_back(OnCircle(center, radius, 2 * std::numbers::pi * i / count));
   return corners;
 }
 

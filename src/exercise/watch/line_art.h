@@ -44,6 +44,8 @@ struct LineArt {
   std::vector<const ArtPart*> PartsOf(Role role) const;
 };
 
+// The point at `angle` (radians, clockwise from the right, as y grows downwards) on a circle.
+PointF OnCircle(PointF center, double radius, double angle);
 // The corners of a circle, enough of them to look round at three times the box's size.
 std::vector<PointF> CircleCorners(PointF center, float radius);
 

@@ -27,24 +27,16 @@ double Along(const SceneMoment& m) {
 
 void Speedometer(LineArt& art, double speed) {
   std::vector<PointF> face;
-  for (int i = 0; i <= 24; ++i) {
-    const double a = kPi + kPi * i / 24;
-    face.push_back({static_cast<float>(kDialCenter.x + kDialRadius * std::cos(a)),
-                    static_cast<float>(kDialCenter.y + kDialRadius * std::sin(a))});
-  }
+  for (int i = 0; i <= 24; ++i) face.push_back(OnCircle(kDialCenter, kDialRadius, kPi + kPi * i / 24));
   face.push_back(face.front());
   art.Line(Role::Dial, kBlack, std::move(face));
   for (int tick = 0; tick <= 4; ++tick) {
     const double a = kPi + kPi * tick / 4;
-    art.Line(Role::Dial, kBlack, {{static_cast<float>(kDialCenter.x + (kDialRadius - 7) * std::cos(a)),
-                                   static_cast<float>(kDialCenter.y + (kDialRadius - 7) * std::sin(a))},
-                                  {static_cast<float>(kDialCenter.x + kDialRadius * std::cos(a)),
-                                   static_cast<float>(kDialCenter.y + kDialRadius * std::sin(a))}});
+    art.Line(Role::Dial, kBlack, {OnCircle(kDialCenter, kDialRadius - 7, a), OnCircle(kDialCenter, kDialRadius, a)});
   }
   // From the left for standing still to the right for the graph's top.
   const double a = kPi + kPi * std::clamp(speed, 0.0, 100.0) / 100;
-  art.Line(Role::Needle, kRed, {kDialCenter, {static_cast<float>(kDialCenter.x + (kDialRadius - 4) * std::cos(a)),
-                                              static_cast<float>(kDialCenter.y + (kDialRadius - 4) * std::sin(a))}});
+  art.Line(Role::Needle, kRed, {kDialCenter, OnCircle(kDialCenter, kDialRadius - 4, a)});
 }
 
 // A way as a line of corners, and the point and slope a fraction along it.
@@ -85,10 +77,7 @@ void Landmarks(LineArt& art, Landmark landmark, double stop) {
       const PointF kSign{static_cast<float>(kRoadLeft + kRoadRun * stop + 45), 170};
       art.Line(Role::Scenery, kBlack, {{kSign.x, kGroundY}, {kSign.x, kSign.y + 12}});
       std::vector<PointF> octagon;
-      for (int i = 0; i < 8; ++i) {
-        const double a = kPi / 8 + kPi / 4 * i;
-        octagon.push_back({static_cast<float>(kSign.x + 12 * std::cos(a)), static_cast<float>(kSign.y + 12 * std::sin(a))});
-      }
+      for (int i = 0; i < 8; ++i) octagon.push_back(OnCircle(kSign, 12, kPi / 8 + kPi / 4 * i));
       art.Fill(Role::Scenery, kRed, std::move(octagon));
       break;
     }
@@ -113,9 +102,7 @@ void DrawMotion(LineArt& art, const SceneMoment& m) {
   if (m.row.kind == SceneKind::Circle) {
     art.Circle(Role::Scenery, kBlack, kCircleCenter, kCircleRadius, false);
     const double a = -kPi / 2 + 2 * kPi * (m.now.distance / m.run);
-    const PointF at{static_cast<float>(kCircleCenter.x + kCircleRadius * std::cos(a)),
-                    static_cast<float>(kCircleCenter.y + kCircleRadius * std::sin(a))};
-    DrawFigure(art, m.row.figure, at, a + kPi / 2, rolled, m.color);
+    DrawFigure(art, m.row.figure, OnCircle(kCircleCenter, kCircleRadius, a), a + kPi / 2, rolled, m.color);
     return;
   }
   const Way way = WayOf(m.row.kind);

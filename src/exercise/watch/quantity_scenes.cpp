@@ -45,13 +45,12 @@ void Money(LineArt& art, const SceneMoment& m) {
   constexpr PointF kClock{110, 120};
   constexpr float kRadius = 70;
   art.Circle(Role::Scenery, kBlack, kClock, kRadius, false);
+  // Angles from twelve o'clock.
+  const auto hand = [](double hours) { return 2 * kPi * hours / 12 - kPi / 2; };
   for (int hour = 0; hour < 12; ++hour) {
-    const double a = 2 * kPi * hour / 12;
-    art.Line(Role::Scenery, kBlack, {{static_cast<float>(kClock.x + (kRadius - 8) * std::sin(a)), static_cast<float>(kClock.y - (kRadius - 8) * std::cos(a))},
-                                     {static_cast<float>(kClock.x + kRadius * std::sin(a)), static_cast<float>(kClock.y - kRadius * std::cos(a))}});
+    art.Line(Role::Scenery, kBlack, {OnCircle(kClock, kRadius - 8, hand(hour)), OnCircle(kClock, kRadius, hand(hour))});
   }
-  const double a = 2 * kPi * kHours / 12 * m.now.place;
-  art.Line(Role::Quantity, kBlack, {kClock, {static_cast<float>(kClock.x + (kRadius - 14) * std::sin(a)), static_cast<float>(kClock.y - (kRadius - 14) * std::cos(a))}});
+  art.Line(Role::Quantity, kBlack, {kClock, OnCircle(kClock, kRadius - 14, hand(kHours * m.now.place))});
   Ground(art);
   const float pile = static_cast<float>(kFullLength * std::clamp(m.now.height, 0.0, 100.0) / 100);
   if (pile > 0) art.Box(Role::Measure, m.color, {250, kGroundY - pile}, {90, pile}, true);

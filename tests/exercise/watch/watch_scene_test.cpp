@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "exercise/curves/curve_profile.h"
 #include "exercise/problems/problem_bank.h"
@@ -130,6 +131,24 @@ TEST(WatchScene, TheSquaresSideFollowsTheCursorAndItsOwnGraphMakesASquare) {
   }
   // The same area on a longer side is a flatter shape.
   EXPECT_GT(ExtentOf(same.At(0.4), Role::Measure).Height(), ExtentOf(same.At(0.8), Role::Measure).Height());
+}
+
+// Over the distance and over the hours, the cursor runs along that quantity: the distance driven
+// grows with the cursor, whatever the graph says of the gas; the clock's hand turns with it.
+TEST(WatchScene, TheCursorRunsAlongTheDistanceAndTheHours) {
+  const CurveProfile flat = Through({{0, 30}, {100, 30}});
+  const WatchScene gas = Scene(11, flat, kRed);
+  const WatchScene income = Scene(12, flat, kRed);
+  for (const int at : {25, 50, 75}) {
+    SCOPED_TRACE(at);
+    EXPECT_NEAR(ExtentOf(gas.At(at / 100.0), Role::Quantity).Width(), kRoadRun * static_cast<float>(at) / 100, 0.01);
+    const LineArt clock = income.At(at / 100.0);
+    const ArtPart* hand = clock.PartsOf(Role::Quantity).front();
+    const double turned = std::atan2(hand->points[1].x - hand->points[0].x, hand->points[0].y - hand->points[1].y);
+    // Eight hours across the graph: two thirds of the way round the clock.
+    const double expected = 2 * std::numbers::pi * 8 / 12 * at / 100;
+    EXPECT_NEAR(std::remainder(turned - expected, 2 * std::numbers::pi), 0, 1e-4);
+  }
 }
 
 TEST(WatchScene, ALevelIsAsHighAsTheGraph) {
