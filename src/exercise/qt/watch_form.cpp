@@ -38,7 +38,6 @@ WatchForm::WatchForm(WatchShow show, bool stills, QWidget* parent) : QDialog(par
   const WatchTexts& texts = show_.Texts();
   setWindowTitle(Q(texts.title));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowModality(Qt::WindowModal);
   auto* column = new QVBoxLayout(this);
   auto* title = NewText(Q(texts.title), this);
   QFont bold = title->font();
