@@ -13,36 +13,19 @@
 #include <string>
 
 #include "exercise/watch/watch_show.h"
+#include "support/raster_difference.h"
 #include "ui/qt/image_surface.h"
 #include "ui/raster_surface.h"
 
 namespace curvata {
 namespace {
 
+using testing::DifferingPixels;
+using testing::InkedPixels;
+
 // At most one row across the shapes' width.
 constexpr int kMaxDifferingPixels = 80;
 constexpr double kPlaces[] = {0, 0.1, 0.25, 0.4, 0.5, 0.65, 0.75, 0.9, 1};
-
-int DifferingPixels(const QImage& image, const RasterSurface& raster) {
-  if (image.width() != raster.Width() || image.height() != raster.Height()) return image.width() * image.height();
-  int differing = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    const std::uint8_t* px = raster.Pixels() + static_cast<std::size_t>(y) * raster.Width() * 4;
-    for (int x = 0; x < image.width(); ++x, px += 4) {
-      differing += qRed(row[x]) != px[0] || qGreen(row[x]) != px[1] || qBlue(row[x]) != px[2];
-    }
-  }
-  return differing;
-}
-
-int Inked(const RasterSurface& raster) {
-  int inked = 0;
-  for (int y = 0; y < raster.Height(); ++y) {
-    for (int x = 0; x < raster.Width(); ++x) inked += raster.At(x, y) != kWhite;
-  }
-  return inked;
-}
 
 TEST(WatchArtRaster, EveryStorysSceneAndGraphMatchTheImageSurfaceAtEachRatio) {
   int most = 0;
@@ -62,7 +45,7 @@ TEST(WatchArtRaster, EveryStorysSceneAndGraphMatchTheImageSurfaceAtEachRatio) {
           DrawArt(art, raster);
           const int differing = DifferingPixels(image.Image(), raster);
           EXPECT_LE(differing, kMaxDifferingPixels) << "story " << story << " at " << place << " x" << ratio;
-          inked = std::max(inked, Inked(raster));
+          inked = std::max(inked, InkedPixels(raster, kWhite));
           most = std::max(most, differing);
           ++pictures;
         }
