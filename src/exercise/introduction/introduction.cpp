@@ -153,7 +153,7 @@ void ShowSpeedGraph(ExerciseContext& ctx) {
   DrawCarSpeed(s, ctx.surface);
   // The car's graph played as the story of a car that stops and moves on.
   ctx.view.OfferWatch({Control::btnWatch, 1, WatchedGraph::CarSpeed, 0, s.CurveColor[2]}, std::string(Tr(N_("Watch"))),
-                      WatchSpot::BeforeNumbers);
+                      WatchSpot::Left);
   ctx.view.SetText(Control::lblStoryIntro, std::string(Tr(kSpeedGraphText)));
   OfferContinue(ctx, 4);
 }

@@ -161,13 +161,12 @@ constexpr BuiltTable BuildTable() {
             kText, false, kCtr, kPlain, kPlain, false, true, Press::Button};
   t[n++] = {C::btnNextStory, 0, K::Button, N_("Next Story"), {7920, 7125, 2535, 540}, {8640, 6720, 2535, 540},
             kArial1125, kText, false, kCtr, kPlain, kPlain, false, true, Press::Button};
-  // Where a graph is offered to watch; the offer may move them to where the row has room.
-  // The small layout's stands just right of the numbers, so that the review button at the row's
-  // start and it show together in a view 640 pixels wide.
-  t[n++] = {C::btnWatch, 0, K::Button, "", {7920, 7125, 2900, 540}, {8460, 6720, 1860, 540}, kArial1125, kText,
+  // Where a graph is offered to watch; the offer may move them to where the row has room. In the
+  // small layout they stand under the graph, either side of its horizontal caption.
+  t[n++] = {C::btnWatch, 0, K::Button, "", {7920, 7125, 2900, 540}, {2280, 5490, 2850, 540}, kArial1125, kText,
             false, kCtr, kPlain, kPlain, false, true, Press::Button};
   t[n++] = {C::btnWatchStory, 0, K::Button, N_("Watch the story's graph"), {4440, 7125, 3390, 540},
-            {6660, 6720, 3390, 540}, kArial1125, kText, false, kCtr, kPlain, kPlain, false, true, Press::Button};
+            {7800, 5490, 3390, 540}, kArial1125, kText, false, kCtr, kPlain, kPlain, false, true, Press::Button};
   return {t, n};
 }
 

@@ -9,14 +9,13 @@ struct SpotPlace {
   std::pair<int, int> small;
 };
 
-// Left: the start of the answers' row, where the review button would be; in the small layout
-// under the graph's left edge, so that it shows with Next Problem in a view 640 pixels wide.
-// DrawLeft: the start of the drawing's row, the prompt's place, which the verdict takes over.
-// BeforeNumbers: between the message and the numbers, where the introduction asks no "Which graph?".
+// Left: the start of the answers' row, where the review button would be. DrawLeft: the start of
+// the drawing's row, the prompt's place, which the verdict takes over. The small layout's row has
+// no room beside the message and the buttons that lead on: there each offer stands under the
+// graph's left end, its own place too, left of the horizontal caption.
 constexpr SpotPlace kSpots[] = {
-    {WatchSpot::Left, {300, 7125}, {2280, 6720}},
-    {WatchSpot::DrawLeft, {1440, 7125}, {4560, 6720}},
-    {WatchSpot::BeforeNumbers, {300, 7125}, {4500, 6720}},
+    {WatchSpot::Left, {300, 7125}, {2280, 5490}},
+    {WatchSpot::DrawLeft, {1440, 7125}, {2280, 5490}},
 };
 
 }  // namespace

@@ -21,7 +21,7 @@ struct WatchOffer {
 
 // Where an offer's button goes: its own place in the table, or where the row has room beside the
 // buttons that show with it.
-enum class WatchSpot : std::uint8_t { Own, Left, DrawLeft, BeforeNumbers };
+enum class WatchSpot : std::uint8_t { Own, Left, DrawLeft };
 
 // The top left corner, in twips, of the button `button` at `spot`.
 std::pair<int, int> WatchSpotCorner(WatchSpot spot, Control button, Layout layout);
