@@ -9,9 +9,7 @@ WatchForm* ExerciseForm::Watching() const { return watch_; }
 
 void ExerciseForm::OpenWatchAsked() {
   const std::optional<WatchOffer> offer = exercise_.TakeWatchAsked();
-  if (!offer) return;
-  // The view stays beside the window, not modal: a new request plays the new graph in its place.
-  if (watch_ != nullptr) watch_->close();
+  if (!offer || watch_ != nullptr) return;
   const Layout layout = exercise_.layout();
   WatchShow show(*offer, WatchedHeights(*offer, layout, exercise_.CurrentSketch().Heights()), layout,
                  WatchTextsOf(*offer, exercise_.View(), exercise_.State()));

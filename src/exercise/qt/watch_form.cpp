@@ -25,6 +25,11 @@ QLabel* NewText(const QString& text, QWidget* parent, Qt::Alignment align = Qt::
   return label;
 }
 
+// What a screen reader calls the graph: its name in the exercise window.
+QString GraphNameOf(const WatchTexts& texts) {
+  return Q(Tr(N_("Graph of {up} against {across}"), {{"up", texts.vertical}, {"across", texts.horizontal}}));
+}
+
 // The line a screen reader reads for the moment at `place`.
 std::string TellingAt(const WatchShow& show, double place) {
   WatchShow moment = show;
@@ -38,6 +43,8 @@ WatchForm::WatchForm(WatchShow show, bool stills, QWidget* parent) : QDialog(par
   const WatchTexts& texts = show_.Texts();
   setWindowTitle(Q(texts.title));
   setAttribute(Qt::WA_DeleteOnClose);
+  // Over the exercise window, which waits while the story plays.
+  setWindowModality(Qt::WindowModal);
   auto* column = new QVBoxLayout(this);
   auto* title = NewText(Q(texts.title), this);
   QFont bold = title->font();
@@ -88,7 +95,7 @@ void WatchForm::BuildSweep(QBoxLayout& column) {
   const WatchTexts& texts = show_.Texts();
   pictures_ = new QBoxLayout(QBoxLayout::LeftToRight);
   scenes_.push_back(NewArt(Q(texts.story), {}));
-  const QString graphName = Q(Tr(N_("Graph of {up} against {across}"), {{"up", texts.vertical}, {"across", texts.horizontal}}));
+  const QString graphName = GraphNameOf(texts);
   graphs_.push_back(NewArt(graphName, {}));
   auto* graph = new QVBoxLayout;
   graph->addWidget(NewText(Q(texts.vertical), this));
@@ -102,7 +109,7 @@ void WatchForm::BuildSweep(QBoxLayout& column) {
 // Each moment a column: its scene over the graph with the cursor at that place.
 void WatchForm::BuildStills(QBoxLayout& column) {
   const WatchTexts& texts = show_.Texts();
-  const QString graphName = Q(Tr(N_("Graph of {up} against {across}"), {{"up", texts.vertical}, {"across", texts.horizontal}}));
+  const QString graphName = GraphNameOf(texts);
   auto* row = new QHBoxLayout;
   for (const double place : kStillPlaces) {
     const QString line = Q(TellingAt(show_, place));

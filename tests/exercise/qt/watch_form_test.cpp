@@ -84,7 +84,7 @@ struct FormAt {
     if (!problems.empty()) exercise.ChooseProblems(problems);
     form->show();
     static_cast<void>(QTest::qWaitForWindowExposed(form.get()));
-    QApplication::setActiveWindow(form.get());
+    Activate(form.get());
     form->Load(static_cast<std::int16_t>(offered.program));
     form->setFocus();
     offered.reach(*form);
@@ -95,10 +95,12 @@ struct FormAt {
     Activate(form->Watching());
     return form->Watching();
   }
-  // Qt's offscreen platform activates no window by itself, as a window manager does.
+  // Activates `window` as a window manager does after a student's click. Qt's offscreen platform
+  // activates nothing by itself; on X11, openbox keeps the focus from a window that asks for it with
+  // the time of the last real input, which a test's synthetic clicks and keys never move on.
   void Activate(QWidget* window) const {
     if (window == nullptr) return;
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) QApplication::setActiveWindow(window);
+    if (QApplication::activeWindow() != window) QApplication::setActiveWindow(window);
     static_cast<void>(QTest::qWaitForWindowActive(window));
   }
   // The view closed, and the exercise window active again.
@@ -142,7 +144,8 @@ TEST(WatchView, EachOfferOpensByAClickAndByWReplaysAndCloses) {
     }
     QTest::mouseClick(watch->CloseButton(), Qt::LeftButton);
     ASSERT_TRUE(at.Closed());
-    EXPECT_EQ(QApplication::focusWidget(), button) << "the focus goes back to the button that opened it";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == button; }))
+        << "the focus goes back to the button that opened it";
 
     // W plays the graph offered last; Escape closes the view.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_W);
@@ -152,7 +155,7 @@ TEST(WatchView, EachOfferOpensByAClickAndByWReplaysAndCloses) {
     EXPECT_EQ(watch->Show().Offer(), at.exercise.View().watchOffers.back());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     ASSERT_TRUE(at.Closed());
-    EXPECT_EQ(QApplication::focusWidget(), at.Button(at.exercise.View().watchOffers.back().button));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == at.Button(at.exercise.View().watchOffers.back().button); }));
   }
 }
 
@@ -160,30 +163,38 @@ TEST(WatchView, EachOfferOpensByAClickAndByWReplaysAndCloses) {
 // screen, in each language, swept and still.
 TEST(WatchView, ItsPartsShowApartOnEachScreenAndLanguage) {
   for (const bool moving : {true, false}) {
-    const Motion motion(moving);
     for (const char* lang : {"en", "es", "de"}) {
       const testing::LanguageChoice language({lang});
-      const Offered& offered = kOffers[2];  // the longest caption
-      FormAt at(offered);
-      WatchForm* watch = at.Open(offered);
-      ASSERT_NE(watch, nullptr);
+      FormAt at(kOffers[2]);  // the story's graph: the longest caption
+      const WatchOffer offer = at.exercise.View().watchOffers.front();
+      ASSERT_EQ(offer.button, Control::btnWatchStory);
       for (const QRect room : {QRect(0, 0, 640, 480), QRect(0, 0, 1024, 768)}) {
         SCOPED_TRACE(std::string(lang) + (moving ? " sweep " : " stills ") + std::to_string(room.width()));
-        watch->FitTo(room);
-        watch->ShowTime(1.5);  // a live line showing
-        QApplication::processEvents();
-        const QRect framed = watch->frameGeometry();
-        EXPECT_TRUE(room.contains(framed)) << "the dialog and its title bar on the screen: " << framed.x() << ", " << framed.y()
-                                           << " " << framed.width() << " x " << framed.height();
-        testing::ExpectTextsFit(*watch);
-        std::vector<const QWidget*> parts(watch->SceneViews().begin(), watch->SceneViews().end());
-        parts.push_back(watch->GraphView());
-        for (QWidget* widget : watch->findChildren<QWidget*>()) {
-          if (qobject_cast<QPushButton*>(widget) != nullptr || qobject_cast<QLabel*>(widget) != nullptr) parts.push_back(widget);
+        const Layout layout = at.exercise.layout();
+        WatchForm watch(WatchShow(offer, WatchedHeights(offer, layout, at.exercise.CurrentSketch().Heights()), layout,
+                                  WatchTextsOf(offer, at.exercise.View(), at.exercise.State())),
+                        !moving, nullptr);
+        watch.setAttribute(Qt::WA_DeleteOnClose, false);
+        watch.FitTo(room);
+        watch.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&watch));
+        watch.ShowTime(1.5);  // a live line showing
+        EXPECT_TRUE(QTest::qWaitFor([&] { return room.contains(watch.frameGeometry()); }, 1000))
+            << "the dialog and its title bar on the screen: " << watch.frameGeometry().x() << ", "
+            << watch.frameGeometry().y() << " " << watch.frameGeometry().width() << " x " << watch.frameGeometry().height();
+        testing::ExpectTextsFit(watch);
+        // The scenes, the graphs, the texts and the buttons.
+        std::vector<const QWidget*> parts;
+        for (QWidget* widget : watch.findChildren<QWidget*>()) {
+          if (qobject_cast<QPushButton*>(widget) != nullptr || qobject_cast<QLabel*>(widget) != nullptr ||
+              qobject_cast<ArtView*>(widget) != nullptr) {
+            parts.push_back(widget);
+          }
         }
+        EXPECT_GE(parts.size(), moving ? 8u : 15u);
         for (const QWidget* part : parts) {
           if (!part->isVisible()) continue;
-          EXPECT_TRUE(watch->rect().contains(part->geometry())) << part->metaObject()->className();
+          EXPECT_TRUE(watch.rect().contains(part->geometry())) << part->metaObject()->className();
           EXPECT_GE(part->width(), 20);
           for (const QWidget* other : parts) {
             if (other != part && other->isVisible()) {
