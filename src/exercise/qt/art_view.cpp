@@ -33,8 +33,12 @@ ArtView::ArtView(QWidget* parent) : QWidget(parent) {
   static const bool installed = (QAccessible::installFactory(&Factory), true);
   static_cast<void>(installed);
   setMinimumSize(static_cast<int>(kSceneWidth / 4), static_cast<int>(kSceneHeight / 4));
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
 }
+
+int ArtView::heightForWidth(int width) const { return static_cast<int>(width * kSceneHeight / kSceneWidth); }
 
 void ArtView::SetArt(LineArt art) {
   art_ = std::move(art);

@@ -18,6 +18,9 @@ class ArtView final : public QWidget {
   explicit ArtView(QWidget* parent);
   void SetArt(LineArt art);
   const LineArt& Art() const { return art_; }
+  // As tall as the art's box is for the width it gets, so that the captions stay beside it.
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
 
  protected:
   void paintEvent(QPaintEvent*) override;

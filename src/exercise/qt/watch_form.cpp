@@ -52,6 +52,8 @@ WatchForm::WatchForm(WatchShow show, bool stills, QWidget* parent) : QDialog(par
   title->setFont(bold);
   column->addWidget(title);
   column->addWidget(NewText(Q(texts.story), this));
+  // The pictures with their captions and line keep together in the middle of the room.
+  column->addStretch(1);
   if (stills) BuildStills(*column);
   else BuildSweep(*column);
   telling_ = new ClickableLabel(this);
@@ -59,6 +61,7 @@ WatchForm::WatchForm(WatchShow show, bool stills, QWidget* parent) : QDialog(par
   telling_->SetAnnounced(true);
   telling_->setVisible(!stills);
   column->addWidget(telling_);
+  column->addStretch(1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   replay_ = new QPushButton(Q(texts.replay), this);
@@ -103,7 +106,7 @@ void WatchForm::BuildSweep(QBoxLayout& column) {
   graph->addWidget(NewText(Q(texts.horizontal), this, Qt::AlignHCenter));
   pictures_->addWidget(scenes_.front(), 1);
   pictures_->addLayout(graph, 1);
-  column.addLayout(pictures_, 1);
+  column.addLayout(pictures_);
 }
 
 // Each moment a column: its scene over the graph with the cursor at that place.
@@ -122,7 +125,7 @@ void WatchForm::BuildStills(QBoxLayout& column) {
     moment->addWidget(graphs_.back(), 1);
     row->addLayout(moment, 1);
   }
-  column.addLayout(row, 1);
+  column.addLayout(row);
   column.addWidget(NewText(Q(texts.vertical) + QStringLiteral(" / ") + Q(texts.horizontal), this, Qt::AlignHCenter));
 }
 
