@@ -12,6 +12,7 @@
 
 #include "exercise/qt/watch_form.h"
 #include "exercise/problems/problem_bank.h"
+#include "offscreen_main.h"
 
 namespace curvata {
 namespace {
@@ -64,12 +65,4 @@ BENCHMARK(WatchFrame)->ArgsProduct({{1, 2, 3}, {0, 1}})->ArgNames({"ratio", "scr
 }  // namespace
 }  // namespace curvata
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return curvata::bench::RunOffscreenBenchmarks<QApplication>(argc, argv); }
