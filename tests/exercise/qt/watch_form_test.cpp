@@ -88,6 +88,8 @@ struct FormAt {
     form->Load(static_cast<std::int16_t>(offered.program));
     form->setFocus();
     offered.reach(*form);
+    QObject::connect(form.get(), &ExerciseForm::ToneAsked, [this](const std::vector<float>& tone) { tones.push_back(tone); });
+    QObject::connect(form.get(), &ExerciseForm::ToneStopped, [this] { ++stops; });
   }
   QPushButton* Button(Control c) const { return qobject_cast<QPushButton*>(form->Widget(c)); }
   WatchForm* Open(const Offered& offered) {
@@ -113,6 +115,8 @@ struct FormAt {
   SeededRandomSource random;
   ExerciseWindow exercise;
   std::unique_ptr<ExerciseForm> form;
+  std::vector<std::vector<float>> tones;  // what the form asked to be played
+  int stops = 0;
 };
 
 QImage Picture(QWidget& widget) { return widget.grab().toImage(); }
@@ -131,6 +135,8 @@ TEST(WatchView, EachOfferOpensByAClickAndByWReplaysAndCloses) {
     EXPECT_EQ(watch->windowTitle(), button->text()) << "the view plays the graph its button named";
     EXPECT_EQ(QApplication::focusWidget(), watch->ReplayButton());
     EXPECT_TRUE(watch->Sweeping());
+    ASSERT_EQ(at.tones.size(), 1u) << "the graph's tone plays along the sweep";
+    EXPECT_EQ(at.tones[0], watch->Show().Tone());
 
     // Replay by a click and by the keys on it starts the sweep again.
     for (const auto& replay : std::vector<std::function<void()>>{
@@ -142,8 +148,11 @@ TEST(WatchView, EachOfferOpensByAClickAndByWReplaysAndCloses) {
       EXPECT_LT(watch->Show().Place(), 0.1);
       EXPECT_TRUE(watch->Sweeping());
     }
+    EXPECT_EQ(at.tones.size(), 4u) << "and again with each replay";
+    at.stops = 0;
     QTest::mouseClick(watch->CloseButton(), Qt::LeftButton);
     ASSERT_TRUE(at.Closed());
+    EXPECT_EQ(at.stops, 1) << "Close stops the tone";
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == button; }))
         << "the focus goes back to the button that opened it";
 
