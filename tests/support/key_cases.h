@@ -33,6 +33,7 @@ struct KeyCase {
   std::string pen;
   std::optional<std::string> reads;
   bool stopsTone = false;
+  bool watches = false;  // the Watch view opens for the graph offered last
   bool goesOn = false;
 };
 
@@ -60,6 +61,7 @@ inline std::vector<KeyCase> KeyCases() {
     c.pen = expect.value("pen", "");
     if (expect.contains("reads")) c.reads = expect.at("reads").get<std::string>();
     c.stopsTone = expect.value("stopsTone", false);
+    c.watches = expect.value("watches", false);
     c.goesOn = row.at("goesOn").get<bool>();
     cases.push_back(std::move(c));
   }

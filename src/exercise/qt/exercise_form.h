@@ -4,7 +4,9 @@
 // behaviour's view model onto the widgets. Its parts by job: its life and surface
 // (exercise_form.cpp), the widgets made from the control table (_widgets), the view
 // rendered onto them (_render), focus and what a scrolling view shows (_focus), the
-// keys (_keys), the pointer drawing on the canvas (_pointer) and the tones (_tones).
+// keys (_keys), the pointer drawing on the canvas (_pointer), the tones (_tones) and the
+// Watch view it opens (_watch).
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -16,6 +18,8 @@
 #include "ui/screen_info.h"
 
 namespace curvata {
+
+class WatchForm;
 
 class ExerciseForm final : public QWidget {
   Q_OBJECT
@@ -34,6 +38,8 @@ class ExerciseForm final : public QWidget {
   // presses (the buttons, the options, the numbers), the graph's left edge (its vertical axis's
   // caption), the words of the message, then of the other texts.
   std::vector<QRect> PartsToShow() const;
+  // The Watch view while it is open, else null.
+  WatchForm* Watching() const;
 
  signals:
   // After an action, where on the form controls appeared or changed their words (the
@@ -65,10 +71,13 @@ class ExerciseForm final : public QWidget {
   void Listen(int number);
   // The arrow keys' pen moves, and its height is heard.
   void MovePen(PenMove move);
+  // Opens the Watch view for the graph the last input asked to watch, if any.
+  void OpenWatchAsked();
   template <typename Action>
   void Handle(Action action) {
     action();
     Render();
+    OpenWatchAsked();
   }
 
   ExerciseWindow& exercise_;
@@ -78,6 +87,7 @@ class ExerciseForm final : public QWidget {
   std::vector<QWidget*> widgets_;  // by FlatIndex
   bool loaded_ = false;  // the exercise draws on this form
   int messageReach_ = 0;  // pixels: where the message was last made to wrap
+  QPointer<WatchForm> watch_;  // made when first asked for, deleted as it closes
 };
 
 }  // namespace curvata

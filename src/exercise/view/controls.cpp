@@ -161,11 +161,12 @@ constexpr BuiltTable BuildTable() {
             kText, false, kCtr, kPlain, kPlain, false, true, Press::Button};
   t[n++] = {C::btnNextStory, 0, K::Button, N_("Next Story"), {7920, 7125, 2535, 540}, {8640, 6720, 2535, 540},
             kArial1125, kText, false, kCtr, kPlain, kPlain, false, true, Press::Button};
-  // Where a graph is offered to watch; the offer may move them to where the row has room.
-  t[n++] = {C::btnWatch, 0, K::Button, "", {7920, 7125, 2055, 540}, {8640, 6720, 2055, 540}, kArial1125, kText,
+  // Where a graph is offered to watch; the offer may move them to where the row has room. In the
+  // small layout they stand under the graph, either side of its horizontal caption.
+  t[n++] = {C::btnWatch, 0, K::Button, "", {7920, 7125, 2900, 540}, {2280, 5490, 2850, 540}, kArial1125, kText,
             false, kCtr, kPlain, kPlain, false, true, Press::Button};
   t[n++] = {C::btnWatchStory, 0, K::Button, N_("Watch the story's graph"), {4440, 7125, 3390, 540},
-            {6660, 6720, 3390, 540}, kArial1125, kText, false, kCtr, kPlain, kPlain, false, true, Press::Button};
+            {7800, 5490, 3390, 540}, kArial1125, kText, false, kCtr, kPlain, kPlain, false, true, Press::Button};
   return {t, n};
 }
 

@@ -10,10 +10,12 @@ struct SpotPlace {
 };
 
 // Left: the start of the answers' row, where the review button would be. DrawLeft: the start of
-// the drawing's row, the prompt's place, which the verdict takes over.
+// the drawing's row, the prompt's place, which the verdict takes over. The small layout's row has
+// no room beside the message and the buttons that lead on: there each offer stands under the
+// graph's left end, its own place too, left of the horizontal caption.
 constexpr SpotPlace kSpots[] = {
-    {WatchSpot::Left, {300, 7125}, {1140, 6765}},
-    {WatchSpot::DrawLeft, {1440, 7125}, {4560, 6720}},
+    {WatchSpot::Left, {300, 7125}, {2280, 5490}},
+    {WatchSpot::DrawLeft, {1440, 7125}, {2280, 5490}},
 };
 
 }  // namespace

@@ -77,11 +77,16 @@ bool ClickableLabel::IsListenable() const {
 void ClickableLabel::ShowText(const QString& text) {
   if (text == this->text()) return;
   QLabel::setText(text);
+  Tell();
+}
+
+void ClickableLabel::Tell() {
   QAccessibleEvent named(this, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&named);
-  if (announced_ && isVisible() && !text.isEmpty()) {
+  if (announced_ && isVisible() && !text().isEmpty()) {
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+    emit announced(text());
   }
 }
 

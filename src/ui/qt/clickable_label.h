@@ -19,10 +19,14 @@ class ClickableLabel final : public QLabel {
   bool IsAnnounced() const { return announced_; }
   // Sets the text and tells screen readers of it.
   void ShowText(const QString& text);
+  // Tells screen readers of the text again, as a new one: a line said once more.
+  void Tell();
 
  signals:
   void clicked();
   void listened();
+  // An announced label's text was given to screen readers to speak.
+  void announced(const QString& text);
 
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override {

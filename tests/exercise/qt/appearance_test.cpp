@@ -65,13 +65,15 @@ void PlayCheckingEveryText(Layout layout) {
     testing::ClickWhereShown(form, *form.Widget(Control::btnTallerShorter, option));
     ExpectAllShows(form, seen, after("option " + std::to_string(option)));
   }
-  // The one button on show is the default button (Continue, then Next Problem or Review
-  // Missed Problems): it has the default frame, a screen reader hears it as the default, and a
-  // click where it shows presses it.
+  // The one button on show that leads on is the default button (Continue, then Next Problem or
+  // Review Missed Problems): it has the default frame, a screen reader hears it as the default, and a
+  // click where it shows presses it. A graph offered to watch stands beside it, never the default.
+  const QWidget* watch = form.Widget(Control::btnWatch);
   auto press = [&] {
     std::vector<QPushButton*> shown;
     for (QPushButton* button : form.findChildren<QPushButton*>()) {
-      if (button->isVisible()) shown.push_back(button);
+      if (button == watch) EXPECT_FALSE(button->isDefault());
+      else if (button->isVisible()) shown.push_back(button);
     }
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown[0]->isDefault()) << shown[0]->text().toStdString();

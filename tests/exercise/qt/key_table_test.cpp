@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "exercise/qt/exercise_form.h"
+#include "exercise/qt/watch_form.h"
 #include "exercise/view/control_names.h"
 #include "exercise/window/curve_to_hear.h"
 #include "support/key_cases.h"
@@ -108,6 +109,14 @@ TEST(KeyTable, EveryKeyOnTheDesktopForm) {
     QApplication::sendEvent(at.form, EventOf(c).get());
     EXPECT_EQ(at.catcher.passed != 0, c.goesOn) << "the key going on to the focused control";
     EXPECT_EQ(at.stops, c.stopsTone ? 1 : 0);
+    const WatchForm* watching = at.form->Watching();
+    EXPECT_EQ(watching != nullptr, c.watches) << "the Watch view open";
+    // A sweep plays the graph's tone along; five still moments play none.
+    if (watching != nullptr && watching->Sweeping()) {
+      ASSERT_EQ(at.tones.size(), 1u);
+      EXPECT_EQ(at.tones[0], watching->Show().Tone());
+      at.tones.clear();
+    }
     for (int n = 1; n <= 3 && c.picks != 0; ++n) {
       EXPECT_EQ(at.Shown(Control::lblNo, n) || at.Shown(Control::lblRight, n), n == c.picks) << "the mark under " << n;
     }

@@ -86,6 +86,11 @@ TEST(KeyMap, EveryKeyOfTheTable) {
     if (c.reads) {
       EXPECT_EQ(at.window.View()(Control::lblErrorMess).text, *c.reads);
     }
+    const std::optional<WatchOffer> watched = at.window.TakeWatchAsked();
+    EXPECT_EQ(watched.has_value(), c.watches) << "the Watch view asked for";
+    if (watched) {
+      EXPECT_EQ(watched, at.window.View().watchOffers.back()) << "the graph offered last";
+    }
     if (!c.presses.empty()) {
       Situated twin(c);
       twin.window.Click(*ControlNamed(c.presses), 0);

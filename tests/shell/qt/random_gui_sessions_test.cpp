@@ -1,5 +1,5 @@
 // Seeded random sessions at the whole program through its real widgets: the menu
-// commands, the About window and its ways out, File > Close and the close box,
+// commands, the About window and the Watch view and their ways out, File > Close and the close box,
 // resizing the frame, minimising, maximising and restoring the exercise window,
 // clicks and double clicks on every widget of it, hidden ones included, and keys.
 // After every event the exercise window keeps its promises (support/session_invariants.h)
@@ -23,6 +23,7 @@
 #include <string>
 
 #include "exercise/qt/exercise_form.h"
+#include "exercise/qt/watch_form.h"
 #include "support/exercise_session.h"
 #include "support/session_invariants.h"
 #include "support/shown_main_window.h"
@@ -81,7 +82,8 @@ class GuiSession {
 
   // Plays one event; returns what broke.
   std::vector<std::string> Step() {
-    const std::string what = Play(Pick(choices_));
+    std::string what = Play(Pick(choices_));
+    what += CloseWatch();
     log_.push_back(what);
     if (log_.size() > 12) log_.pop_front();
     QApplication::processEvents();
@@ -129,6 +131,20 @@ class GuiSession {
         return "Enter";
     }
     return "";
+  }
+
+  // The Watch view is modal too: a move that opened it is followed by its closing, one way or another.
+  std::string CloseWatch() {
+    WatchForm* watch = Form() != nullptr ? Form()->Watching() : nullptr;
+    if (watch == nullptr) return "";
+    switch (choices_.Below(3)) {
+      case 0: QTest::mouseClick(watch->CloseButton(), Qt::LeftButton); return ", Watch view closed";
+      case 1: QTest::keyClick(watch, Qt::Key_Escape); return ", Watch view left by Escape";
+      default:
+        QTest::mouseClick(watch->ReplayButton(), Qt::LeftButton);
+        watch->close();
+        return ", Watch view replayed and closed";
+    }
   }
 
   // The About window is modal: it is closed from the event loop it runs.

@@ -26,6 +26,7 @@
 #include "support/canvas_image.h"
 #include "support/lesson_player.h"
 #include "support/recording_surface.h"
+#include "support/raster_difference.h"
 #include "ui/qt/image_surface.h"
 #include "ui/raster_surface.h"
 #include "ui/seeded_random.h"
@@ -33,6 +34,9 @@
 
 namespace curvata {
 namespace {
+
+using testing::DifferingPixels;
+using testing::InkedPixels;
 
 constexpr Color kBack = kWhite;
 constexpr std::uint32_t kSeed = 20240611;
@@ -89,20 +93,6 @@ std::vector<Picture> IntroductionPictures(Layout layout) {
   return pictures;
 }
 
-// Device pixels of the Qt image and the raster buffer that differ.
-int DifferingPixels(const QImage& image, const RasterSurface& raster) {
-  if (image.width() != raster.Width() || image.height() != raster.Height()) return image.width() * image.height();
-  int differing = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    const std::uint8_t* px = raster.Pixels() + static_cast<std::size_t>(y) * raster.Width() * 4;
-    for (int x = 0; x < image.width(); ++x, px += 4) {
-      differing += qRed(row[x]) != px[0] || qGreen(row[x]) != px[1] || qBlue(row[x]) != px[2];
-    }
-  }
-  return differing;
-}
-
 struct Totals {
   int pictures = 0;
   int strokes = 0;
@@ -111,14 +101,6 @@ struct Totals {
   int max = 0;
   long long total = 0;
 };
-
-int InkedPixels(const RasterSurface& raster) {
-  int inked = 0;
-  for (int y = 0; y < raster.Height(); ++y) {
-    for (int x = 0; x < raster.Width(); ++x) inked += raster.At(x, y) != kBack;
-  }
-  return inked;
-}
 
 void Compare(const char* kind, Layout layout, double ratio, const std::vector<Picture>& pictures, Totals& totals) {
   const CanvasGeometry c = CanvasOf(layout);
@@ -141,7 +123,7 @@ void Compare(const char* kind, Layout layout, double ratio, const std::vector<Pi
     totals.strokes += static_cast<int>(picture.strokes.size());
     const int differing = DifferingPixels(drawn, raster);
     counts << ' ' << differing;
-    const int inked = InkedPixels(raster);
+    const int inked = InkedPixels(raster, kBack);
     if (leastInked < 0 || inked < leastInked) leastInked = inked;
     EXPECT_LE(differing, kMaxDifferingPixels)
         << kind << ' ' << (layout == Layout::Large ? "large" : "small") << " x" << ratio << ' ' << picture.name
