@@ -38,7 +38,7 @@ ArtView::ArtView(QWidget* parent) : QWidget(parent) {
   setSizePolicy(policy);
 }
 
-int ArtView::heightForWidth(int width) const { return static_cast<int>(width * kSceneHeight / kSceneWidth); }
+int ArtView::heightForWidth(int width) const { return static_cast<int>(static_cast<float>(width) * kSceneHeight / kSceneWidth); }
 
 void ArtView::SetArt(LineArt art) {
   art_ = std::move(art);

@@ -1,7 +1,6 @@
-#include <QApplication>
-
 #include "exercise/qt/exercise_form.h"
 #include "exercise/qt/watch_form.h"
+#include "ui/qt/motion_setting.h"
 
 namespace curvata {
 
@@ -13,8 +12,8 @@ void ExerciseForm::OpenWatchAsked() {
   const Layout layout = exercise_.layout();
   WatchShow show(*offer, WatchedHeights(*offer, layout, exercise_.CurrentSketch().Heights()), layout,
                  WatchTextsOf(*offer, exercise_.View(), exercise_.State()));
-  // The desktop's animation setting off: the student asked for less motion.
-  watch_ = new WatchForm(std::move(show), !QApplication::isEffectEnabled(Qt::UI_General), this);
+  // The desktop's animations switched off: the student asked for less motion.
+  watch_ = new WatchForm(std::move(show), DesktopAsksForLessMotion(), this);
   connect(watch_, &WatchForm::ToneAsked, this, &ExerciseForm::ToneAsked);
   connect(watch_, &WatchForm::ToneStopped, this, &ExerciseForm::ToneStopped);
   // The focus goes back to the button that opened the view, or to the window.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "exercise/qt/exercise_form.h"
+#include "support/desktop_settings.h"
 #include "support/language_choice.h"
 #include "support/test_screens.h"
 #include "support/what_shows.h"
@@ -25,16 +26,13 @@
 namespace curvata {
 namespace {
 
-// The desktop's animation setting, as a student chose it, for one test.
+// The desktop's animations, on or off as a student chose them in GNOME's settings, for one test.
 class Motion {
  public:
-  explicit Motion(bool on) : was_(QApplication::isEffectEnabled(Qt::UI_General)) {
-    QApplication::setEffectEnabled(Qt::UI_General, on);
-  }
-  ~Motion() { QApplication::setEffectEnabled(Qt::UI_General, was_); }
+  explicit Motion(bool on) : desktop_(false) { desktop_.Gnome(on ? "true" : "false"); }
 
  private:
-  bool was_;
+  testing::DesktopSettings desktop_;
 };
 
 // A situation with a graph offered, reached as a student reaches it.
