@@ -153,13 +153,11 @@ class WatchView {
     else this.draw();
   }
 
-  // One frame: both pictures at the sweep's place, timed for the benchmarks.
+  // Both pictures at the sweep's place.
   draw() {
-    const begun = performance.now();
     this.watch.paint();
     this.scene.copy();
     this.graph.copy();
-    performance.measure("curvata-watch-frame", { start: begun });
   }
 
   // The five moments side by side, each named by what the story does then, and the whole graph.
@@ -190,8 +188,10 @@ class WatchView {
     cancelAnimationFrame(this.request);
     this.request = null;
     this.told = null;
+    // Started here rather than in the sweep's first frame, which the first tone's making of the
+    // page's sound would hold up; the two begin less than a frame apart.
+    this.tones.play(this.watch.tone());
     if (this.reduced) {
-      this.tones.play(this.watch.tone());
       this.live.textContent = this.watch.told().join(" ");
       return;
     }
@@ -199,14 +199,14 @@ class WatchView {
     this.request = requestAnimationFrame((now) => this.frame(now));
   }
 
+  // One frame of the sweep, timed for the benchmarks.
   frame(now) {
-    if (this.begun === null) {
-      this.begun = now;
-      this.tones.play(this.watch.tone());
-    }
+    const started = performance.now();
+    this.begun ??= now;
     this.watch.setTime((now - this.begun) / 1000);
     this.draw();
     this.tell();
+    performance.measure("curvata-watch-frame", { start: started });
     this.request = this.watch.finished() ? null : requestAnimationFrame((next) => this.frame(next));
   }
 
