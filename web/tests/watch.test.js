@@ -242,8 +242,20 @@ describe("every part in view", () => {
     test(`on ${name}: the title, both pictures, the live line, Replay and Close, none over another, drawn sharp`, async () => {
       const page = await openPage(site, { address: kPractice, screen, deviceScaleFactor: ratio });
       await pick(page, false);
-      if (screen.hasTouch) await tapControl(page, "btnWatch");
-      else await clickControl(page, "btnWatch");
+      // The button flows with the rest of a narrow window: within the screen's width once
+      // scrolled to, and a finger's target on a touch screen.
+      const button = await page.$eval("#exercise-btnWatch-0", (element) => {
+        element.scrollIntoView({ block: "nearest" });
+        const box = element.getBoundingClientRect();
+        return { left: box.left, right: box.right, width: box.width, height: box.height, top: box.top, bottom: box.bottom };
+      });
+      assert.ok(button.left >= 0 && button.right <= screen.width && button.top >= 0 && button.bottom <= screen.height, `the Watch button at ${JSON.stringify(button)}`);
+      if (screen.hasTouch) {
+        assert.ok(button.width >= 44 && button.height >= 44, "a finger's target");
+        await tapControl(page, "btnWatch");
+      } else {
+        await clickControl(page, "btnWatch");
+      }
       await open(page);
       await pause(2000);
       const view = await readView(page);
