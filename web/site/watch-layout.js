@@ -13,7 +13,8 @@ const kStills = 5;
 const kLeast = 60;
 
 // `room`: the CSS pixels the pictures may take; `captions`: what the graph's captions add to its
-// width and height. Returns { under, stills, scene, graph }, each picture's { width, height }.
+// width and height. Returns { under, stills, scene, graph }, each picture's { width, height },
+// and the width they take together.
 export function arrangePictures(room, captions, reduced) {
   const box = (width) => {
     const w = Math.max(kLeast, Math.floor(width));
@@ -22,10 +23,13 @@ export function arrangePictures(room, captions, reduced) {
   const graphWithin = (width, height) => box(Math.min(width - captions.width, (height - captions.height) / kAspect));
   if (reduced) {
     const still = box((room.width - (kStills - 1) * kStillGap) / kStills);
-    return { under: true, stills: still, scene: still, graph: graphWithin(room.width, room.height - still.height - kGap) };
+    const graph = graphWithin(room.width, room.height - still.height - kGap);
+    const width = Math.max(kStills * still.width + (kStills - 1) * kStillGap, graph.width + captions.width);
+    return { under: true, stills: still, scene: still, graph, width };
   }
   const beside = Math.min((room.width - kGap - captions.width) / 2, room.height / kAspect, (room.height - captions.height) / kAspect);
   const under = Math.min(room.width - captions.width, (room.height - kGap - captions.height) / 2 / kAspect);
   const scene = box(Math.max(beside, under));
-  return { under: under > beside, stills: null, scene, graph: scene };
+  const width = under > beside ? scene.width + captions.width : 2 * scene.width + kGap + captions.width;
+  return { under: under > beside, stills: null, scene, graph: scene, width };
 }

@@ -15,10 +15,10 @@ dialog.watch-view {
 dialog.watch-view::backdrop { background: rgb(0 0 0 / 25%); }
 .watch-view h2 { margin: 0; font-size: 16px; font-weight: bold; }
 .watch-view .watch-story { margin: 2px 0 8px; }
-.watch-pictures { display: flex; gap: 12px; align-items: flex-start; justify-content: center; }
+.watch-pictures { display: flex; align-items: flex-start; justify-content: center; }
 .watch-pictures.under { flex-direction: column; align-items: center; }
 .watch-pictures canvas { display: block; box-shadow: 0 0 0 1px #b0b0b0; }
-.watch-stills { display: flex; gap: 4px; }
+.watch-stills { display: flex; }
 .watch-graph { display: grid; grid-template-columns: auto auto; column-gap: 2px; }
 .watch-vertical { grid-row: 1; writing-mode: vertical-rl; transform: rotate(180deg); text-align: end; font-size: 13px; }
 .watch-horizontal { grid-column: 2; text-align: end; font-size: 13px; }

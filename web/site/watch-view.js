@@ -5,7 +5,7 @@
 // asks for less motion sees five still moments of the scene instead, and nothing moves.
 // Replay plays it again; Close and Escape close it, and the focus goes back to what opened it.
 import { putPixels } from "./canvas-painter.js";
-import { arrangePictures, kGap } from "./watch-layout.js";
+import { arrangePictures, kGap, kStillGap } from "./watch-layout.js";
 import { adoptWatchStyle } from "./watch-style.js";
 
 const kScene = 0;
@@ -69,11 +69,13 @@ class WatchView {
     dialog.setAttribute("aria-describedby", story.id);
 
     this.pictures = element("div", "watch-pictures");
+    this.pictures.style.gap = `${kGap}px`;
     const sceneCanvas = element("canvas");
     sceneCanvas.setAttribute("role", "img");
     sceneCanvas.setAttribute("aria-labelledby", story.id);
     this.scene = new Picture(this.watch, kScene, sceneCanvas);
     this.stills = this.reduced ? element("div", "watch-stills") : null;
+    if (this.stills) this.stills.style.gap = `${kStillGap}px`;
     const graphFigure = element("div", "watch-graph");
     this.vertical = element("span", "watch-vertical", texts.vertical);
     this.vertical.id = "watch-vertical";
@@ -134,7 +136,7 @@ class WatchView {
     }
   }
 
-  arrange({ under, stills, scene, graph }) {
+  arrange({ under, stills, scene, graph, width }) {
     const ratio = window.devicePixelRatio;
     this.pictures.classList.toggle("under", under);
     this.graph.size(graph, ratio);
@@ -144,7 +146,8 @@ class WatchView {
     } else {
       this.scene.size(scene, ratio);
     }
-    this.dialog.style.width = `${this.pictures.scrollWidth + frameWidth(this.dialog)}px`;
+    this.pictures.style.width = `${width}px`;
+    this.dialog.style.width = `${width + frameWidth(this.dialog)}px`;
   }
 
   fitAndDraw() {

@@ -87,6 +87,7 @@ function readView(page) {
       buttons: [parts.replay.textContent, parts.close.textContent],
       focused: document.activeElement === parts.replay ? "replay" : document.activeElement?.className,
       boxes: Object.fromEntries(Object.entries(parts).map(([name, element]) => [name, box(element)])),
+      dialog: box(dialog),
       viewport: { width: innerWidth, height: innerHeight },
       // Each canvas's backing store against the CSS pixels it covers.
       sharp: canvases.every((canvas) => canvas.width === Math.round(canvas.getBoundingClientRect().width * devicePixelRatio) &&
@@ -108,12 +109,14 @@ const canvasPrint = (page, which) => page.evaluate((which) => {
 const frames = (page) => page.evaluate(() => performance.getEntriesByName("curvata-watch-frame").length);
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Every part inside the viewport and no two overlapping.
+// Every part inside the viewport and the dialog, none cut off, and no two overlapping.
 function checkInView(view, where) {
   const entries = Object.entries(view.boxes);
+  const within = (b, outer) => b.left >= outer.left && b.top >= outer.top && b.right <= outer.right && b.bottom <= outer.bottom;
+  const screen = { left: 0, top: 0, right: view.viewport.width, bottom: view.viewport.height };
   for (const [name, b] of entries) {
-    assert.ok(b.left >= 0 && b.top >= 0 && b.right <= view.viewport.width && b.bottom <= view.viewport.height,
-      `${where}: ${name} at ${JSON.stringify(b)} lies in the ${view.viewport.width} x ${view.viewport.height} screen`);
+    assert.ok(within(b, screen) && within(b, view.dialog),
+      `${where}: ${name} at ${JSON.stringify(b)} lies in the ${view.viewport.width} x ${view.viewport.height} screen and the dialog`);
     assert.ok(b.right - b.left > 0 && b.bottom - b.top > 0, `${where}: ${name} shows`);
   }
   for (const [i, [a, ba]] of entries.entries()) {
@@ -272,7 +275,7 @@ describe("every part in view", () => {
 
 describe("for a student who asks for less motion", () => {
   test("five still moments side by side, in view, and nothing moves", async () => {
-    for (const { name, screen, ratio } of [kScreens[0], kScreens[3]]) {
+    for (const { name, screen, ratio } of [kScreens[0], kScreens[1], kScreens[3]]) {
       const context = await site.browser.createBrowserContext();
       const page = await context.newPage();
       await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "reduce" }]);
