@@ -19,7 +19,7 @@ dialog.watch-view::backdrop { background: rgb(0 0 0 / 25%); }
 .watch-pictures.under { flex-direction: column; align-items: center; }
 .watch-pictures canvas { display: block; box-shadow: 0 0 0 1px #b0b0b0; }
 .watch-stills { display: flex; }
-.watch-graph { display: grid; grid-template-columns: auto auto; column-gap: 2px; }
+.watch-graph { display: grid; grid-template-columns: auto auto; }
 .watch-vertical { grid-row: 1; writing-mode: vertical-rl; transform: rotate(180deg); text-align: end; font-size: 13px; }
 .watch-horizontal { grid-column: 2; text-align: end; font-size: 13px; }
 .watch-foot { display: flex; flex-wrap: wrap; align-items: center; gap: 6px 8px; margin-top: 8px; }

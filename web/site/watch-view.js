@@ -10,8 +10,9 @@ import { adoptWatchStyle } from "./watch-style.js";
 
 const kScene = 0;
 const kGraph = 1;
-// Room kept free around the dialog, in CSS pixels.
+// Room kept free around the dialog, and between the graph and its vertical caption, in CSS pixels.
 const kMargin = 8;
+const kCaptionGap = 2;
 
 // What the dialog's border and padding add to the width of what it holds.
 const frameWidth = (dialog) => dialog.offsetWidth - dialog.clientWidth + parseFloat(getComputedStyle(dialog).paddingLeft) * 2;
@@ -77,6 +78,7 @@ class WatchView {
     this.stills = this.reduced ? element("div", "watch-stills") : null;
     if (this.stills) this.stills.style.gap = `${kStillGap}px`;
     const graphFigure = element("div", "watch-graph");
+    graphFigure.style.columnGap = `${kCaptionGap}px`;
     this.vertical = element("span", "watch-vertical", texts.vertical);
     this.vertical.id = "watch-vertical";
     this.horizontal = element("span", "watch-horizontal", texts.horizontal);
@@ -123,7 +125,7 @@ class WatchView {
     dialog.style.width = "";
     this.pictures.hidden = true;
     const padding = frameWidth(dialog);
-    const captions = { width: this.vertical.offsetWidth + 2, height: this.horizontal.offsetHeight };
+    const captions = { width: this.vertical.offsetWidth + kCaptionGap, height: this.horizontal.offsetHeight };
     let room = { width: innerWidth - 2 * kMargin - padding, height: innerHeight - 2 * kMargin - dialog.offsetHeight - kGap };
     this.pictures.hidden = false;
     for (let pass = 0; pass < 2; pass++) {
@@ -143,6 +145,8 @@ class WatchView {
     if (stills) {
       this.stillSize = stills;
       this.scene.size(stills, ratio);
+      // Their height before they are drawn, so that the view is measured as it will show.
+      this.stills.style.height = `${stills.height}px`;
     } else {
       this.scene.size(scene, ratio);
     }
