@@ -37,14 +37,22 @@ for (const { code } of shell.languages) {
 const escapeHtml = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
 
 // One script: app.js with every module it imports, the engine's loader included; what Node
-// alone needs of the loader stays a dynamic import the browser never makes.
-const metafile = inSite("bundle-inputs.json");
-execFileSync("esbuild", ["app.js", "--bundle", "--format=esm", "--outfile=app.js", "--allow-overwrite",
-  "--external:node:*", "--minify-whitespace", "--minify-syntax", "--log-level=warning", `--metafile=${metafile}`],
-{ cwd: site, stdio: "inherit" });
-const bundled = Object.keys(JSON.parse(readFileSync(metafile, "utf8")).inputs);
-rmSync(metafile);
-for (const file of bundled.filter((f) => f !== "app.js")) rmSync(inSite(file));
+// alone needs of the loader stays a dynamic import the browser never makes. The Watch view is a
+// script of its own, with what it imports, fetched only when a student first asks to watch.
+const kLater = ["watch-view.js"];
+const bundle = (entry, external) => {
+  const metafile = inSite("bundle-inputs.json");
+  execFileSync("esbuild", [entry, "--bundle", "--format=esm", `--outfile=${entry}`, "--allow-overwrite",
+    "--external:node:*", ...external.map((file) => `--external:./${file}`), "--minify-whitespace", "--minify-syntax",
+    "--log-level=warning", `--metafile=${metafile}`],
+  { cwd: site, stdio: "inherit" });
+  const inputs = Object.keys(JSON.parse(readFileSync(metafile, "utf8")).inputs);
+  rmSync(metafile);
+  return inputs;
+};
+const entries = ["app.js", ...kLater];
+const bundled = new Set(entries.flatMap((entry) => bundle(entry, kLater)));
+for (const file of [...bundled].filter((f) => !entries.includes(f))) rmSync(inSite(file));
 
 // The style sheets inlined, in their order; a sheet's addresses are relative to its own folder.
 const indexFile = inSite("index.html");

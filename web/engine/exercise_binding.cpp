@@ -1,7 +1,7 @@
 // The page's API: `Module.shell()`, `Module.layoutFor(width, height)`, `Module.toneRate()`,
 // `Module.parseProblems(text)`, `Module.form(layout)`, `Module.inputs()` and `new Module.Exercise(layout, seed,
 // devicePixelRatio, captionAdvances)` with its methods: the inputs of the table in exercise_inputs.h, and
-// `events()`, what the last of them did.
+// `events()`, what the last of them did; the Watch view's part in watch_binding.cpp.
 // Forms, the frame and views cross as embind value objects: plain JavaScript objects, their
 // lists arrays and an absent colour null.
 #include <emscripten/bind.h>
@@ -18,8 +18,10 @@
 #include "exercise/problems/problem_list.h"
 #include "exercise_inputs.h"
 #include "page_key.h"
+#include "raster_pixels.h"
 #include "shell/layout_choice.h"
 #include "shell_description.h"
+#include "watch_binding.h"
 #include "ui/catalogue.h"
 #include "web_exercise.h"
 #include "web_names.h"
@@ -69,21 +71,8 @@ std::string FocusAfterInput(const WebExercise& exercise, const std::string& name
 int CanvasWidth(const WebExercise& exercise) { return exercise.Canvas().Width(); }
 
 // The device pixels written since the last call, as { left, top, width, height } (width 0: none).
-val TakeCanvasChange(WebExercise& exercise) {
-  const PixelRect changed = exercise.TakeCanvasChange();
-  val rect = val::object();
-  rect.set("left", changed.left);
-  rect.set("top", changed.top);
-  rect.set("width", changed.Empty() ? 0 : changed.right - changed.left);
-  rect.set("height", changed.Empty() ? 0 : changed.bottom - changed.top);
-  return rect;
-}
+val TakeCanvasChange(WebExercise& exercise) { return ChangeOf(exercise.TakeCanvasChange()); }
 int CanvasHeight(const WebExercise& exercise) { return exercise.Canvas().Height(); }
-
-// Samples as a Float32Array of their own.
-val SamplesOf(const std::vector<float>& tone) {
-  return val(emscripten::typed_memory_view(tone.size(), tone.data())).call<val>("slice");
-}
 
 // The tone of graph n, empty when there is nothing to hear.
 val Listen(const WebExercise& exercise, int number) { return SamplesOf(exercise.Tone(number)); }
@@ -156,11 +145,7 @@ void ChooseProblems(WebExercise& exercise, const val& problems) {
 }
 
 // A view of the pixels inside wasm memory: valid until memory grows.
-val CanvasPixels(const WebExercise& exercise) {
-  const RasterSurface& canvas = exercise.Canvas();
-  const auto bytes = static_cast<std::size_t>(canvas.Width()) * static_cast<std::size_t>(canvas.Height()) * 4;
-  return val(emscripten::typed_memory_view(bytes, canvas.Pixels()));
-}
+val CanvasPixels(const WebExercise& exercise) { return PixelsOf(exercise.Canvas()); }
 
 }  // namespace
 
@@ -318,7 +303,9 @@ EMSCRIPTEN_BINDINGS(curvata) {
       .function("canvasHeight", &CanvasHeight)
       .function("canvasPixels", &CanvasPixels)
       .function("takeCanvasChange", &TakeCanvasChange)
-      .function("canvasVersion", &WebExercise::CanvasVersion);
+      .function("canvasVersion", &WebExercise::CanvasVersion)
+      .function("watchAsked", &WatchAskedOf)
+      .function("openWatch", &OpenWatch, emscripten::allow_raw_pointers());
 }
 
 }  // namespace curvata

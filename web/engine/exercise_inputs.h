@@ -63,6 +63,7 @@ inline const auto kTable = std::tuple{
     Row{"pointerMove", "x y", "", "draws", &WebExercise::PointerMove},
     Row{"pointerUp", "", "", "draws", &WebExercise::PointerUp},
     Row{"pen", "move", "", "draws", &WebExercise::Pen},
+    Row{"askToWatch", "", "W", "", &WebExercise::AskToWatch},
     Row{"sketch", "heights", "S", "restoresSketch", &TakeKeptSketch},
     Row{"verdict", "right", "V", "restoresVerdict", &WebExercise::TakeVerdict},
 };

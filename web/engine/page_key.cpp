@@ -12,6 +12,7 @@ const char* NameOf(KeyEffect effect) {
     case KeyEffect::PressDefault: return "pressDefault";
     case KeyEffect::Listen: return "listen";
     case KeyEffect::StopTone: return "stopTone";
+    case KeyEffect::Watch: return "watch";
   }
   return "pass";
 }

@@ -33,6 +33,7 @@ auto WebExercise::Take(Input input) {
       ++pickCount_;
     }
     finished_ = finished_ || Tells<ProgramFinished>(events_);
+    watchAsked_ = window_.TakeWatchAsked();
   };
   if constexpr (std::is_void_v<decltype(input())>) {
     input();
@@ -85,6 +86,17 @@ void WebExercise::Pen(int move) {
   Take([&] {
     if (move >= 0 && move <= 3) window_.PenKey(static_cast<PenMove>(move));
   });
+}
+
+void WebExercise::AskToWatch() {
+  Take([&] { window_.AskToWatch(); });
+}
+
+std::unique_ptr<WebWatch> WebExercise::OpenWatch() const {
+  if (!watchAsked_) return nullptr;
+  const WatchOffer& offer = *watchAsked_;
+  return std::make_unique<WebWatch>(offer, WatchedHeights(offer, window_.layout(), window_.CurrentSketch().Heights()),
+                                    window_.layout(), WatchTextsOf(offer, window_.View(), window_.State()));
 }
 
 void WebExercise::TakeSketch(const std::vector<double>& heights) {

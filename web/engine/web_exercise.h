@@ -3,6 +3,8 @@
 // pixels, the vertical caption measured with the page's advances, and the input
 // the window takes, with controls named as the page names them.
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -18,6 +20,7 @@
 #include "ui/raster_surface.h"
 #include "ui/seeded_random.h"
 #include "view_snapshot.h"
+#include "web_watch.h"
 
 namespace curvata {
 
@@ -45,6 +48,8 @@ class WebExercise {
   void PointerUp();
   // An arrow key for the keyboard's pen: 0 up, 1 down, 2 left, 3 right; others do nothing.
   void Pen(int move);
+  // W: asks to watch the graph offered last, as a press on its button does.
+  void AskToWatch();
   // The tone of the keyboard pen's height after it moved; empty: none.
   std::vector<float> PenTone() const { return window_.PenToneNow(); }
   // A kept place brought back: the open story's sketch as its heights (NaN: none there),
@@ -65,6 +70,11 @@ class WebExercise {
   // After the last input: "default", "window" or "stay"; `name` and `index` say which control
   // holds the focus (no name: none).
   std::string FocusAfterInput(std::string_view name, int index) const;
+
+  // The graph the last input asked to watch; none: the view stays closed.
+  const std::optional<WatchOffer>& WatchAsked() const { return watchAsked_; }
+  // The Watch view of the graph the last input asked to watch; null when it asked for none.
+  std::unique_ptr<WebWatch> OpenWatch() const;
 
   const ExerciseWindow& Window() const { return window_; }
   const RasterSurface& Canvas() const { return canvas_; }
@@ -87,6 +97,7 @@ class WebExercise {
   int pickCount_ = 0;
   PracticePick lastPick_;
   bool finished_ = false;
+  std::optional<WatchOffer> watchAsked_;
 };
 
 }  // namespace curvata

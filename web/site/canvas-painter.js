@@ -1,6 +1,17 @@
 // Copies the engine's drawing onto a <canvas> whose backing store has the engine's device pixels;
 // the window gives it the CSS size those pixels cover, so that lines stay crisp at any density.
 
+// Puts the rectangle `changed` ({ left, top, width, height }, device pixels) of an RGBA image in
+// the engine's memory onto the canvas, whose backing store is the image's size. The view into
+// the engine's memory is used at once: the next call into the engine may move it.
+export function putPixels(context, pixels, changed) {
+  const { width, height } = context.canvas;
+  const { left, top, width: w, height: h } = changed;
+  if (w <= 0 || h <= 0) return;
+  const rgba = new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, width * height * 4);
+  context.putImageData(new ImageData(rgba, width, height), 0, 0, left, top, w, h);
+}
+
 export class CanvasPainter {
   constructor(canvas, exercise) {
     this.exercise = exercise;
@@ -17,11 +28,7 @@ export class CanvasPainter {
     if (version === this.version) return;
     const { width, height } = this.context.canvas;
     const changed = this.exercise.takeCanvasChange();
-    const { left, top, width: w, height: h } = this.painted ? changed : { left: 0, top: 0, width, height };
-    // A view into the engine's memory, used at once: the next call into the engine may move it.
-    const pixels = this.exercise.canvasPixels();
-    const rgba = new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, width * height * 4);
-    if (w > 0 && h > 0) this.context.putImageData(new ImageData(rgba, width, height), 0, 0, left, top, w, h);
+    putPixels(this.context, this.exercise.canvasPixels(), this.painted ? changed : { left: 0, top: 0, width, height });
     this.version = version;
     if (!this.painted) {
       this.painted = true;

@@ -11,6 +11,7 @@ import { windowRendering } from "./exercise-render.js";
 import { graphPointer } from "./graph-pointer.js";
 import { timeInput } from "./input-timing.js";
 import { listenButtons } from "./listen-buttons.js";
+import { watchOpening } from "./watch-opening.js";
 import { windowKeys } from "./window-keys.js";
 
 export class ExerciseWindow {
@@ -88,6 +89,7 @@ export class ExerciseWindow {
       const focused = document.activeElement;
       action();
       this.render();
+      this.watchIfAsked();
       this.afterFrame(before, focused);
     }
     handled();
@@ -99,4 +101,4 @@ export class ExerciseWindow {
 }
 
 Object.assign(ExerciseWindow.prototype, windowBuilding, windowFitting, windowRendering, graphPointer, listenButtons,
-  windowFocus, windowKeys);
+  windowFocus, windowKeys, watchOpening);

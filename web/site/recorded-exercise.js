@@ -185,6 +185,9 @@ export class RecordedExercise {
   listen(number) { return this.engine.listen(number); }
   // What a key does now, by the engine's key map: asking changes nothing either.
   keyInput(key) { return this.engine.keyInput(key); }
+  // Watching changes nothing: the graph the last input asked to watch, and its Watch view.
+  watchAsked() { return this.engine.watchAsked(); }
+  openWatch() { return this.engine.openWatch(); }
   canvasWidth() { return this.engine.canvasWidth(); }
   canvasHeight() { return this.engine.canvasHeight(); }
   canvasPixels() { return this.engine.canvasPixels(); }

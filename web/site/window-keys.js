@@ -1,6 +1,7 @@
 // The exercise window's keys, as the engine's key map decides them: digits answer, Enter presses
-// the button on screen, Alt with a digit's key plays a graph, Escape stops it, and while a story is
-// drawn the arrows move the pen and D says the sketch. Methods of ExerciseWindow.
+// the button on screen, Alt with a digit's key plays a graph, Escape stops it, W watches the graph
+// offered last, and while a story is drawn the arrows move the pen and D says the sketch. Methods
+// of ExerciseWindow.
 
 // A key as the engine's key map takes it: the character it types, its name, the keypad, the digit
 // row's key 1, 2 or 3 by its place (Alt with it types another character on some layouts and
@@ -40,6 +41,9 @@ export const windowKeys = {
       this.tones.play(this.exercise.listen(value));
     } else if (effect === "stopTone") {
       this.tones.stop();
+    } else if (effect === "watch") {
+      event.preventDefault();
+      this.handle(event, () => this.exercise.askToWatch());
     } else if (effect === "pressDefault" && !event.target.closest?.(".close-box")) {
       let pressed = false;
       this.handle(event, () => (pressed = this.exercise.pressDefault()));

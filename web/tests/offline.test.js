@@ -41,6 +41,11 @@ test("a reload with the network off after the first visit", async () => {
   assert.ok(w.controls["lblStory-0"].visible);
   const canvas = await readCanvas(page);
   assert.ok(canvas.count([0, 0, 0]) > 1000, "the axes are drawn");
+  // The Watch view's script, which the page fetches only when asked, comes from the copy too:
+  // a pick, right or wrong, offers its graph.
+  await page.keyboard.press("1");
+  await page.click("#exercise-btnWatch-0");
+  await page.waitForSelector("dialog.watch-view[open]");
   assert.deepEqual(page.errors.filter((e) => !e.includes("ERR_INTERNET_DISCONNECTED")), []);
 });
 

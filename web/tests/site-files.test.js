@@ -25,8 +25,9 @@ test("the index page holds its styles, loads one script bundling the page's modu
   assert.match(index, /<style>[^]*\.window \{[^]*<\/style>/);
   assert.deepEqual([...index.matchAll(/<script type="module" src="([^"]+)"/g)].map((m) => m[1]), ["app.js"]);
   assert.match(index, /<link rel="preload" href="engine\/curvata.wasm" as="fetch"/);
-  // No module of the sources is fetched on its own, nor the engine's loader.
-  const sources = readdirSync(path.join(kRepoDir, "web/site")).filter((f) => f.endsWith(".js") && !["app.js", "sw.js"].includes(f));
+  // No module of the sources is fetched on its own, nor the engine's loader; the Watch view is a
+  // script of its own, fetched when a student first asks to watch.
+  const sources = readdirSync(path.join(kRepoDir, "web/site")).filter((f) => f.endsWith(".js") && !["app.js", "sw.js", "watch-view.js"].includes(f));
   for (const file of [...sources, "fonts/caption-advances.js", "engine/curvata.js", "style.css", "fonts/fonts.css"]) {
     assert.ok(!existsSync(site(file)), file);
   }

@@ -41,7 +41,7 @@ for (const { layout, client, boxes, errorMessage } of layouts) {
 
 test("every control of the table, in its order, with kind, face, colour, description and whether it is announced", () => {
   const form = makeExercise().form();
-  assert.equal(form.controls.length, 39);
+  assert.equal(form.controls.length, 41);
   const cases = [
     ["btnContinue", 0, { kind: "button", caption: "Continue", font: { family: "Liberation Sans", px: 15, bold: false, italic: false, underline: false }, color: null, description: "" }],
     ["btnTallerShorter", 1, { kind: "option", caption: "Shorter" }],
@@ -61,6 +61,9 @@ test("every control of the table, in its order, with kind, face, colour, descrip
     ["btnCheck", 0, { kind: "button", caption: "Check", press: "button" }],
     ["btnClear", 0, { kind: "button", caption: "Clear", press: "button" }],
     ["btnNextStory", 0, { kind: "button", caption: "Next Story", press: "button" }],
+    // The offer's caption names the graph it plays.
+    ["btnWatch", 0, { kind: "button", caption: "", press: "button" }],
+    ["btnWatchStory", 0, { kind: "button", caption: "Watch the story's graph", press: "button" }],
   ];
   for (const [name, index, expected] of cases) {
     const control = form.controls.find((c) => c.name === name && c.index === index);
@@ -71,7 +74,7 @@ test("every control of the table, in its order, with kind, face, colour, descrip
   assert.deepEqual(names, [
     "btnContinue", "btnTallerShorter", "picVaxis", "btnReviewMissed", "btnNextProblem", "lblIntGRAnsCk", "lblGRAnsClick",
     "lblIntAnsClick", "lblAnsClick", "lblNo", "lblRight", "lblStoryIntro", "lblStory", "lblErrorMess", "lblWhichGraph", "lblHaxis",
-    "lblDrawPrompt", "btnClear", "btnCheck", "btnNextStory",
+    "lblDrawPrompt", "btnClear", "btnCheck", "btnNextStory", "btnWatch", "btnWatchStory",
   ]);
 });
 

@@ -14,8 +14,8 @@ test("the engine lists every input the page gives once, each a method of the exe
   const names = inputs.map(({ name }) => name);
   assert.equal(new Set(names).size, names.length, "each name once");
   // What the page gives: a program opened and closed, keys, clicks, Enter, a sketch drawn by
-  // pointer or pen, and a kept place's sketch and verdict.
-  for (const name of ["load", "unload", "key", "click", "pressDefault", "pointerDown", "pointerMove", "pointerUp", "pen", "sketch", "verdict"]) {
+  // pointer or pen, W asking to watch, and a kept place's sketch and verdict.
+  for (const name of ["load", "unload", "key", "click", "pressDefault", "pointerDown", "pointerMove", "pointerUp", "pen", "askToWatch", "sketch", "verdict"]) {
     assert.ok(names.includes(name), `${name} is listed`);
   }
   for (const { name } of inputs) assert.equal(typeof exercise[name], "function", `${name} is a method`);
