@@ -82,6 +82,9 @@ test("every key of the table, in its situation, does on the page what the studen
     const before = looksOf(await readWindow(page));
     const keyboard = await page.createCDPSession();
     for (const event of keyEvents(c)) await keyboard.send("Input.dispatchKeyEvent", event);
+    // The Watch view comes with its own script, fetched when first asked for.
+    if (c.expect.watches) await page.waitForSelector("dialog.watch-view[open]");
+    else assert.equal(await page.$("dialog.watch-view"), null, `${what}: no Watch view`);
     const w = await readWindow(page);
     const { played, stops, wentOn } = await page.evaluate(() => ({ played: window.played, stops: window.stops, wentOn: window.wentOn }));
     assert.equal(wentOn.length === 1 && wentOn[0], c.goesOn, `${what}: the key going on past the window`);
@@ -98,6 +101,9 @@ test("every key of the table, in its situation, does on the page what the studen
     } else if (c.expect.pen) {
       assert.equal(heard.length, 1, `${what}: the pen's tone`);
       assert.ok(penHeard(heard[0], c.expect.pen), `${what}: the pen's pitch`);
+    } else if (c.expect.watches) {
+      // Where sound is on, the watched graph's tone plays along its sweep, and nothing else.
+      assert.ok(heard.length <= 1, `${what}: at most the sweep's tone`);
     } else {
       assert.equal(heard.length, 0, `${what}: no tone`);
     }
