@@ -178,7 +178,8 @@ EMSCRIPTEN_BINDINGS(curvata) {
       .field("description", &FormControl::description)
       .field("announced", &FormControl::announced)
       .field("onGraph", &FormControl::onGraph)
-      .field("namedBy", &FormControl::namedBy);
+      .field("namedBy", &FormControl::namedBy)
+      .field("offer", &FormControl::offer);
   value_object<FormDescription>("FormDescription")
       .field("name", &FormDescription::name)
       .field("caption", &FormDescription::caption)

@@ -56,7 +56,8 @@ FormControl Describe(const ControlSpec& row, Layout layout) {
           NumberLabelDescription(row.control, row.index),
           type.announced,
           type.onGraph,
-          type.namedBy ? TypeOf(*type.namedBy).name : ""};
+          type.namedBy ? TypeOf(*type.namedBy).name : "",
+          type.offer};
 }
 
 }  // namespace
@@ -76,13 +77,13 @@ FormDescription DescribeForm(const FixedForm& data) {
     form.controls.push_back({label.name, 0, "label", PageText(TextAtLoad(label)), CssPixels(box.left), CssPixels(box.top),
                              CssPixels(box.width), CssPixels(box.height), FontOf(label.font),
                              ColorOf(label.textColor), label.transparent, label.centered ? "center" : "left",
-                             label.wordWrap, label.autoSize, "", false, rank++, "", false, false, ""});
+                             label.wordWrap, label.autoSize, "", false, rank++, "", false, false, "", false});
   }
   for (const FormButton& button : data.buttons) {
     const TwipsRect& box = button.box;
     form.controls.push_back({button.name, 0, "button", std::string(Tr(button.caption)), CssPixels(box.left), CssPixels(box.top),
                              CssPixels(box.width), CssPixels(box.height), FontOf(button.font), std::nullopt, false,
-                             "center", false, false, "button", false, rank++, "", false, false, ""});
+                             "center", false, false, "button", false, rank++, "", false, false, "", false});
   }
   return form;
 }

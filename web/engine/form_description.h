@@ -41,6 +41,7 @@ struct FormControl {
   bool announced;           // a screen reader reads each new text at once
   bool onGraph;             // drawn over the graph, so it goes wherever the graph goes
   std::string namedBy;      // the label whose text names the group of its elements, or ""
+  bool offer;               // offered beside what an input brought: not scrolled into view for it
 };
 
 struct FormDescription {

@@ -39,11 +39,12 @@ export const windowFocus = {
   },
 
   // Where the window is taller than the screen, what an input brought up ("no", "Right!", the
-  // message, the button that goes on) is scrolled into view, its first part last so that it wins.
+  // message, the button that goes on) is scrolled into view, its first part last so that it wins;
+  // an offer beside it (Watch) is not, so that the graph's top stays with the message.
   showWhatChanged(before) {
     const shown = this.form.controls
       .map((spec, i) => i)
-      .filter((i) => this.view.controls[i].visible && (!before.controls[i].visible || before.controls[i].text !== this.view.controls[i].text));
+      .filter((i) => !this.form.controls[i].offer && this.view.controls[i].visible && (!before.controls[i].visible || before.controls[i].text !== this.view.controls[i].text));
     this.bringIntoView(shown.map((i) => this.elements[i]));
   },
 

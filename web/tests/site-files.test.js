@@ -104,11 +104,37 @@ test("the whole site, gzipped as a static host sends it, stays within a first vi
   assert.ok(bytes <= 300 * 1024, `${bytes} bytes`);
 });
 
-// A phone compiles the engine before the first frame: a part of the standard library that the
-// program does not need (its streams and locales add a hundred kilobytes) is a delay to every start.
-test("the engine, as the browser compiles it, stays within 320 KB", () => {
-  const bytes = readFileSync(site("engine/curvata.wasm")).length;
-  assert.ok(bytes <= 320 * 1024, `${bytes} bytes`);
+// The size of a WebAssembly module's section `id` (10: its code), read from the section headers.
+function sectionSize(module, id) {
+  const leb = (at) => {
+    let value = 0;
+    let shift = 0;
+    let byte;
+    do {
+      byte = module[at++];
+      value += (byte & 0x7f) * 2 ** shift;
+      shift += 7;
+    } while (byte & 0x80);
+    return [value, at];
+  };
+  for (let at = 8; at < module.length; ) {
+    const kind = module[at];
+    const [size, start] = leb(at + 1);
+    if (kind === id) return size;
+    at = start + size;
+  }
+  return 0;
+}
+
+// A phone compiles the engine's code before the first frame: a part of the standard library that
+// the program does not need (its streams and locales add a hundred kilobytes of code) is a delay
+// to every start. Its data, the texts of every language, is only copied; the first visit's bytes
+// hold that.
+test("the engine's code, which the browser compiles before the first frame, stays within 240 KB", () => {
+  const module = readFileSync(site("engine/curvata.wasm"));
+  assert.ok(sectionSize(module, 10) > 100 * 1024, "the code section is found");
+  assert.ok(sectionSize(module, 10) <= 240 * 1024, `${sectionSize(module, 10)} bytes of code`);
+  assert.ok(module.length <= 400 * 1024, `${module.length} bytes in all`);
 });
 
 // The page takes every text of the program from the engine: a copy in the page's sources would

@@ -160,6 +160,8 @@ void ShowSpeedGraph(ExerciseContext& ctx) {
 
 void AskPartQuestion(ExerciseContext& ctx, Int16 question) {
   ctx.view.Hide(Control::btnContinue);
+  // Its questions ask the student to read the graph alone.
+  ctx.view.WithdrawWatch();
   ctx.view.SetText(Control::lblStoryIntro, std::string(Tr(kPartQuestions[question - 3].text)));
   OpenQuestion(ctx.state, question);
   ctx.view.EnableAndShowRow(Control::lblIntAnsClick);

@@ -30,8 +30,8 @@ constexpr ControlType kTypes[] = {
     {C::btnClear, "btnClear", false, 16},
     {C::btnCheck, "btnCheck", false, 17},
     {C::btnNextStory, "btnNextStory", false, 14},
-    {C::btnWatch, "btnWatch", false, 13},
-    {C::btnWatchStory, "btnWatchStory", false, 13},
+    {C::btnWatch, "btnWatch", false, 16, false, std::nullopt, true},
+    {C::btnWatchStory, "btnWatchStory", false, 16, false, std::nullopt, true},
 };
 constexpr int kControlTypes = static_cast<int>(std::size(kTypes));
 

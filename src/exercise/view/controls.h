@@ -58,6 +58,7 @@ struct ControlType {
                      // the messages, the buttons
   bool onGraph = false;  // drawn over the graph, so it goes wherever the graph goes
   std::optional<Control> namedBy{};  // the label whose text names a group of its elements
+  bool offer = false;  // offered beside what an input brought, not part of it: not scrolled to
 };
 
 // One row per control type, in the enumeration's order.

@@ -29,8 +29,6 @@ Screen QuestionScreen(int question) {
   };
   const bool heightGraphs = question <= 2;
   Screen screen{{"lblStoryIntro", kLesson[question]}, {"lblHaxis", "time"}};
-  // The car's speed graph can be watched as the car's trip while its questions are asked.
-  if (!heightGraphs) screen["btnWatch"] = "Watch";
   for (int n = 1; n <= 3; ++n) {
     screen[ControlName(heightGraphs ? C::lblGRAnsClick : C::lblIntGRAnsCk, n)] = Digit(n);
     screen[ControlName(heightGraphs ? C::lblAnsClick : C::lblIntAnsClick, n)] = Digit(n);
