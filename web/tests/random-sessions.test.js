@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { kScreens, openPage, startSite } from "./support/browser.js";
-import { looksOf, openProgram, readWindow } from "./support/exercise-page.js";
+import { looksOf, openProgram, readWindow, settled } from "./support/exercise-page.js";
 import { SessionChecker } from "./support/session-checker.js";
 
 const kSessions = Number(process.env.CURVATA_WEB_SESSIONS ?? 6);
@@ -53,6 +53,19 @@ async function clickVisibleControl(page, pick) {
   if (ids.length > 0) await page.click(`#${ids[pick(ids.length)]}`);
 }
 
+// A click on a Watch button, or Enter on it, opens the Watch view over the window (its script is
+// fetched at the session's start, so that the view is up by the next frame): the student closes
+// it again, by Close or by Escape, and the window is left as the move left it.
+const offersToWatch = (w) => ["btnWatch-0", "btnWatchStory-0"].some((name) => w.controls[name]?.visible);
+async function closeWatchView(page, pick) {
+  await settled(page);
+  if (!(await page.$("dialog.watch-view"))) return;
+  await page.waitForSelector("dialog.watch-view[open]");
+  if (pick(2)) await page.click("dialog.watch-view .watch-close");
+  else await page.keyboard.press("Escape");
+  await page.waitForFunction(() => !document.querySelector("dialog.watch-view"));
+}
+
 async function clickPlace(page, pick) {
   const box = await (await page.$("#exercise .client")).boundingBox();
   await page.mouse.click(box.x + pick(Math.floor(box.width)), box.y + pick(Math.floor(box.height)));
@@ -83,6 +96,7 @@ for (const layout of ["large", "small"]) {
       for (let seed = kFirstSeed; seed < kFirstSeed + kSessions; ++seed) {
         const pick = choices(seed);
         const page = await openPage(site, { screen: kScreens[layout], address: `?seed=${seed}` });
+        await page.evaluate(() => import("/watch-view.js"));
         await openProgram(page, pick(2) ? "practice" : "introduction");
         const checker = new SessionChecker(layout);
         checker.check(await readWindow(page), null);
@@ -90,6 +104,7 @@ for (const layout of ["large", "small"]) {
           const before = await readWindow(page);
           const event = before.caption === undefined ? kMenuEvent : chooseEvent(pick);
           await event.play(page, pick);
+          if (offersToWatch(before)) await closeWatchView(page, pick);
           const now = await readWindow(page);
           if (event.play === listen) assert.equal(looksOf(now), looksOf(before), `seed ${seed}, event ${step}: listening changed the window`);
           const errors = checker.check(now, before, event.name);

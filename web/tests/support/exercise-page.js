@@ -4,9 +4,11 @@
 const id = (name, index = 0) => `#exercise-${name}-${index}`;
 
 // Opens a program from the Programs menu by mouse ("introduction", "practice") and waits for
-// the exercise window.
+// the exercise window. A menu a key has already opened stays open for the click on its item.
 export async function openProgram(page, command) {
-  await page.click("#mnuCurvata-button");
+  if (await page.$eval("#mnuCurvata-button", (button) => button.getAttribute("aria-expanded") !== "true")) {
+    await page.click("#mnuCurvata-button");
+  }
   await page.click(`#mnuCurvata-menu [data-command="${command}"]`);
   await page.waitForSelector("#exercise canvas");
   await settled(page);
