@@ -57,6 +57,27 @@ double AreaScale(const CurveProfile& own) {
   return fourth > 0 && heightBySquare > 0 ? fourth / heightBySquare : 1;
 }
 
+// The family of scenes that draws a kind: each kind named, so that a new one must be given one.
+void (*FamilyOf(SceneKind kind))(LineArt&, const SceneMoment&) {
+  switch (kind) {
+    case K::Road:
+    case K::Hill:
+    case K::Slope:
+    case K::Circle: return DrawMotion;
+    case K::Candle:
+    case K::Tree:
+    case K::Castle:
+    case K::Tub:
+    case K::River:
+    case K::Ferris:
+    case K::YoYo: return DrawLevel;
+    case K::Square:
+    case K::Fuel:
+    case K::Money: return DrawQuantity;
+  }
+  return DrawLevel;
+}
+
 }  // namespace
 
 const SceneRow& SceneOf(int story) {
@@ -64,7 +85,7 @@ const SceneRow& SceneOf(int story) {
 }
 
 WatchScene::WatchScene(int story, const CurveProfile& heights, Color color, const CurveProfile& own)
-    : story_(story), row_(SceneOf(story)), track_(heights), color_(color) {
+    : row_(SceneOf(story)), track_(heights), color_(color) {
   const WatchTrack ownTrack(own);
   run_ = ownTrack.TotalDistance() > kStill ? ownTrack.TotalDistance() : kLeastRun;
   area_ = AreaScale(own);
@@ -84,13 +105,7 @@ LineArt WatchScene::At(double place) const {
   const bool rising = track_.At(place + kLook).height >= track_.At(place - kLook).height;
   const SceneMoment moment{row_, now, run_, area_, stop_, rising, color_};
   LineArt art;
-  if (ShowsSpeed(row_.kind)) {
-    DrawMotion(art, moment);
-  } else if (row_.kind >= SceneKind::Square && row_.kind <= SceneKind::Money) {
-    DrawQuantity(art, moment);
-  } else {
-    DrawLevel(art, moment);
-  }
+  FamilyOf(row_.kind)(art, moment);
   return art;
 }
 

@@ -24,7 +24,6 @@ struct SceneRow {
 
 // The scene of story n (1 to 20).
 const SceneRow& SceneOf(int story);
-constexpr bool ShowsSpeed(SceneKind kind) { return kind <= SceneKind::Circle; }
 
 // Where the parts of the scenes are, in the scene's units: for what is measured against them.
 inline constexpr float kGroundY = 250;
@@ -42,10 +41,8 @@ class WatchScene {
 
   LineArt At(double place) const;
   const WatchTrack& Track() const { return track_; }
-  int Story() const { return story_; }
 
  private:
-  int story_;
   const SceneRow& row_;
   WatchTrack track_;
   Color color_;
